@@ -1,0 +1,53 @@
+#pragma once
+// Conversions between what the user types, what the records store and what
+// the screens show: money as cents, plain numbers, packed dates, never-written
+// texts.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tallyup {
+
+// "123.45", "0.05", "-0.50".
+std::string centsText(std::int32_t cents);
+
+// STR$ of a single without the leading blank of positive numbers and zero.
+std::string plainNumber(float x);
+
+// "03/07/91"; the year is counted from 1900 and shown with two digits
+// (105 shows 05); the zero date shows "00/00/0".
+std::string dateText(int month, int day, int year);
+
+// Empty when the text holds only zero bytes (a field never written).
+std::string nulAsEmpty(const std::string& text);
+
+// Two bytes, high byte first: day number 1 is 1 January 1901, 0 no date.
+using PackedDate = std::array<std::uint8_t, 2>;
+
+int dayNumber(const PackedDate& date);
+PackedDate packedFromDayNumber(int n);
+
+// Year counted from 1900, 1..179 (1901 to 2079); anything out of range gives
+// the zero date. Days past the month's end roll over into the next month.
+PackedDate packDate(int month, int day, int year);
+
+// A typed month/day/year ("3/7/91", "03-07-91", "3.7.1991"). A year of one or
+// two digits means 1980-1999 for 80-99 and 2000-2079 for 00-79.
+PackedDate parseDate(const std::string& text);
+
+struct DateParts {
+  int month = 0;
+  int day = 0;
+  int year = 0;  // counted from 1900
+};
+DateParts unpackDate(const PackedDate& date);
+
+// The typed number of an amount times 100, rounded to whole cents (halves to
+// even); nothing when it does not fit 32 bits.
+std::optional<std::int32_t> textToCents(const std::string& text);
+
+// The numeric value of a typed text (VAL).
+double numberOf(const std::string& text);
+
+}  // namespace tallyup

@@ -1,0 +1,7 @@
+#include "kit/help.h"
+
+namespace tallyup {
+
+void showHelp(App&, int) {}
+
+}  // namespace tallyup

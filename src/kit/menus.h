@@ -1,0 +1,43 @@
+#pragma once
+// Numbered menus, the expert menu and the main menu of all three programs.
+#include <string>
+#include <vector>
+
+#include "kit/app.h"
+
+namespace tallyup {
+
+inline constexpr int kMenuEsc = 27;
+
+struct MenuTable {
+  std::string heading;
+  std::vector<std::string> items;  // item k is items[k - 1], carrying its own number
+  std::vector<int> helpNumbers;    // one per item
+};
+
+// Help numbers base + 1 .. base + count.
+std::vector<int> helpNumbersFrom(int base, int count);
+
+// Draws the frame with the heading, item k at row 2k + 4, column 24, and the
+// selection prompt on row 24. Clears nothing itself.
+void showMenuScreen(App& app, const std::string& heading, const std::vector<std::string>& items,
+                    int escLabelCode);
+
+// The chosen item 1..count, or kMenuEsc.
+int runMenu(App& app, const std::vector<std::string>& items, const std::vector<int>& helpNumbers);
+
+// Clears the screen, limits the mouse, shows the menu with ESC = MAIN and runs it.
+int runNumberedMenu(App& app, const MenuTable& menu);
+
+struct ExpertChoice {
+  int group = 1;
+  int entry = 0;
+  bool escaped = false;  // left from the bar with ESC
+};
+ExpertChoice runExpertMenu(App& app, int helpBase);
+
+// The main menu: returns 1..7 and sets shared.expertItem (0 unless the expert
+// menu chose an entry).
+int runMainMenu(App& app, int helpBase);
+
+}  // namespace tallyup

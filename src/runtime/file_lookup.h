@@ -1,0 +1,14 @@
+#pragma once
+// Finding files the way a DOS directory search did, on a file system whose
+// names are case-sensitive: files copied from a DOS disk are often upper or
+// lower case, so a name that differs only in letter case is the same file.
+#include <string>
+
+namespace tallyup {
+
+// The path of the existing file or directory whose last component matches the
+// given one without regard to case (an exact match first), or an empty text.
+// Never throws: an unreadable directory reports the file as absent.
+std::string findExistingPath(const std::string& path);
+
+}  // namespace tallyup

@@ -1,0 +1,32 @@
+#include "support/test_machine.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace tallyup::testing {
+
+namespace {
+std::filesystem::path freshDirectory() {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("tallyup-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+}  // namespace
+
+TestMachine::TestMachine() : dataDir(freshDirectory()) {
+  app.shared.screenTitle = "T A L L Y U P  Version 1.0";
+}
+
+TestMachine::~TestMachine() {
+  std::error_code error;
+  std::filesystem::remove_all(dataDir, error);
+}
+
+std::string TestMachine::text(int row, int from, int to) const {
+  return video.rowText(row).substr(from - 1, to - from + 1);
+}
+
+}  // namespace tallyup::testing

@@ -1,0 +1,29 @@
+#pragma once
+// A program context on a scripted console, with a fresh data directory.
+#include <filesystem>
+#include <string>
+
+#include "kit/app.h"
+#include "runtime/scripted_console.h"
+#include "runtime/video_buffer.h"
+
+namespace tallyup::testing {
+
+struct TestMachine {
+  TestMachine();
+  ~TestMachine();
+
+  VideoBuffer video;
+  ScriptedConsole console{video};
+  App app{video, console};
+  std::filesystem::path dataDir;  // a fresh temporary directory, removed afterwards
+
+  // Row text of page 0 (1-based row), columns from..to inclusive.
+  std::string text(int row, int from = 1, int to = 80) const;
+  unsigned char ch(int row, int column) const { return video.cell(0, row, column).ch; }
+  unsigned char attr(int row, int column) const { return video.cell(0, row, column).attr; }
+  // The data directory as a dataPath (ending in "/").
+  std::string dataPath() const { return dataDir.string() + "/"; }
+};
+
+}  // namespace tallyup::testing
