@@ -2,6 +2,11 @@
 
 namespace tallyup {
 
+void startHelp(App& app, const std::string& fileName) {
+  app.helpFileName = fileName;
+  app.shared.helpAvailable = false;
+}
+
 void showHelp(App&, int) {}
 
 }  // namespace tallyup
