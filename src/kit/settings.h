@@ -1,0 +1,68 @@
+#pragma once
+// The settings file TALLYUP.INI: 256-byte records; record 1 holds the
+// settings, records 2 to 4 the user's names for business account codes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/app.h"
+#include "runtime/record_file.h"
+
+namespace tallyup {
+
+inline constexpr int kSettingsRecordLength = 256;
+
+struct SubCode {
+  std::int16_t code = 0;
+  std::int32_t amount = 0;  // cents
+  std::string payee;        // 12 characters as stored
+  std::string purpose;      // 12 characters as stored
+};
+
+// Record 1, field by field at its offset.
+struct Settings {
+  std::int16_t bankAccounts = 0;
+  std::int16_t commandCode = 0;
+  std::int32_t commandAmount = 0;  // cents
+  SubCode sub[3];                  // A, B, C
+  std::string taxCode43;           // 32 characters as stored
+  std::string taxCode44;
+  std::string colourMonitor;       // 1 character as stored
+  std::int16_t linesPerPage = 0;
+  std::int16_t pageWidth = 0;
+
+  static Settings decode(const RecordBytes& record);
+  RecordBytes encode() const;
+};
+
+// dataPath + "TALLYUP.INI", opened (created empty when missing) with
+// 256-byte records.
+RecordFile openSettingsFile(App& app);
+
+// Record 1 of the settings file (all zero bytes when it was never written).
+Settings readSettings(App& app);
+
+// Reads record 1 and puts colourMonitor, linesPerPage, pageWidth, the colour
+// scheme and the number of bank accounts in force.
+void loadSettings(App& app);
+
+// The 40 account code names (index 1..40) and the 44 tax code names (1..44)
+// into the App, with their loaded flags.
+void loadAccountNames(App& app);
+void loadTaxCodeNames(App& app);
+
+// The built-in names.
+const std::vector<std::string>& builtInAccountNames();  // 40 names, index 0 is code 1
+const std::vector<std::string>& builtInTaxCodeNames();  // 42 names, index 0 is code 1
+
+// The initialization form over record 1; F5 saves, F4 leaves it unchanged.
+void runInitializationForm(App& app);
+
+// The data drive question and, on a first run, the creation of the settings
+// file; ends the program (endProgram) when the user declines.
+void startUpDialogue(App& app);
+// The normalised data location, or "NONE".
+std::string askDataPath(App& app);
+
+}  // namespace tallyup
