@@ -4,11 +4,18 @@
 #include <string>
 
 #include "kit/app.h"
+#include "runtime/console.h"
 #include "runtime/keys.h"
 
 namespace tallyup {
 
 inline constexpr int kPressAnyKeyHelp = 49;
+
+// The range the pointer is held to while a prompt or field waits: rows 23 and 24.
+inline constexpr int kPromptMouseXMin = 15;
+inline constexpr int kPromptMouseXMax = 623;
+inline constexpr int kPromptMouseYMin = 183;
+inline constexpr int kPromptMouseYMax = 191;
 
 // Shows the letters as boxes at the cursor and waits for one of them; returns
 // the letter in upper case, keys::Esc or keys::F6.
@@ -19,5 +26,11 @@ Key showMessage(App& app, const std::string& text);
 
 // Waits for a key or a click (returned as a blank).
 Key waitAnyKey(App& app);
+
+// True when the pointer stands on the key-label row (row 23).
+bool onKeyLabelRow(const MouseState& mouse);
+// A click on the key-label row: the "F1 = HELP" box shows the help (and gives
+// no key), the ESC box gives keys::Esc; anywhere else on the row gives no key.
+Key keyLabelClick(App& app, const MouseState& mouse, int helpNumber);
 
 }  // namespace tallyup
