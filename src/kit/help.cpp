@@ -1,12 +1,182 @@
 #include "kit/help.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "kit/mouse.h"
+#include "kit/video.h"
+#include "runtime/file_lookup.h"
+#include "runtime/rounding.h"
+
 namespace tallyup {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMinWidth = 30;
+constexpr int kMaxWidth = 76;       // the widest window that still fits between columns 1 and 79
+constexpr int kMaxShownLines = 20;  // a longer topic would run off the bottom of the screen
+constexpr int kTicksPerStep = 3;
+const std::string kTitle = "[ Help Screen ]";
+const std::string kPressAnyKey = "    Press any key to continue...";
+
+int roundToEven(double x) {
+  return static_cast<int>(roundHalfEven(x));
+}
+
+struct Box {
+  int top, left, bottom, right;
+};
+
+struct HelpColours {
+  std::uint8_t frame;  // also the title
+  std::uint8_t text;
+};
+
+HelpColours helpColours(const App& app) {
+  const std::string& answer = app.shared.colourMonitor;
+  const bool colourAnswer = !answer.empty() && answer[0] != 'N' && answer[0] != 'n' &&
+                            answer[0] != ' ' && answer[0] != '\0';
+  if (app.shared.videoSegment != kMonochromeSegment && colourAnswer) return {31, 30};
+  return {15, 15};
+}
+
+Box helpWindow(const std::vector<std::string>& rows, int textLines) {
+  std::size_t longest = kMinWidth;
+  for (int i = 0; i < textLines; ++i) longest = std::max(longest, rows[i].size());
+  const int width = std::min(static_cast<int>(longest), kMaxWidth);
+  const int top = roundToEven((24 - textLines) / 2.0);
+  const int left = roundToEven((78 - width) / 2.0);
+  return {top, left, textLines + top + 3, left + width + 2};
+}
+
+// One frame of the opening window: the box and the content rows that already
+// fit inside it, each one blank in from the left frame and cut to the box.
+void drawWindowStep(App& app, const Box& window, const Box& box,
+                    const std::vector<std::string>& rows, HelpColours colours) {
+  drawBox(app, colours.text, 2, colours.frame, 0, box.top, box.left, box.bottom, box.right);
+  const int inside = box.right - box.left - 1;
+  if (inside <= 0) return;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = window.top + 1 + static_cast<int>(i);
+    if (row <= box.top || row >= box.bottom) continue;
+    writeText(app, (" " + rows[i] + " ").substr(0, inside), 0, row, box.left + 1, colours.text);
+  }
+}
+
+void waitTicks(App& app, int ticks) {
+  const std::int64_t start = app.console.ticks();
+  while (app.console.ticks() - start < ticks)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// The exploding window: grows from its centre, a row at top and bottom and a
+// proportional number of columns on each side per step.
+void openWindow(App& app, const Box& window, const std::vector<std::string>& rows,
+                HelpColours colours) {
+  const int centreRow = roundToEven((window.bottom - window.top) / 2.0 + window.top - 1);
+  const int centreColumn = roundToEven((window.right - window.left) / 2.0 + window.left);
+  const int steps = std::max(centreRow - window.top, window.bottom - centreRow);
+  const int halfWidth = std::max(centreColumn - window.left, window.right - centreColumn);
+  const int columnsPerStep = std::max(1, (halfWidth + steps - 1) / steps);
+  for (int step = 0; step <= steps; ++step) {
+    if (step > 0) waitTicks(app, kTicksPerStep);
+    const Box box{std::max(window.top, centreRow - step),
+                  std::max(window.left, centreColumn - step * columnsPerStep),
+                  std::min(window.bottom, centreRow + step),
+                  std::min(window.right, centreColumn + step * columnsPerStep)};
+    drawWindowStep(app, window, box, rows, colours);
+    app.console.present();
+  }
+  if (window.left + 2 + static_cast<int>(kTitle.size()) <= window.right)
+    writeText(app, kTitle, 0, window.top, window.left + 2, colours.frame);
+}
+
+// Read from the console itself, not through readKey, so that F1 here closes
+// the window instead of opening another.
+void waitForKeyOrClick(App& app) {
+  waitMouseRelease(app);  // the click on "F1 = HELP" that opened the window must not close it
+  for (;;) {
+    if (!app.console.pollKey().empty()) return;
+    const int buttons = mouseStatus(app).buttons;
+    if (buttons == 1 || buttons == 2) {
+      waitMouseRelease(app);
+      return;
+    }
+  }
+}
+
+std::vector<fs::path> helpDirectories() {
+  std::vector<fs::path> directories{fs::path()};  // the current directory
+  std::error_code error;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  if (!error) directories.push_back(program.parent_path());
+  directories.emplace_back(TALLYUP_SHARE_DIR);
+  return directories;
+}
+
+}  // namespace
+
+std::optional<HelpText> loadHelpFile(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  HelpText help;
+  std::string line;
+  while (static_cast<int>(help.lines.size()) < kHelpMaxLines && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    help.lines.push_back(line);
+    if (line.starts_with('<') && static_cast<int>(help.markers.size()) < kHelpMaxMarkers)
+      help.markers.push_back(static_cast<int>(help.lines.size()));
+  }
+  return help;
+}
+
+std::optional<std::vector<std::string>> helpTopic(const HelpText& help, int number) {
+  if (number < 1 || number >= static_cast<int>(help.markers.size())) return std::nullopt;
+  const int start = help.markers[number - 1];  // line numbers, 1-based
+  const int end = help.markers[number];
+  return std::vector<std::string>(help.lines.begin() + start, help.lines.begin() + end - 1);
+}
 
 void startHelp(App& app, const std::string& fileName) {
   app.helpFileName = fileName;
+  app.help = HelpText{};
   app.shared.helpAvailable = false;
+  for (const fs::path& directory : helpDirectories()) {
+    const std::string found = findExistingPath((directory / fileName).string());
+    if (found.empty()) continue;
+    if (std::optional<HelpText> help = loadHelpFile(found)) {
+      app.help = std::move(*help);
+      app.shared.helpAvailable = true;
+      return;
+    }
+  }
 }
 
-void showHelp(App&, int) {}
+void showHelp(App& app, int helpNumber) {
+  std::optional<std::vector<std::string>> topic = helpTopic(app.help, helpNumber);
+  if (!topic) return;
+  const int textLines = std::min(static_cast<int>(topic->size()), kMaxShownLines);
+  std::vector<std::string> rows(topic->begin(), topic->begin() + textLines);
+  rows.emplace_back();
+  rows.push_back(kPressAnyKey);
+
+  const Cursor cursor = app.video.cursor;
+  const Box window = helpWindow(rows, textLines);
+  const ScreenSave saved =
+      saveScreenRect(app, window.top, window.bottom, window.left, window.right);
+  app.video.cursor.visible = false;
+  openWindow(app, window, rows, helpColours(app));
+  waitForKeyOrClick(app);
+  restoreScreenRect(app, window.top, window.bottom, window.left, window.right, saved);
+  app.video.cursor = cursor;
+}
 
 }  // namespace tallyup

@@ -33,6 +33,9 @@ class Console {
   // key when none is pending. Never spins: the terminal waits a few
   // milliseconds for input, a scripted console answers at once.
   virtual Key pollKey() = 0;
+  // Shows page 0 now without reading a key, for screens drawn in steps (the
+  // opening help window). A console that only shows on pollKey needs nothing.
+  virtual void present() {}
 
   virtual bool hasMouse() const = 0;
   virtual MouseState mouse() = 0;
