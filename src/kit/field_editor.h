@@ -16,8 +16,14 @@ struct FieldEdit {
   int position = 1;  // cursor position at the exit
 };
 
-// Edits at the cursor. The mask may be lengthened with "?" when the value is
-// longer than it; the caller's mask is changed too.
-FieldEdit editField(App& app, const std::string& value, std::string& mask, int position, int helpNumber);
+// Edits at the cursor in the current colour. The mask may be lengthened with
+// "?" when the value is longer than it; the caller's mask is changed too. A
+// mask without an editable position returns at once with an empty value and
+// an empty key.
+FieldEdit editField(App& app, const std::string& value, std::string& mask, int position,
+                    int helpNumber);
+
+// False for an empty mask and for one made only of fixed positions.
+bool hasEditablePosition(const std::string& mask);
 
 }  // namespace tallyup
