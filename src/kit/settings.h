@@ -1,6 +1,7 @@
 #pragma once
 // The settings file TALLYUP.INI: 256-byte records; record 1 holds the
 // settings, records 2 to 4 the user's names for business account codes.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 namespace tallyup {
 
 inline constexpr int kSettingsRecordLength = 256;
+inline constexpr const char* kSettingsFileName = "TALLYUP.INI";
 
 struct SubCode {
   std::int16_t code = 0;
@@ -28,11 +30,12 @@ struct Settings {
   SubCode sub[3];                  // A, B, C
   std::string taxCode43;           // 32 characters as stored
   std::string taxCode44;
-  std::string colourMonitor;       // 1 character as stored
+  std::string colourMonitor;  // 1 character as stored
   std::int16_t linesPerPage = 0;
   std::int16_t pageWidth = 0;
 
   static Settings decode(const RecordBytes& record);
+  // Texts blank-padded to their widths; the unused bytes 167 to 255 are zeros.
   RecordBytes encode() const;
 };
 
@@ -47,6 +50,15 @@ Settings readSettings(App& app);
 // scheme and the number of bank accounts in force.
 void loadSettings(App& app);
 
+// Where the user's name for a business account code is kept: the record and
+// the offset of its 25-byte slot. Only codes 11 to 33 have a slot.
+inline constexpr std::size_t kAccountNameLength = 25;
+struct AccountNameSlot {
+  int record;
+  std::size_t offset;
+};
+std::optional<AccountNameSlot> accountNameSlot(int code);
+
 // The 40 account code names (index 1..40) and the 44 tax code names (1..44)
 // into the App, with their loaded flags.
 void loadAccountNames(App& app);
@@ -55,14 +67,5 @@ void loadTaxCodeNames(App& app);
 // The built-in names.
 const std::vector<std::string>& builtInAccountNames();  // 40 names, index 0 is code 1
 const std::vector<std::string>& builtInTaxCodeNames();  // 42 names, index 0 is code 1
-
-// The initialization form over record 1; F5 saves, F4 leaves it unchanged.
-void runInitializationForm(App& app);
-
-// The data drive question and, on a first run, the creation of the settings
-// file; ends the program (endProgram) when the user declines.
-void startUpDialogue(App& app);
-// The normalised data location, or "NONE".
-std::string askDataPath(App& app);
 
 }  // namespace tallyup

@@ -1,0 +1,11 @@
+#pragma once
+// The initialization form over record 1 of the settings file.
+#include "kit/app.h"
+
+namespace tallyup {
+
+// Shows the settings in the form "INITIALIZATION DATA"; F5 saves them, F4
+// leaves the file unchanged, any other key goes back to editing.
+void runInitializationForm(App& app);
+
+}  // namespace tallyup

@@ -1,0 +1,240 @@
+#include "kit/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/test_machine.h"
+
+namespace tallyup {
+namespace {
+
+using testing::TestMachine;
+using namespace std::string_literals;
+
+void putBytes(RecordBytes& r, std::size_t at, const std::string& bytes) {
+  std::copy(bytes.begin(), bytes.end(), r.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+std::string padded(const std::string& text, std::size_t width) {
+  return text + std::string(width - text.size(), ' ');
+}
+
+// Record 1 written out byte by byte from the file's layout.
+RecordBytes handWrittenRecord() {
+  RecordBytes r(256, 0);
+  r[0] = 3;                              // bank accounts
+  r[2] = 12;                             // command code
+  putBytes(r, 4, "\xE2\x04\0\0"s);       // 1250 cents
+  r[8] = 5;                              // sub-code A
+  putBytes(r, 10, "\x0C\xFE\xFF\xFF"s);  // -500 cents
+  putBytes(r, 14, padded("RENT", 12));
+  putBytes(r, 26, padded("HOUSE", 12));
+  putBytes(r, 38, "\x2C\x01"s);          // sub-code B 300
+  putBytes(r, 40, "\xA0\x86\x01\x00"s);  // 100000 cents
+  putBytes(r, 44, padded("GARAGE", 12));
+  putBytes(r, 56, "LEASE OF CAR");
+  putBytes(r, 70, "\xFF\xFF\xFF\x7F"s);  // sub-code C 0, the largest amount
+  putBytes(r, 74, padded("", 12));
+  putBytes(r, 86, padded("", 12));
+  putBytes(r, 98, padded("Household Help", 32));
+  putBytes(r, 130, std::string(32, 'X'));
+  r[162] = 'N';
+  r[163] = 66;
+  putBytes(r, 165, "\x84\0"s);  // 132
+  return r;
+}
+
+TEST(SettingsRecord, DecodesEveryFieldAtItsOffsetAndEncodesTheSameBytes) {
+  const RecordBytes bytes = handWrittenRecord();
+  const Settings s = Settings::decode(bytes);
+  EXPECT_EQ(s.bankAccounts, 3);
+  EXPECT_EQ(s.commandCode, 12);
+  EXPECT_EQ(s.commandAmount, 1250);
+  EXPECT_EQ(s.sub[0].code, 5);
+  EXPECT_EQ(s.sub[0].amount, -500);
+  EXPECT_EQ(s.sub[0].payee, "RENT        ");
+  EXPECT_EQ(s.sub[0].purpose, "HOUSE       ");
+  EXPECT_EQ(s.sub[1].code, 300);
+  EXPECT_EQ(s.sub[1].amount, 100000);
+  EXPECT_EQ(s.sub[1].payee, "GARAGE      ");
+  EXPECT_EQ(s.sub[1].purpose, "LEASE OF CAR");
+  EXPECT_EQ(s.sub[2].code, 0);
+  EXPECT_EQ(s.sub[2].amount, 2147483647);
+  EXPECT_EQ(s.taxCode43, padded("Household Help", 32));
+  EXPECT_EQ(s.taxCode44, std::string(32, 'X'));
+  EXPECT_EQ(s.colourMonitor, "N");
+  EXPECT_EQ(s.linesPerPage, 66);
+  EXPECT_EQ(s.pageWidth, 132);
+
+  EXPECT_EQ(s.encode(), bytes);
+}
+
+TEST(SettingsRecord, EncodePadsTextsWithBlanksAndZeroesTheUnusedBytes) {
+  Settings s;
+  s.sub[0].payee = "AB";
+  s.taxCode43 = std::string(40, 'L');  // longer than the field: cut
+  s.colourMonitor = "Y";
+  const RecordBytes r = s.encode();
+  ASSERT_EQ(r.size(), 256u);
+  EXPECT_EQ(std::string(r.begin() + 14, r.begin() + 26), padded("AB", 12));
+  EXPECT_EQ(std::string(r.begin() + 74, r.begin() + 98), std::string(24, ' '));
+  EXPECT_EQ(std::string(r.begin() + 98, r.begin() + 130), std::string(32, 'L'));
+  EXPECT_EQ(r[130], ' ');
+  EXPECT_EQ(r[162], 'Y');
+  EXPECT_EQ(RecordBytes(r.begin() + 167, r.end()), RecordBytes(89, 0));
+}
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  SettingsFile() { m.app.shared.dataPath = m.dataPath(); }
+
+  std::filesystem::path settingsPath() const { return m.dataDir / "TALLYUP.INI"; }
+  void writeRecord(int n, const RecordBytes& bytes) {
+    RecordFile file(settingsPath().string(), 256);
+    ASSERT_TRUE(file.write(n, bytes));
+  }
+
+  TestMachine m;
+};
+
+TEST_F(SettingsFile, OpeningCreatesAnEmptyFileInTheDataDirectory) {
+  const RecordFile file = openSettingsFile(m.app);
+  EXPECT_TRUE(file.isOpen());
+  EXPECT_EQ(file.count(), 0);
+  EXPECT_TRUE(std::filesystem::exists(settingsPath()));
+  EXPECT_EQ(std::filesystem::file_size(settingsPath()), 0u);
+}
+
+TEST_F(SettingsFile, AnEmptyFileLoadsAsNoAccountsColourSchemeAndZeroPrinterSettings) {
+  std::ofstream(settingsPath()).close();
+  m.app.bankAccounts = 5;
+  loadSettings(m.app);
+  EXPECT_EQ(m.app.bankAccounts, 0);
+  EXPECT_EQ(m.app.shared.colourMonitor, "");
+  EXPECT_EQ(m.app.shared.linesPerPage, 0);
+  EXPECT_EQ(m.app.shared.pageWidth, 0);
+  EXPECT_EQ(m.app.shared.itemColour, 6);
+  EXPECT_EQ(m.app.shared.titleColour, 3);
+  EXPECT_EQ(m.app.shared.frameColour, 4);
+  EXPECT_EQ(m.app.shared.alertColour, 4);
+}
+
+TEST_F(SettingsFile, LoadPutsTheRecordInForce) {
+  writeRecord(1, handWrittenRecord());
+  loadSettings(m.app);
+  EXPECT_EQ(m.app.bankAccounts, 3);
+  EXPECT_EQ(m.app.shared.colourMonitor, "N");
+  EXPECT_EQ(m.app.shared.linesPerPage, 66);
+  EXPECT_EQ(m.app.shared.pageWidth, 132);
+}
+
+TEST_F(SettingsFile, ColourSchemeOnlyOnAColourAdapterWithoutTheAnswerN) {
+  struct Case {
+    int segment;
+    char answer;
+    bool colour;
+  };
+  const Case cases[] = {
+      {kColourSegment, 'Y', true},
+      {kColourSegment, '\0', true},
+      {kColourSegment, 'N', false},
+      {kMonochromeSegment, 'Y', false},
+  };
+  for (const Case& c : cases) {
+    RecordBytes r(256, 0);
+    r[162] = static_cast<std::uint8_t>(c.answer);
+    writeRecord(1, r);
+    m.app.shared.videoSegment = c.segment;
+    m.app.shared.alertColour = 2;
+    loadSettings(m.app);
+    const SharedState& s = m.app.shared;
+    SCOPED_TRACE(std::to_string(c.segment) + " " + std::to_string(c.answer));
+    if (c.colour) {
+      EXPECT_EQ(s.itemColour, 6);
+      EXPECT_EQ(s.titleColour, 3);
+      EXPECT_EQ(s.frameColour, 4);
+      EXPECT_EQ(s.alertColour, 4);
+    } else {
+      EXPECT_EQ(s.itemColour, 7);
+      EXPECT_EQ(s.titleColour, 7);
+      EXPECT_EQ(s.frameColour, 7);
+      EXPECT_EQ(s.alertColour, 2);  // the monochrome scheme leaves it
+    }
+  }
+}
+
+TEST(AccountNameSlot, CodesElevenToThirtyThreeInRecordsTwoToFour) {
+  struct Case {
+    int code;
+    int record;  // 0: no slot
+    std::size_t offset;
+  };
+  const Case cases[] = {{10, 0, 0},   {11, 2, 0}, {15, 2, 100}, {16, 3, 0},
+                        {25, 3, 225}, {26, 4, 0}, {33, 4, 175}, {34, 0, 0}};
+  for (const Case& c : cases) {
+    const auto slot = accountNameSlot(c.code);
+    if (c.record == 0) {
+      EXPECT_FALSE(slot) << c.code;
+    } else {
+      ASSERT_TRUE(slot) << c.code;
+      EXPECT_EQ(slot->record, c.record) << c.code;
+      EXPECT_EQ(slot->offset, c.offset) << c.code;
+    }
+  }
+}
+
+TEST_F(SettingsFile, AccountNamesFromFilledSlotsReplaceTheBuiltInOnes) {
+  writeRecord(1, RecordBytes(256, 0));
+  RecordBytes record2(256, 0), record3(256, 0), record4(256, 0);
+  putBytes(record2, 0, padded("Consulting Fees", 25));  // code 11
+  putBytes(record2, 25, std::string(25, ' '));          // code 12: blank
+  putBytes(record2, 50, "\0Stale"s);                    // code 13: starts with a zero byte
+  putBytes(record3, 225, padded("Hardware", 25));       // code 25
+  putBytes(record4, 175, padded("Books", 25));          // code 33
+  putBytes(record4, 200, padded("No Slot", 25));        // would be code 34: not a slot
+  writeRecord(2, record2);
+  writeRecord(3, record3);
+  writeRecord(4, record4);
+
+  loadAccountNames(m.app);
+  ASSERT_TRUE(m.app.accountNamesLoaded);
+  const auto& names = m.app.accountNames;
+  ASSERT_EQ(names.size(), 41u);
+  EXPECT_EQ(names[1], "Cash");
+  EXPECT_EQ(names[10], "Proprietor");
+  EXPECT_EQ(names[11], "Consulting Fees");
+  EXPECT_EQ(names[12], "Royalties");
+  EXPECT_EQ(names[13], "Dividend/Interest Income");
+  EXPECT_EQ(names[14], "Net Sales");
+  EXPECT_EQ(names[25], "Hardware");
+  EXPECT_EQ(names[31], "Penson/Profit Sharing");
+  EXPECT_EQ(names[33], "Books");
+  EXPECT_EQ(names[34], "Supplies");
+  EXPECT_EQ(names[40], "Other Expenses");
+}
+
+TEST_F(SettingsFile, WithoutNameRecordsEveryAccountKeepsItsBuiltInName) {
+  loadAccountNames(m.app);
+  ASSERT_EQ(m.app.accountNames.size(), 41u);
+  for (int code = 1; code <= 40; ++code)
+    EXPECT_EQ(m.app.accountNames[static_cast<std::size_t>(code)],
+              builtInAccountNames()[static_cast<std::size_t>(code - 1)]);
+}
+
+TEST_F(SettingsFile, TaxCodes43And44AreTheFull32StoredCharacters) {
+  writeRecord(1, handWrittenRecord());
+  loadTaxCodeNames(m.app);
+  ASSERT_TRUE(m.app.taxCodeNamesLoaded);
+  const auto& names = m.app.taxCodeNames;
+  ASSERT_EQ(names.size(), 45u);
+  EXPECT_EQ(names[1], "Wages, Salaries, Tips");
+  EXPECT_EQ(names[29], "Medicine,Drugs,Drs,Hosp");
+  EXPECT_EQ(names[42], "Other Misc. Deductions");
+  EXPECT_EQ(names[43], padded("Household Help", 32));
+  EXPECT_EQ(names[44], std::string(32, 'X'));
+}
+
+}  // namespace
+}  // namespace tallyup
