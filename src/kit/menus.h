@@ -1,9 +1,10 @@
 #pragma once
-// Numbered menus, the expert menu and the main menu of all three programs.
+// Numbered menus and the main menu of all three programs.
 #include <string>
 #include <vector>
 
 #include "kit/app.h"
+#include "kit/expert_menu.h"
 
 namespace tallyup {
 
@@ -23,18 +24,12 @@ std::vector<int> helpNumbersFrom(int base, int count);
 void showMenuScreen(App& app, const std::string& heading, const std::vector<std::string>& items,
                     int escLabelCode);
 
-// The chosen item 1..count, or kMenuEsc.
+// The chosen item 1..count, or kMenuEsc. Leaves the colour at textColour on
+// backColour.
 int runMenu(App& app, const std::vector<std::string>& items, const std::vector<int>& helpNumbers);
 
 // Clears the screen, limits the mouse, shows the menu with ESC = MAIN and runs it.
 int runNumberedMenu(App& app, const MenuTable& menu);
-
-struct ExpertChoice {
-  int group = 1;
-  int entry = 0;
-  bool escaped = false;  // left from the bar with ESC
-};
-ExpertChoice runExpertMenu(App& app, int helpBase);
 
 // The main menu: returns 1..7 and sets shared.expertItem (0 unless the expert
 // menu chose an entry).

@@ -1,0 +1,23 @@
+#include "shell/start_values.h"
+
+#include <cstdio>
+
+#include "kit/help.h"
+
+namespace tallyup {
+
+std::string todayTextOf(const ClockTime& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", date.month % 100, date.day % 100,
+                date.year % 100);
+  return text;
+}
+
+void buildStartValues(App& app, const std::string& helpFileName) {
+  app.todayText = todayTextOf(app.console.now());
+  // The function key codes are the constants of runtime/keys.h.
+  // Default output channel 4 (the screen): set here once the output channels exist.
+  startHelp(app, helpFileName);
+}
+
+}  // namespace tallyup
