@@ -10,6 +10,7 @@
 #include "kit/shared_state.h"
 #include "runtime/console.h"
 #include "runtime/mouse_driver.h"
+#include "runtime/output_channel.h"
 #include "runtime/text_screen.h"
 #include "runtime/video_buffer.h"
 
@@ -23,7 +24,8 @@ struct CursorShapes {
 };
 
 struct App {
-  App(VideoBuffer& video, Console& console) : video(video), console(console), screen(video), mouse(console) {}
+  App(VideoBuffer& video, Console& console)
+      : video(video), console(console), screen(video), mouse(console) {}
 
   VideoBuffer& video;
   Console& console;
@@ -32,16 +34,24 @@ struct App {
   SharedState shared;
   CursorShapes cursorShapes;
 
-  std::string todayText;        // MM/DD/YY
-  std::string lastClock;        // the hours and minutes last shown on the title row
-  std::string helpFileName;     // the help file this program looks for
+  std::string todayText;     // MM/DD/YY
+  std::string lastClock;     // the hours and minutes last shown on the title row
+  std::string helpFileName;  // the help file this program looks for
   HelpText help;
 
-  int bankAccounts = 0;         // "Number of Bank accounts" of the settings
+  int bankAccounts = 0;                   // "Number of Bank accounts" of the settings
   std::vector<std::string> taxCodeNames;  // index 1..44 once loaded
   bool taxCodeNamesLoaded = false;
   std::vector<std::string> accountNames;  // index 1..40 once loaded
   bool accountNamesLoaded = false;
+
+  // The output channels 4 (screen) and 5 (printer), open for the whole run.
+  ScreenChannel screenChannel{screen};
+  PrinterChannel printerChannel;
+  OutputChannel& channel(int number) {
+    if (number == kPrinterChannel) return printerChannel;
+    return screenChannel;
+  }
 };
 
 }  // namespace tallyup

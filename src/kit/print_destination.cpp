@@ -1,0 +1,63 @@
+#include "kit/print_destination.h"
+
+#include <utility>
+
+#include "kit/colour.h"
+#include "kit/frame.h"
+#include "kit/prompts.h"
+#include "runtime/file_lookup.h"
+
+namespace tallyup {
+
+void openOutputChannels(App& app) {
+  const std::string path = app.shared.dataPath + kPrinterFileName;
+  const std::string existing = findExistingPath(path);
+  app.printerChannel.open(existing.empty() ? path : existing);
+  app.printerChannel.setWidth(80);
+}
+
+int askPrintDestination(App& app) {
+  showPrompt(app, "Do you wish to print? ");
+  if (askChoice(app, "YN", kPrintQuestionHelp) != "Y") return kScreenChannel;
+  showMessage(app, "Align paper in printer before continuing.");
+  return kPrinterChannel;
+}
+
+ListingPager::ListingPager(App& app, int destination, Heading heading, int screenPageLines)
+    : app_(app),
+      destination_(destination == kPrinterChannel ? kPrinterChannel : kScreenChannel),
+      out_(app.channel(destination_)),
+      heading_(std::move(heading)),
+      pageLines_(toPrinter() ? app.shared.linesPerPage - 6 : screenPageLines) {}
+
+void ListingPager::startPage() {
+  counter_ = heading_(out_);
+}
+
+void ListingPager::beforeDetail() {
+  if (started_) return;
+  started_ = true;
+  startPage();
+}
+
+void ListingPager::afterDetail(int lines) {
+  counter_ += lines;
+  if (counter_ < pageLines_) return;
+  if (toPrinter()) {
+    out_.formFeed();
+    out_.newLine();
+  } else {
+    waitAnyKey(app_);
+    setColour(app_, app_.shared.textColour + 8, app_.shared.backColour);
+    app_.screen.clear();
+  }
+  startPage();
+}
+
+bool ListingPager::finish() {
+  if (!toPrinter() || app_.printerChannel.flush()) return true;
+  showMessage(app_, "The printer file " + app_.printerChannel.path() + " could not be written.");
+  return false;
+}
+
+}  // namespace tallyup

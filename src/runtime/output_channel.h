@@ -1,0 +1,89 @@
+#pragma once
+// What PRINT # wrote to: the screen (channel 4) and the printer (channel 5).
+// A channel keeps its current column and breaks lines after its width.
+#include <string>
+
+#include "runtime/number_text.h"
+#include "runtime/text_screen.h"
+
+namespace tallyup {
+
+inline constexpr int kScreenChannel = 4;
+inline constexpr int kPrinterChannel = 5;
+
+class OutputChannel {
+ public:
+  virtual ~OutputChannel() = default;
+
+  virtual void print(const std::string& text) = 0;
+  virtual void newLine() = 0;
+  virtual void formFeed() = 0;
+  // 1-based column where the next character goes.
+  virtual int column() const = 0;
+  virtual int width() const = 0;
+
+  // Blanks up to column n; when the column is already past n the line ends
+  // first. An n beyond the width counts from the start again.
+  void tab(int n);
+  // A number as PRINT writes it: " 101 ", "-5 ".
+  void printNumber(float x) { print(printedNumber(x)); }
+};
+
+// The screen device at the video cursor, in the screen's current colour.
+class ScreenChannel : public OutputChannel {
+ public:
+  explicit ScreenChannel(TextScreen& screen) : screen_(screen) {}
+
+  void print(const std::string& text) override { screen_.print(text); }
+  void newLine() override { screen_.newLine(); }
+  // A form feed on the screen device clears it.
+  void formFeed() override { screen_.clear(); }
+  int column() const override { return screen_.column(); }
+  int width() const override { return 80; }
+
+ private:
+  TextScreen& screen_;
+};
+
+// The printer: bytes appended to a file, lines ending in CR LF, form feed 12.
+// Output is kept in memory and written out in large pieces; flush() ends a
+// report by putting everything on the disk. A file that cannot be opened or
+// written loses the report, never the program: flush() then says so.
+class PrinterChannel : public OutputChannel {
+ public:
+  PrinterChannel() = default;
+  ~PrinterChannel() override;
+  PrinterChannel(const PrinterChannel&) = delete;
+  PrinterChannel& operator=(const PrinterChannel&) = delete;
+
+  // Where the bytes go from now on; nothing is created until a report is written.
+  void open(const std::string& path);
+  const std::string& path() const { return path_; }
+
+  void print(const std::string& text) override;
+  void newLine() override;
+  void formFeed() override;
+  int column() const override { return printed_ + 1; }
+  int width() const override { return width_; }
+  // Widths below 1 are ignored.
+  void setWidth(int width);
+
+  // Writes what is pending and makes it durable. False when any part of the
+  // report since the last flush could not be written; the next report tries
+  // the file afresh.
+  bool flush();
+
+ private:
+  void put(char ch);
+  void spill();
+  void closeFile();
+
+  std::string path_;
+  std::string pending_;
+  int fd_ = -1;
+  bool failed_ = false;
+  int printed_ = 0;  // printable bytes on the current line
+  int width_ = 80;
+};
+
+}  // namespace tallyup
