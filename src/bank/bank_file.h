@@ -1,0 +1,67 @@
+#pragma once
+// A bank account's yearly file dataPath + "BANK" + account + year + ".DAT":
+// the year and account questions, opening it, and writing the bank entry
+// form's texts into a record.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bank/bank_record.h"
+#include "kit/app.h"
+#include "runtime/record_file.h"
+
+namespace tallyup {
+
+// What one visit of the bank and tax menu has chosen.
+struct BankVisit {
+  std::string year;     // two digits
+  std::string account;  // one digit
+  bool accountChosen = false;
+};
+
+// "What Year?  (<ENTER>  " with this year's two digits to edit. A year that
+// is not two digits is refused with a message and asked again.
+std::string askYear(App& app);
+
+// The account digit; "1" without a question for 0 or 1 accounts. ESC goes
+// to the main menu.
+std::string askBankAccount(App& app, int accountCount);
+
+std::string bankFileName(const App& app, const BankVisit& visit);
+
+// An open bank file and its record count; closed when it goes out of scope.
+struct BankFile {
+  RecordFile file;
+  int count = 0;
+
+  BankRecord read(int n) const { return BankRecord::decode(file.read(n)); }
+  // On the disk before it returns; false when the write failed.
+  bool write(int n, const BankRecord& record) { return file.write(n, record.encode()); }
+  // Writes at count + 1 and counts it.
+  bool append(const BankRecord& record);
+};
+
+// A missing file without creation: the message name + " not found." and
+// nothing, for the caller to go back to the bank and tax menu. With
+// creation: the question, and any answer but "Y" goes to the main menu.
+// Nothing (after a message) when the file cannot be opened.
+std::optional<BankFile> openBankFile(App& app, const BankVisit& visit, bool allowCreation);
+
+// The nine texts of the bank entry form, field by field:
+// type, budget code, check number, date, amount (a withdrawal's with its
+// leading "-"), tax code, payee/payer, purpose, status.
+using BankFormTexts = std::vector<std::string>;
+
+// The message for a text whose number does not fit its field ("Amount is too
+// large" ...), or empty when all fit.
+std::string bankTextsProblem(const BankFormTexts& values);
+
+// Sets fields 1 to 9 of the record from the texts and keeps its balance;
+// false, leaving the record alone, when a number does not fit.
+bool fillBankRecord(BankRecord& record, const BankFormTexts& values);
+
+// Fields 1 to 9 of record n from the texts, its stored balance kept; false
+// when a number does not fit (nothing is written) or the write failed.
+bool writeBankRecord(BankFile& file, const BankFormTexts& values, int recordNumber);
+
+}  // namespace tallyup

@@ -1,0 +1,31 @@
+#pragma once
+// One transaction of a bank account's yearly file: 64 bytes, little-endian.
+#include <cstdint>
+#include <string>
+
+#include "kit/conversions.h"
+#include "runtime/record_file.h"
+
+namespace tallyup {
+
+inline constexpr int kBankRecordLength = 64;
+
+struct BankRecord {
+  std::string type;        // "W" withdrawal, "D" deposit
+  std::string budgetCode;  // 3 characters
+  std::int16_t checkNumber = 0;
+  PackedDate date{};
+  std::int32_t amount = 0;   // cents; withdrawals negative
+  std::int16_t taxCode = 0;  // 0: none
+  std::string payee;         // 20 characters
+  std::string purpose;       // 20 characters
+  std::string status;        // "O" open, "C" cleared
+  std::int32_t balance = 0;  // cents: the account's balance after this transaction
+
+  // Texts come back as stored, padding and never-written zero bytes included.
+  static BankRecord decode(const RecordBytes& record);
+  // Texts cut or blank-padded to their widths; the five unused bytes are zeros.
+  RecordBytes encode() const;
+};
+
+}  // namespace tallyup

@@ -1,0 +1,49 @@
+#pragma once
+// The year's tax file dataPath + "TAXES" + year + ".DAT": opening it (with the
+// creation question) and writing the tax record form's texts as a record.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/app.h"
+#include "runtime/keys.h"
+#include "runtime/record_file.h"
+#include "taxrecords/tax_record.h"
+
+namespace tallyup {
+
+inline constexpr int kCreateFileHelp = 8;
+
+std::string taxFileName(const App& app, const std::string& year);
+
+// An open tax file and its record count; closed when it goes out of scope.
+struct TaxFile {
+  RecordFile file;
+  int count = 0;
+
+  TaxRecord read(int n) const { return TaxRecord::decode(file.read(n)); }
+  // On the disk before it returns; false when the write failed.
+  bool write(int n, const TaxRecord& record) { return file.write(n, record.encode()); }
+  // Writes at count + 1 and counts it.
+  bool append(const TaxRecord& record);
+};
+
+// Shows name + " not found.  Do you want to create? " on the prompt line
+// (a long directory shortened at its start, so the answer boxes still fit)
+// and returns the askChoice answer over "YN".
+Key askToCreate(App& app, const std::string& name);
+
+// A missing file is offered for creation; "N" goes to the main menu with
+// nothing written. Nothing (after a message) when the file cannot be opened.
+std::optional<TaxFile> openTaxFile(App& app, const std::string& year);
+
+// The record of the tax record form's five texts (code, date, amount, payee,
+// purpose); nothing when the amount's cents do not fit 32 bits or the code
+// 16 bits.
+std::optional<TaxRecord> taxRecordFromTexts(const std::vector<std::string>& values);
+
+// Writes the five texts as record n; false when they do not fit their fields
+// (nothing is written) or the write failed.
+bool writeTaxRecord(TaxFile& file, const std::vector<std::string>& values, int recordNumber);
+
+}  // namespace tallyup

@@ -1,0 +1,26 @@
+#pragma once
+// One tax-relevant payment of a year's tax file: 48 bytes, little-endian.
+#include <cstdint>
+#include <string>
+
+#include "kit/conversions.h"
+#include "runtime/record_file.h"
+
+namespace tallyup {
+
+inline constexpr int kTaxRecordLength = 48;
+
+struct TaxRecord {
+  std::int16_t code = 0;  // normally 1..44
+  PackedDate date{};
+  std::int32_t amount = 0;  // cents, with its sign
+  std::string payee;        // 20 characters
+  std::string purpose;      // 20 characters
+
+  // Texts come back as stored, padding and never-written zero bytes included.
+  static TaxRecord decode(const RecordBytes& record);
+  // Texts cut or blank-padded to 20 characters.
+  RecordBytes encode() const;
+};
+
+}  // namespace tallyup
