@@ -37,11 +37,13 @@ struct FormPosition {
   int position = 1;  // cursor position inside it
 };
 
-// Edits until ESC or F2..F9; returns that key. The position is the caller's
-// and survives between calls.
+// Edits until ESC or F2..F9; returns that key, with the value being edited
+// stored. The position is the caller's and survives between calls. A form
+// without a field that takes input returns an empty key at once.
 Key editForm(App& app, Form& form, FormPosition& where);
 
-// Shows the value of field k (1-based) at its input position in the current colour.
+// Shows the value of field k (1-based) at its input position in the current
+// colour, blank to the mask's length.
 void showFormValue(App& app, const Form& form, int field);
 
 }  // namespace tallyup
