@@ -36,6 +36,11 @@ class Console {
   // Shows page 0 now without reading a key, for screens drawn in steps (the
   // opening help window). A console that only shows on pollKey needs nothing.
   virtual void present() {}
+  // Called just before another program replaces this one (the hand-over):
+  // the terminal gets back the modes it had when the program started and
+  // keeps what it shows. Used again afterwards (the start failed), the
+  // console takes the terminal back.
+  virtual void prepareHandOver() {}
 
   virtual bool hasMouse() const = 0;
   virtual MouseState mouse() = 0;
