@@ -348,8 +348,7 @@ TEST_F(FieldEditor, MouseClicksOnTheKeyRowsActAsKeys) {
   const Case cases[] = {
       {24, 3, k::F4},    {24, 10, k::F4},    {24, 70, k::F5}, {24, 78, k::F5},
       {24, 14, k::F8},   {24, 23, k::F8},    {24, 46, k::F9}, {24, 66, k::F9},
-      {23, 70, k::Esc},  {24, 35, k::Enter},  // between the labels: nothing, the next key ends the
-                                              // field
+      {23, 70, k::Esc},  {24, 35, k::Enter},  // between the labels: nothing happens
       {23, 3, k::Enter},                      // the help box: help, then the next key
   };
   for (const Case& c : cases) {

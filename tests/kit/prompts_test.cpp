@@ -124,7 +124,8 @@ struct MessageLine : ::testing::Test {
 };
 
 TEST_F(MessageLine, ShowsTheTextCentredOnRow22InBrightOnAlert) {
-  const std::string text = "Transaction Type must be W or D";  // 31 characters: 24.5 rounds to column 24
+  const std::string text =
+      "Transaction Type must be W or D";  // 31 characters: 24.5 rounds to column 24
   m.console.check([&](const VideoBuffer&) {
     EXPECT_EQ(m.text(22, 24, 54), text);
     EXPECT_EQ(m.attr(22, 24), textAttribute(15, 4));
