@@ -7,6 +7,23 @@
 namespace tallyup {
 namespace {
 
+// Topics 1..count, each one line "Help topic k".
+HelpText numberedTopics(int count) {
+  HelpText help;
+  for (int k = 1; k <= count + 1; ++k) {
+    help.lines.push_back("<" + std::to_string(k) + ">");
+    help.markers.push_back(static_cast<int>(help.lines.size()));
+    help.lines.push_back("Help topic " + std::to_string(k));
+  }
+  return help;
+}
+
+bool onScreen(const VideoBuffer& video, const std::string& text) {
+  for (int row = 1; row <= VideoBuffer::kRows; ++row)
+    if (video.rowText(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
 const std::string kFill(1, static_cast<char>(kFillChar));
 std::string fills(int count) {
   return std::string(count, static_cast<char>(kFillChar));
@@ -310,6 +327,27 @@ TEST_F(FieldEditor, TabF1AndF10DoNotEndTheField) {
   const FieldEdit result = edit("ABC", "???");
   EXPECT_EQ(result.key, k::Esc);
   EXPECT_EQ(result.value, "BC");
+}
+
+TEST_F(FieldEditor, F1ShowsTheFieldsHelpAndIsThenIgnored) {
+  m.app.help = numberedTopics(20);
+  keys({::tallyup::keys::F1}).m.console.check([](const VideoBuffer& video) {
+    EXPECT_TRUE(onScreen(video, "Help topic 17"));
+  });
+  type("q").shows("AB" + kFill).type("C").keys({::tallyup::keys::Enter});
+  const FieldEdit result = edit("AB", "???", 3);
+  EXPECT_EQ(result.value, "ABC");
+  EXPECT_EQ(result.key, ::tallyup::keys::Enter);
+}
+
+TEST_F(FieldEditor, TheHelpBoxOfTheKeyLabelRowShowsTheFieldsHelp) {
+  m.app.help = numberedTopics(20);
+  m.console.setMouse(true);
+  m.app.shared.mousePresent = true;
+  m.console.click(23, 4).check(
+      [](const VideoBuffer& video) { EXPECT_TRUE(onScreen(video, "Help topic 17")); });
+  keys({"q", ::tallyup::keys::Enter});
+  EXPECT_EQ(edit("", "???").key, ::tallyup::keys::Enter);
 }
 
 TEST_F(FieldEditor, ARequiredPositionMustBeFilledBeforeTheFieldEnds) {

@@ -11,6 +11,23 @@ namespace {
 
 using testing::TestMachine;
 
+// Topics 1..count, each one line "Help topic k".
+HelpText numberedTopics(int count) {
+  HelpText help;
+  for (int k = 1; k <= count + 1; ++k) {
+    help.lines.push_back("<" + std::to_string(k) + ">");
+    help.markers.push_back(static_cast<int>(help.lines.size()));
+    help.lines.push_back("Help topic " + std::to_string(k));
+  }
+  return help;
+}
+
+bool onScreen(const VideoBuffer& video, const std::string& text) {
+  for (int row = 1; row <= VideoBuffer::kRows; ++row)
+    if (video.rowText(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
 // --- askChoice
 
 TEST(AskChoice, DrawsEachLetterAsABoxJoinedByOr) {
@@ -85,6 +102,24 @@ TEST(AskChoice, AClickOnABoxChoosesItsLetter) {
     showPrompt(m.app, "Which Bank Account do you want? ");
     m.console.click(c.row, c.column).key(keys::Esc);
     EXPECT_EQ(askChoice(m.app, "123", 60), c.expected) << c.row << "," << c.column;
+  }
+}
+
+TEST(AskChoice, TheHelpBoxAndF1ShowTheQuestionsHelp) {
+  for (bool byMouse : {false, true}) {
+    TestMachine m;
+    m.app.help = numberedTopics(61);
+    m.console.setMouse(true);
+    m.app.shared.mousePresent = true;
+    showPrompt(m.app, "Which Bank Account do you want? ");
+    if (byMouse)
+      m.console.click(23, 4);
+    else
+      m.console.key(keys::F1);
+    m.console.check(
+        [](const VideoBuffer& video) { EXPECT_TRUE(onScreen(video, "Help topic 60")); });
+    m.console.key("q").type("2");
+    EXPECT_EQ(askChoice(m.app, "123", 60), "2") << byMouse;
   }
 }
 
@@ -198,6 +233,15 @@ TEST(WaitAnyKey, AnyKeyEndsTheWaitAndTheRequestIsBlanked) {
     EXPECT_EQ(m.video.cursor.row, 10);
     EXPECT_EQ(m.video.cursor.column, 33);
   }
+}
+
+TEST(WaitAnyKey, F1ShowsTopic49AndEndsTheWait) {
+  TestMachine m;
+  m.app.help = numberedTopics(50);
+  m.console.key(keys::F1).check(
+      [](const VideoBuffer& video) { EXPECT_TRUE(onScreen(video, "Help topic 49")); });
+  m.console.key("q");
+  EXPECT_EQ(waitAnyKey(m.app), keys::F1);
 }
 
 TEST(WaitAnyKey, AClickWithOneButtonIsABlankButBothButtonsDoNotCount) {
