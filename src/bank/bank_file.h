@@ -35,10 +35,10 @@ struct BankFile {
   int count = 0;
 
   BankRecord read(int n) const { return BankRecord::decode(file.read(n)); }
-  // On the disk before it returns; false when the write failed.
-  bool write(int n, const BankRecord& record) { return file.write(n, record.encode()); }
-  // Writes at count + 1 and counts it.
-  bool append(const BankRecord& record);
+  // On the disk before it returns; a record past the end is counted. False
+  // when the write failed.
+  bool write(int n, const BankRecord& record);
+  bool append(const BankRecord& record) { return write(count + 1, record); }
 };
 
 // A missing file without creation: the message name + " not found." and

@@ -22,10 +22,10 @@ struct TaxFile {
   int count = 0;
 
   TaxRecord read(int n) const { return TaxRecord::decode(file.read(n)); }
-  // On the disk before it returns; false when the write failed.
-  bool write(int n, const TaxRecord& record) { return file.write(n, record.encode()); }
-  // Writes at count + 1 and counts it.
-  bool append(const TaxRecord& record);
+  // On the disk before it returns; a record past the end is counted. False
+  // when the write failed.
+  bool write(int n, const TaxRecord& record);
+  bool append(const TaxRecord& record) { return write(count + 1, record); }
 };
 
 // Shows name + " not found.  Do you want to create? " on the prompt line

@@ -1,0 +1,287 @@
+#include "bank/bank_entry.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "kit/colour.h"
+#include "kit/conversions.h"
+#include "kit/field_editor.h"
+#include "kit/frame.h"
+#include "kit/jump.h"
+#include "kit/pick_list.h"
+#include "kit/prompts.h"
+#include "kit/settings.h"
+#include "kit/video.h"
+#include "runtime/number_text.h"
+#include "taxrecords/tax_file.h"
+
+namespace tallyup {
+
+namespace {
+constexpr int kBalanceHelp = 18;
+constexpr int kMoreHelp = 8;
+
+// Field numbers of the form.
+constexpr int kTypeField = 1;
+constexpr int kCheckField = 3;
+constexpr int kDateField = 4;
+constexpr int kAmountField = 5;
+constexpr int kTaxCodeField = 6;
+constexpr int kStatusField = 9;
+
+const std::string kMoneyPicture = "$###,###.##";
+
+bool fitsInt32(std::int64_t cents) {
+  return cents >= std::numeric_limits<std::int32_t>::min() &&
+         cents <= std::numeric_limits<std::int32_t>::max();
+}
+
+// A withdrawal's amount goes out of the account: typed with or without its
+// minus sign, it is stored negative (a second "-" would read as zero).
+std::string withdrawalAmount(const std::string& typed) {
+  const auto first = typed.find_first_not_of(' ');
+  if (first != std::string::npos && typed[first] == '-') return typed;
+  return "-" + typed;
+}
+
+class BankEntry {
+ public:
+  BankEntry(App& app, const BankVisit& visit)
+      : app_(app), visit_(visit), settings_(readSettings(app)) {}
+
+  void run() {
+    for (;;) {
+      if (!startForm()) return;
+      switch (editUntilDone()) {
+        case Outcome::Left:
+          return;
+        case Outcome::BalanceCorrected:
+          break;
+        case Outcome::Saved:
+          if (!askForMore()) return;
+          break;
+      }
+    }
+  }
+
+ private:
+  enum class Outcome { Left, BalanceCorrected, Saved };
+
+  std::string& value(int field) { return form_.value[field - 1]; }
+
+  void setValue(int field, const std::string& text) {
+    value(field) = text;
+    showFormValue(app_, form_, field);
+  }
+
+  void entryColour() { setColour(app_, app_.shared.textColour + 8, app_.shared.backColour); }
+
+  // False when the bank file could not be opened.
+  bool startForm() {
+    const SharedState& s = app_.shared;
+    setColour(app_, s.textColour, s.backColour);
+    app_.screen.clear();
+    drawScreenFrame(app_, "BANK WITHDRAWAL/DEPOSIT FORM", kEscLabelMain);
+    // Opened before the form is drawn, so that a creation question leaves the
+    // form's key line whole.
+    file_ = openBankFile(app_, visit_, true);
+    if (!file_) return false;
+    form_ = readFormTable(app_, bankEntryFormTable());
+    where_ = FormPosition{1, 1};
+    entryColour();
+    setValue(kTypeField, "W");
+    setValue(kStatusField, "O");
+    balance_ = 0;
+    if (file_->count > 0) {
+      const BankRecord last = file_->read(file_->count);
+      showLastEntry(last);
+      balance_ = last.balance;
+      if (last.type == "W")
+        setValue(kCheckField, plainNumber(static_cast<float>(last.checkNumber + 1)));
+      const DateParts date = unpackDate(last.date);
+      setValue(kDateField, dateText(date.month, date.day, date.year));
+    } else {
+      // A new file has no last date to offer; today's is the likeliest.
+      setValue(kDateField, app_.todayText);
+    }
+    drawKeyLabels();
+    return true;
+  }
+
+  void showLastEntry(const BankRecord& last) {
+    const bool withdrawal = last.type != "D";
+    const DateParts date = unpackDate(last.date);
+    app_.screen.locate(16, 15);
+    app_.screen.print("The last entry was a " +
+                      std::string(withdrawal ? "Withdrawal " : "Deposit ") + "made on " +
+                      dateText(date.month, date.day, date.year));
+    app_.screen.locate(18, 20);
+    if (last.type == "W")
+      app_.screen.print("Check No." + printedNumber(static_cast<float>(last.checkNumber)));
+    app_.screen.print(
+        "in the amount of " +
+        printUsingCents(kMoneyPicture, std::llabs(static_cast<long long>(last.amount))));
+    app_.screen.locate(20, 20);
+    app_.screen.print("The Balance in this account is " +
+                      printUsingCents(kMoneyPicture, last.balance));
+  }
+
+  void drawKeyLabels() {
+    const SharedState& s = app_.shared;
+    const std::uint8_t attr = textAttribute(s.itemColour + 8, s.backColour);
+    writeText(app_, "F8 = Codes", 0, 24, 13, attr);
+    writeText(app_, "F9 = Correct Balance", 0, 24, 46, attr);
+    entryColour();
+  }
+
+  // A refusal: the message, then the form again with every value kept.
+  void refuse(const std::string& message) {
+    showMessage(app_, message);
+    drawKeyLabels();
+  }
+
+  Outcome editUntilDone() {
+    for (;;) {
+      const Key key = editForm(app_, form_, where_);
+      if (key == keys::Esc) goToMainMenu();
+      if (key == keys::F4) return Outcome::Left;
+      if (key == keys::F8)
+        chooseTaxCode();
+      else if (key == keys::F9 && correctBalance())
+        return Outcome::BalanceCorrected;
+      else if (key == keys::F5 && save())
+        return Outcome::Saved;
+    }
+  }
+
+  void chooseTaxCode() {
+    if (!app_.taxCodeNamesLoaded) loadTaxCodeNames(app_);
+    const int code = pickTaxCode(app_);
+    if (code == 0) return;
+    setValue(kTaxCodeField, plainNumber(static_cast<float>(code)));
+    where_ = FormPosition{kTaxCodeField, 1};
+  }
+
+  // True when the balance of the last record was overwritten.
+  bool correctBalance() {
+    if (file_->count == 0) {
+      refuse("No entries yet, so there is no balance to correct");
+      return false;
+    }
+    std::int32_t balance = 0;
+    for (;;) {
+      showPrompt(app_, "What is the correct Balance? ");
+      std::string mask = "#########";
+      const FieldEdit edit = editField(app_, "", mask, 1, kBalanceHelp);
+      if (edit.value.empty()) continue;
+      if (const auto cents = textToCents(edit.value)) {
+        balance = *cents;
+        break;
+      }
+      showMessage(app_, "Amount is too large");
+    }
+    BankRecord last = file_->read(file_->count);
+    last.balance = balance;
+    if (!file_->write(file_->count, last))
+      showMessage(app_, "Could not write " + file_->file.path());
+    file_.reset();
+    return true;
+  }
+
+  // True when the transaction is on the disk.
+  bool save() {
+    const std::string type = value(kTypeField);
+    if (type != "W" && type != "D") {
+      refuse("Transaction Type must be W or D");
+      return false;
+    }
+    const std::string status = value(kStatusField);
+    if (status != "O" && status != "C") {
+      refuse("Status must be O or C");
+      return false;
+    }
+    BankFormTexts texts = form_.value;
+    if (type == "W") texts[kAmountField - 1] = withdrawalAmount(texts[kAmountField - 1]);
+    BankRecord record;
+    if (!fillBankRecord(record, texts)) {
+      refuse(bankTextsProblem(texts));
+      return false;
+    }
+    const std::int64_t balance = balance_ + record.amount;
+    if (!fitsInt32(balance)) {
+      refuse("The balance would be too large");
+      return false;
+    }
+    record.balance = static_cast<std::int32_t>(balance);
+
+    std::optional<TaxFile> tax = openTaxFile(app_, visit_.year);
+    if (!tax) {
+      drawKeyLabels();
+      return false;
+    }
+    if (!file_->append(record)) {
+      refuse("Could not write " + file_->file.path());
+      return false;
+    }
+    balance_ = balance;
+    if (!writeTaxRecords(*tax, record)) showMessage(app_, "Could not write " + tax->file.path());
+    file_.reset();
+    return true;
+  }
+
+  // One record for the tax code, or the command code's set of records.
+  bool writeTaxRecords(TaxFile& tax, const BankRecord& record) {
+    if (record.taxCode <= 0) return true;
+    if (record.taxCode != settings_.commandCode)
+      return tax.append(
+          TaxRecord{record.taxCode, record.date, record.amount, record.payee, record.purpose});
+    if (!tax.append(TaxRecord{record.taxCode, record.date, settings_.commandAmount, record.payee,
+                              record.purpose}))
+      return false;
+    for (const SubCode& sub : settings_.sub) {
+      if (sub.code <= 0) continue;
+      if (!tax.append(TaxRecord{sub.code, record.date, sub.amount, nulAsEmpty(sub.payee),
+                                nulAsEmpty(sub.purpose)}))
+        return false;
+    }
+    return true;
+  }
+
+  bool askForMore() {
+    showPrompt(app_, "Enter more Withdrawals or Deposits? ");
+    return askChoice(app_, "YN", kMoreHelp) == "Y";
+  }
+
+  App& app_;
+  const BankVisit& visit_;
+  const Settings settings_;
+  Form form_;
+  FormPosition where_;
+  std::optional<BankFile> file_;
+  std::int64_t balance_ = 0;  // cents
+};
+}  // namespace
+
+const std::vector<FormField>& bankEntryFormTable() {
+  static const std::vector<FormField> table = {
+      {"Transaction Type (W or D)", 1, 7, 5, 19, "A"},
+      {"Budget Code", 3, 7, 33, 19, "???"},
+      {"Check Number", 4, 7, 55, 19, "####"},
+      {"Date", 8, 9, 5, 19, "????????"},
+      {"Amount", 9, 9, 33, 19, "#########"},
+      {"Tax Code", 2, 9, 55, 19, "99"},
+      {"Payee/Payer", 20, 11, 5, 19, std::string(20, '?')},
+      {"Purpose", 20, 11, 40, 19, std::string(20, '?')},
+      {"Status (O or C)", 1, 13, 5, 19, "A"},
+  };
+  return table;
+}
+
+void runBankEntry(App& app, const BankVisit& visit) {
+  BankEntry(app, visit).run();
+}
+
+}  // namespace tallyup
