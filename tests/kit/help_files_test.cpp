@@ -1,0 +1,128 @@
+// The delivered help files: they load whole, every topic fits the help
+// window, and every help number the programs use has something to say.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "kit/help.h"
+
+namespace tallyup {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxTopicLines = 20;
+constexpr std::size_t kMaxLineLength = 74;
+
+std::vector<int> numbers(std::initializer_list<std::pair<int, int>> ranges) {
+  std::vector<int> result;
+  for (auto [first, last] : ranges)
+    for (int n = first; n <= last; ++n) result.push_back(n);
+  return result;
+}
+
+struct DeliveredFile {
+  std::string name;
+  std::vector<int> used;  // the help numbers of the menus, fields and questions of its programs
+};
+
+void PrintTo(const DeliveredFile& file, std::ostream* out) {
+  *out << file.name;
+}
+
+const DeliveredFile kMainProgram{
+    "TALLYUP1.HLP",
+    numbers({{1, 27}, {29, 36}, {41, 64}, {66, 86}}),
+};
+// The tax and portfolio programs share one file.
+const DeliveredFile kSiblings{
+    "TALLYUP2.HLP",
+    numbers({{1, 29}, {31, 43}, {45, 45}, {49, 49}, {51, 79}, {81, 81}, {88, 88}, {99, 99}}),
+};
+
+// The build copies the help files beside the programs, and the test programs
+// are built into the same directory.
+fs::path deliveredPath(const std::string& name) {
+  return fs::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class HelpFiles : public ::testing::TestWithParam<DeliveredFile> {
+ protected:
+  void SetUp() override {
+    path = deliveredPath(GetParam().name);
+    ASSERT_TRUE(fs::is_regular_file(path)) << path;
+    bytes = readBytes(path);
+    std::optional<HelpText> loaded = loadHelpFile(path.string());
+    ASSERT_TRUE(loaded);
+    help = std::move(*loaded);
+  }
+  fs::path path;
+  std::string bytes;
+  HelpText help;
+};
+
+TEST_P(HelpFiles, IsPlainAsciiWithLineFeedLineEnds) {
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.back(), '\n');
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(bytes[i]);
+    ASSERT_TRUE(ch == '\n' || (ch >= 32 && ch < 127)) << "byte " << i << " is " << int(ch);
+  }
+}
+
+TEST_P(HelpFiles, LoadsWholeWithinTheLineAndMarkerLimits) {
+  std::istringstream in(bytes);
+  int lines = 0, markers = 0;
+  for (std::string line; std::getline(in, line); ++lines)
+    if (line.starts_with('<')) ++markers;
+  EXPECT_LE(lines, kHelpMaxLines);
+  EXPECT_LE(markers, kHelpMaxMarkers);
+  EXPECT_EQ(static_cast<int>(help.lines.size()), lines);
+  EXPECT_EQ(static_cast<int>(help.markers.size()), markers);
+}
+
+TEST_P(HelpFiles, MarkersAreNumberedInOrder) {
+  for (std::size_t k = 1; k <= help.markers.size(); ++k) {
+    const std::string& marker = help.lines[help.markers[k - 1] - 1];
+    const std::string number = "<" + std::to_string(k);
+    EXPECT_TRUE(marker.starts_with(number + " ") || marker.starts_with(number + ">"))
+        << "marker " << k << " reads " << marker;
+  }
+}
+
+TEST_P(HelpFiles, EveryTopicFitsTheWindow) {
+  for (int n = 1; n < static_cast<int>(help.markers.size()); ++n) {
+    const std::vector<std::string> topic = *helpTopic(help, n);
+    EXPECT_LE(static_cast<int>(topic.size()), kMaxTopicLines) << "topic " << n;
+    for (const std::string& line : topic)
+      EXPECT_LE(line.size(), kMaxLineLength) << "topic " << n << ": " << line;
+  }
+}
+
+TEST_P(HelpFiles, EveryUsedHelpNumberHasText) {
+  for (int n : GetParam().used) {
+    std::optional<std::vector<std::string>> topic = helpTopic(help, n);
+    ASSERT_TRUE(topic) << "no topic " << n;
+    const bool hasText = std::any_of(topic->begin(), topic->end(), [](const std::string& line) {
+      return line.find_first_not_of(' ') != std::string::npos;
+    });
+    EXPECT_TRUE(hasText) << "topic " << n << " is empty";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delivered, HelpFiles, ::testing::Values(kMainProgram, kSiblings),
+                         [](const ::testing::TestParamInfo<DeliveredFile>& info) {
+                           return info.param.name.substr(0, info.param.name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace tallyup
