@@ -18,23 +18,23 @@ constexpr int kBannerEnd = 98;
 constexpr std::size_t kMostNumbers = 150;
 constexpr char kBlock = '\xB2';
 
-const std::string kCreditTitle = "TALLYUP  -  Household Accounts, Taxes and Home Business";
+const std::string kCreditTitle = "TALLYUP  -  Home Finance, Taxes and Business";
 const std::string kCreditLine1 = "Personal Finance for Home and Business";
 const std::string kCreditLine2 = "Bank Accounts * Tax Records * Business Ledger * Bonds and Stocks";
 
 // TALLYUP in block letters, 54 columns wide, centred: pairs of block and blank
 // counts; after 99 the next number is the next row's start (from column 7).
 constexpr std::array<int, 94> kBanner = {
-    0,  7,  6,  3, 4, 3, 2, 6, 2, 6, 2, 2, 2, 2, 2, 2, 2,  2,
-    5,  99,  // ######   ####   ##      ##      ##  ##  ##  ##  #####
-    9,  2,  4,  2, 2, 2, 2, 2, 6, 2, 7, 4, 3, 2, 2, 2, 2,  2,
-    2,  2,  99,  //   ##    ##  ##  ##      ##       ####   ##  ##  ##  ##
-    9,  2,  4,  6, 2, 2, 6, 2, 8, 2, 4, 2, 2, 2, 2, 5, 99,  //   ##    ######  ##      ##        ##
-                                                            //   ##  ##  #####
-    9,  2,  4,  2, 2, 2, 2, 2, 6, 2, 8, 2, 4, 2, 2, 2, 2,  2,
+    0, 7, 6, 3, 4, 3, 2, 6, 2, 6, 2, 2, 2, 2, 2, 2, 2, 2, 5,
+    99,  // ######   ####   ##      ##      ##  ##  ##  ##  #####
+    9, 2, 4, 2, 2, 2, 2, 2, 6, 2, 7, 4, 3, 2, 2, 2, 2, 2, 2, 2,
+    99,  //   ##    ##  ##  ##      ##       ####   ##  ##  ##  ##
+    9, 2, 4, 6, 2, 2, 6, 2, 8, 2, 4, 2, 2, 2, 2, 5, 99,  //   ##    ######  ##      ##        ##
+                                                         //   ##  ##  #####
+    9, 2, 4, 2, 2, 2, 2, 2, 6, 2, 8, 2, 4, 2, 2, 2, 2, 2,
     99,  //   ##    ##  ##  ##      ##        ##    ##  ##  ##
-    9,  2,  4,  2, 2, 2, 2, 6, 2, 6, 4, 2, 5, 4, 3, 2, 98,  //   ##    ##  ##  ######  ######    ##
-                                                            //   ####   ##
+    9, 2, 4, 2, 2, 2, 2, 6, 2, 6, 4, 2, 5, 4, 3, 2, 98,  //   ##    ##  ##  ######  ######    ##
+                                                         //   ####   ##
 };
 
 // Draws the banner and returns its last row.

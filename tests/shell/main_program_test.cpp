@@ -1,0 +1,92 @@
+#include "shell/main_program.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/keys.h"
+#include "shell/start_values.h"
+#include "support/test_machine.h"
+
+namespace tallyup {
+namespace {
+
+using testing::TestMachine;
+
+const std::string kTitle = "T A L L Y U P  Version 1.0";
+
+struct MainProgramTest : ::testing::Test {
+  TestMachine m;
+  void expectTitle() { EXPECT_EQ(m.text(2, 27, 52), kTitle); }
+};
+
+TEST_F(MainProgramTest, FreshStartSetsTheStartValuesAndShowsTheMainMenu) {
+  SharedState& s = m.app.shared;
+  s.textColour = 1, s.backColour = 2, s.frameColour = 3, s.titleColour = 4, s.itemColour = 5;
+  m.console.setMouse(true);
+  m.console.setMonochrome(true);
+  m.console
+      .check([&](const VideoBuffer&) {
+        expectTitle();
+        EXPECT_EQ(m.text(4, 31, 47), "M A I N  M E N U ");
+        EXPECT_EQ(s.textColour, 7);
+        EXPECT_EQ(s.backColour, 0);
+        EXPECT_EQ(s.frameColour, 7);
+        EXPECT_EQ(s.titleColour, 15);
+        EXPECT_EQ(s.itemColour, 7);
+        EXPECT_EQ(s.screenTitle, kTitle);
+        EXPECT_TRUE(s.started);
+        EXPECT_TRUE(s.mousePresent);
+        EXPECT_EQ(s.videoSegment, kMonochromeSegment);
+        EXPECT_EQ(m.app.todayText, "12/21/91");
+      })
+      .type("7");
+  EXPECT_EQ(runTallyup(m.app), 0);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(MainProgramTest, TheTitleStaysOnEveryScreenAndTheCreditsAreNotShownAgain) {
+  m.console.check([&](const VideoBuffer&) { expectTitle(); })
+      .key(keys::Esc)
+      .check([&](const VideoBuffer&) { expectTitle(); })
+      .key(keys::Esc)
+      .check([&](const VideoBuffer&) { expectTitle(); })
+      .type("1")
+      .check([&](const VideoBuffer&) {
+        expectTitle();
+        EXPECT_NE(m.ch(5, 16), 178);
+      })
+      .type("7");
+  EXPECT_EQ(runTallyup(m.app), 0);
+  EXPECT_EQ(m.app.shared.screenTitle, kTitle);
+}
+
+TEST_F(MainProgramTest, QuitInTheExpertMenuEndsTheProgram) {
+  m.console.key(keys::Esc).type("q").key(keys::Enter);
+  EXPECT_EQ(runTallyup(m.app), 0);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(MainProgramTest, AResumedRunKeepsTheValuesItWasHanded) {
+  SharedState& s = m.app.shared;
+  s.started = true;
+  s.screenTitle = "handed over";
+  s.itemColour = 6;
+  s.frameColour = 4;
+  s.videoSegment = kMonochromeSegment;
+  m.console.setMouse(true);
+  m.console.check([&](const VideoBuffer&) { EXPECT_EQ(m.text(2, 34, 44), "handed over"); })
+      .type("7");
+  EXPECT_EQ(runTallyup(m.app), 0);
+  EXPECT_EQ(s.itemColour, 6);
+  EXPECT_EQ(s.frameColour, 4);
+  EXPECT_EQ(s.videoSegment, kMonochromeSegment);
+  EXPECT_FALSE(s.mousePresent);
+}
+
+TEST(TodayText, TwoDigitMonthDayAndYear) {
+  EXPECT_EQ(todayTextOf(ClockTime{1991, 12, 21, 0, 0, 0}), "12/21/91");
+  EXPECT_EQ(todayTextOf(ClockTime{2005, 3, 7, 0, 0, 0}), "03/07/05");
+  EXPECT_EQ(todayTextOf(ClockTime{2000, 1, 1, 0, 0, 0}), "01/01/00");
+}
+
+}  // namespace
+}  // namespace tallyup

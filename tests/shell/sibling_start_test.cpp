@@ -1,0 +1,98 @@
+#include "shell/sibling_start.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/colour.h"
+#include "runtime/keys.h"
+#include "support/test_machine.h"
+
+namespace tallyup {
+namespace {
+
+using testing::TestMachine;
+
+const std::string kRefusal = "You must run TALLYUP prior to running this program";
+
+struct SiblingStartTest : ::testing::Test {
+  TestMachine m;
+};
+
+TEST_F(SiblingStartTest, StartedDirectlyItRefusesAndEndsOnAnyOtherKey) {
+  for (const Key& key : {Key("x"), keys::Esc, keys::Enter, keys::F1, Key("1")}) {
+    SCOPED_TRACE(static_cast<int>(key.back()));
+    for (const char* program : {"TALLYUP2", "TALLYUP3"}) {
+      TestMachine fresh;
+      fresh.console.key(key);
+      EXPECT_EQ(runSibling(fresh.app, program), 0);
+      EXPECT_EQ(fresh.text(10, 15, 64), kRefusal);
+      EXPECT_EQ(fresh.console.beeps(), 1);
+      EXPECT_TRUE(fresh.console.scriptDone());
+      EXPECT_FALSE(fresh.app.shared.started);
+    }
+  }
+}
+
+TEST_F(SiblingStartTest, TheTestSetupKeyInEitherCaseRunsTheTaxProgramWithTheTestValues) {
+  for (const char* key : {"t", "T"}) {
+    SCOPED_TRACE(key);
+    TestMachine fresh;
+    SharedState& s = fresh.app.shared;
+    s.dataPath = "/somewhere/";
+    fresh.console.setMouse(true);
+    fresh.console.type(key)
+        .check([&](const VideoBuffer&) {
+          EXPECT_EQ(fresh.text(2, 27, 52), "T A L L Y U P  Version X.X");
+          EXPECT_EQ(fresh.text(4, 31, 47), "M A I N  M E N U ");
+          EXPECT_EQ(fresh.attr(1, 1), textAttribute(4, 0));
+        })
+        .type("7");
+    EXPECT_EQ(runSibling(fresh.app, "TALLYUP2"), 0);
+    EXPECT_EQ(s.dataPath, "");
+    EXPECT_EQ(s.itemColour, 6);
+    EXPECT_EQ(s.titleColour, 3);
+    EXPECT_EQ(s.frameColour, 4);
+    EXPECT_EQ(s.alertColour, 4);
+    EXPECT_EQ(s.textColour, 7);
+    EXPECT_EQ(s.backColour, 0);
+    EXPECT_EQ(s.colourMonitor, "Y");
+    EXPECT_EQ(s.linesPerPage, 66);
+    EXPECT_EQ(s.pageWidth, 80);
+    EXPECT_TRUE(s.mousePresent);
+    EXPECT_FALSE(s.started);
+    EXPECT_EQ(fresh.app.todayText, "12/21/91");
+  }
+}
+
+TEST_F(SiblingStartTest, ThePortfolioTestSetupAsksBondsOrStocks) {
+  struct Case {
+    std::vector<Key> answer;
+    std::string resumeMode;
+  };
+  for (const Case& c : {Case{{"s"}, "S"}, Case{{"x", "B"}, "B"}}) {
+    TestMachine fresh;
+    fresh.console.type("t").check(
+        [&](const VideoBuffer&) { EXPECT_EQ(fresh.text(24, 32, 48), " Bonds or Stocks?"); });
+    for (const Key& key : c.answer) fresh.console.key(key);
+    fresh.console
+        .check([&](const VideoBuffer&) { EXPECT_EQ(fresh.text(2, 33, 45), "T A L L Y U P"); })
+        .type("7");
+    EXPECT_EQ(runSibling(fresh.app, "TALLYUP3"), 0);
+    EXPECT_EQ(fresh.app.shared.resumeMode, c.resumeMode);
+  }
+}
+
+TEST_F(SiblingStartTest, AHandedOverRunGoesStraightToItsMenu) {
+  m.app.shared.started = true;
+  m.app.shared.screenTitle = "T A L L Y U P  Version 1.0";
+  m.console
+      .check(
+          [&](const VideoBuffer&) { EXPECT_EQ(m.text(2, 27, 52), "T A L L Y U P  Version 1.0"); })
+      .key(keys::Esc)
+      .type("qq");
+  EXPECT_EQ(runSibling(m.app, "TALLYUP2"), 0);
+  EXPECT_EQ(m.console.beeps(), 0);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+}  // namespace
+}  // namespace tallyup
