@@ -1,0 +1,16 @@
+#pragma once
+// The display code page of the PC: each character byte as a Unicode code
+// point, and as a plain ASCII stand-in for a terminal that can show nothing
+// else (line and block characters become + - | = #).
+#include <cstdint>
+
+namespace tallyup {
+
+char32_t cp437ToUnicode(std::uint8_t byte);
+char cp437ToAscii(std::uint8_t byte);
+
+// The byte that shows the code point, or -1 when the code page lacks it.
+// Control characters map to themselves, so typed keys keep their codes.
+int unicodeToCp437(char32_t codePoint);
+
+}  // namespace tallyup

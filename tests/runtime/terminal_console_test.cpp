@@ -1,0 +1,203 @@
+#include "runtime/terminal_console.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "support/pseudo_terminal.h"
+
+namespace tallyup {
+namespace {
+
+using testing::PseudoTerminal;
+
+// The console on a pseudo-terminal that calls itself xterm-256color.
+class TerminalConsoleTest : public ::testing::Test {
+ protected:
+  TerminalConsoleTest() {
+    ::setenv("TERM", "xterm-256color", 1);
+    ::unsetenv("NO_COLOR");
+    ::unsetenv("LINES");
+    ::unsetenv("COLUMNS");
+  }
+
+  // Polls until a key comes (a bare ESC takes two timeouts), at most a second.
+  Key nextKey(TerminalConsole& console) {
+    for (int i = 0; i < 100; ++i) {
+      Key key = console.pollKey();
+      if (!key.empty()) return key;
+    }
+    return Key{};
+  }
+
+  VideoBuffer video;
+};
+
+bool contains(const std::string& bytes, const std::string& part) {
+  return bytes.find(part) != std::string::npos;
+}
+
+TEST_F(TerminalConsoleTest, StartsMouseReportsAndEndsThemOnExit) {
+  PseudoTerminal pty;
+  {
+    TerminalConsole console(video, pty.input(), pty.output());
+    EXPECT_TRUE(console.hasMouse());
+    EXPECT_FALSE(console.monochrome());
+    EXPECT_TRUE(contains(pty.read(), "\x1b[?1000h\x1b[?1006h"));
+  }
+  EXPECT_TRUE(contains(pty.read(), "\x1b[?1006l\x1b[?1000l"));
+}
+
+TEST_F(TerminalConsoleTest, ShowsCodePageCharactersInTheirColours) {
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  video.setCell(0, 1, 1, Cell{201, 0x1E});  // double corner, yellow on blue
+  video.setCell(0, 1, 2, Cell{205, 0x1E});
+  console.pollKey();
+  std::string bytes = pty.read();
+  EXPECT_TRUE(contains(bytes, "\u2554\u2550")) << bytes;
+  EXPECT_TRUE(contains(bytes, "\x1b[93m")) << bytes;  // bright yellow
+  EXPECT_TRUE(contains(bytes, "\x1b[44m")) << bytes;  // blue background
+}
+
+TEST_F(TerminalConsoleTest, SendsOnlyTheCellsThatChanged) {
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  for (int column = 1; column <= 80; ++column) video.setChar(0, 3, column, 'Q');
+  console.pollKey();
+  pty.read();
+  video.setChar(0, 10, 40, 'Z');
+  console.pollKey();
+  std::string bytes = pty.read();
+  EXPECT_TRUE(contains(bytes, "Z")) << bytes;
+  EXPECT_FALSE(contains(bytes, "Q")) << bytes;
+  EXPECT_LT(bytes.size(), 60u) << bytes;
+  console.pollKey();
+  EXPECT_EQ(pty.read(), "");  // nothing changed, nothing sent
+}
+
+TEST_F(TerminalConsoleTest, CursorPositionAndShape) {
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  video.cursor = Cursor{5, 10, true, CursorShape::Overwrite};
+  console.pollKey();
+  std::string bytes = pty.read();
+  EXPECT_TRUE(contains(bytes, "\x1b[5;10H")) << bytes;
+  EXPECT_TRUE(contains(bytes, "\x1b[2 q")) << bytes;  // block
+  video.cursor.shape = CursorShape::Insert;
+  console.pollKey();
+  EXPECT_TRUE(contains(pty.read(), "\x1b[4 q"));  // underline
+  video.cursor.visible = false;
+  console.pollKey();
+  EXPECT_TRUE(contains(pty.read(), "\x1b[?25l"));
+}
+
+struct KeyCase {
+  const char* typed;
+  Key key;
+};
+
+TEST_F(TerminalConsoleTest, KeysAsTheTerminalSendsThem) {
+  const KeyCase cases[] = {
+      {"\x1bOA", keys::Up},
+      {"\x1bOB", keys::Down},
+      {"\x1bOP", keys::F1},
+      {"\x1b[15~", keys::F5},
+      {"\x1b[21~", keys::F10},
+      {"\x1b[Z", keys::ShiftTab},
+      {"\x1b[1;5D", keys::CtrlLeft},
+      {"\x1b[1;5C", keys::CtrlRight},
+      {"\x1b[1;5F", keys::CtrlEnd},
+      {"\x1b[2~", keys::Ins},
+      {"\x1b[3~", keys::Del},
+      {"\x1b[5~", keys::PgUp},
+      {"\r", keys::Enter},
+      {"\x7f", keys::Backspace},
+      {"\t", keys::Tab},
+      {"\u00e9", Key{"\x82"}},
+      {"\x1b", keys::Esc},
+  };
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  for (const KeyCase& c : cases) {
+    pty.type(c.typed);
+    EXPECT_EQ(nextKey(console), c.key)
+        << "typed " << ::testing::PrintToString(std::string(c.typed));
+  }
+}
+
+TEST_F(TerminalConsoleTest, AClickBetweenTwoLooksIsSeen) {
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  pty.type("\x1b[<0;21;7M\x1b[<0;21;7m");
+  pty.read();
+  EXPECT_EQ(console.pollKey(), Key{});
+  MouseState state = console.mouse();
+  EXPECT_EQ(state.buttons, 1);
+  EXPECT_EQ(state.x, 160);
+  EXPECT_EQ(state.y, 48);
+  EXPECT_EQ(console.mouse().buttons, 0);
+}
+
+TEST_F(TerminalConsoleTest, TooSmallATerminalShowsANoticeUntilItIsEnlarged) {
+  PseudoTerminal pty(20, 60);
+  TerminalConsole console(video, pty.input(), pty.output());
+  video.setChar(0, 1, 1, 'W');
+  pty.type("x");
+  EXPECT_EQ(nextKey(console), Key{});  // typed blind: dropped
+  std::string bytes = pty.read();
+  EXPECT_TRUE(contains(bytes, "Please enlarge the terminal to 80 x 25")) << bytes;
+  EXPECT_FALSE(contains(bytes, "W"));
+
+  pty.resize(25, 80);
+  std::raise(SIGWINCH);
+  console.pollKey();
+  console.pollKey();
+  EXPECT_TRUE(contains(pty.read(), "W"));
+  pty.type("y");
+  EXPECT_EQ(nextKey(console), Key{"y"});
+}
+
+TEST_F(TerminalConsoleTest, NoColorMakesItMonochrome) {
+  ::setenv("NO_COLOR", "1", 1);
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  EXPECT_TRUE(console.monochrome());
+  video.setCell(0, 2, 2, Cell{'R', 0x70});
+  console.pollKey();
+  std::string bytes = pty.read();
+  EXPECT_TRUE(std::regex_search(bytes, std::regex("\x1b\\[[0-9;]*\\b7m"))) << bytes;  // reverse
+  EXPECT_FALSE(std::regex_search(bytes, std::regex("\x1b\\[[0-9;]*\\b[349][0-7]m"))) << bytes;
+}
+
+TEST_F(TerminalConsoleTest, HandOverGivesTheModesBackAndAFailedOneTakesThemAgain) {
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  console.prepareHandOver();
+  pty.type("k");
+  EXPECT_TRUE(contains(pty.read(), "k"));  // echoed: the user's modes are back
+  EXPECT_EQ(nextKey(console), Key{"k"});
+  pty.type("j");
+  EXPECT_FALSE(contains(pty.read(), "j"));
+  EXPECT_EQ(nextKey(console), Key{"j"});
+}
+
+using TerminalConsoleDeathTest = TerminalConsoleTest;
+
+TEST_F(TerminalConsoleDeathTest, ASignalRestoresTheTerminalAndEndsWith128PlusItsNumber) {
+  PseudoTerminal pty;
+  EXPECT_EXIT(
+      {
+        TerminalConsole console(video, pty.input(), pty.output());
+        std::raise(SIGTERM);
+        console.pollKey();
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
+  EXPECT_TRUE(contains(pty.read(), "\x1b[?1006l\x1b[?1000l"));
+}
+
+}  // namespace
+}  // namespace tallyup
