@@ -7,12 +7,15 @@
 #include "kit/colour.h"
 #include "kit/frame.h"
 #include "kit/mouse.h"
+#include "kit/numbered_topics.h"
 #include "kit/video.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
 namespace {
 
+using testing::numberedTopics;
+using testing::screenShows;
 using testing::TestMachine;
 
 constexpr std::uint8_t kNormal = 0x30;
@@ -73,6 +76,23 @@ void expectChoice(const ExpertChoice& choice, int group, int entry) {
   EXPECT_FALSE(choice.escaped);
   EXPECT_EQ(choice.group, group);
   EXPECT_EQ(choice.entry, entry);
+}
+
+TEST(ExpertMenu, HelpIsTheCurrentGroupsTopicInTheBarAndInItsDropDown) {
+  TestMachine m;
+  m.app.help = numberedTopics(30);
+  m.app.shared.helpAvailable = true;
+  auto expectTopic = [&](const std::string& topic) {
+    m.console
+        .check([&, topic](const VideoBuffer& video) { EXPECT_TRUE(screenShows(video, topic)); })
+        .type("x");
+  };
+  m.console.key(keys::Right).key(keys::Right).key(keys::F1);
+  expectTopic("TOPIC 23");
+  m.console.key(keys::Enter).key(keys::Down).key(keys::F1);
+  expectTopic("TOPIC 23");
+  m.console.key(keys::Enter);
+  expectChoice(runExpertMenu(m.app, 20), 3, 2);
 }
 
 TEST(ExpertMenu, BarLabelsHotLettersAndTheCurrentGroup) {

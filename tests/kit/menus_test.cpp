@@ -7,12 +7,15 @@
 #include "kit/colour.h"
 #include "kit/frame.h"
 #include "kit/mouse.h"
+#include "kit/numbered_topics.h"
 #include "kit/video.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
 namespace {
 
+using testing::numberedTopics;
+using testing::screenShows;
 using testing::TestMachine;
 
 const std::vector<std::string> kSixItems = {"1 - One",  "2 - Two",  "3 - Three",
@@ -175,6 +178,34 @@ TEST(RunMenu, MouseRules) {
     c.script(m.console);
     EXPECT_EQ(m.run(), c.expected);
     EXPECT_TRUE(m.console.scriptDone());
+  }
+}
+
+TEST(RunMenu, HelpShowsTheTopicOfTheItemUnderTheMarker) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedConsole&)> open;
+  };
+  const Case cases[] = {
+      {"F1", [](ScriptedConsole& c) { c.key(keys::F1); }},
+      {"a click on the F1 label", [](ScriptedConsole& c) { c.click(23, 4); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuMachine m(true);
+    m.app.help = numberedTopics(20);
+    m.app.shared.helpAvailable = true;
+    m.console.key(keys::Down);
+    c.open(m.console);
+    m.console
+        .check([&](const VideoBuffer& video) {
+          EXPECT_TRUE(screenShows(video, "TOPIC 12"));
+          EXPECT_FALSE(screenShows(video, "TOPIC 11"));
+        })
+        .type("x")  // closes the help window
+        .check([&](const VideoBuffer& video) { EXPECT_FALSE(screenShows(video, "TOPIC")); })
+        .key(keys::Enter);
+    EXPECT_EQ(m.run(), 2);
   }
 }
 
