@@ -45,10 +45,13 @@ int RecordFile::count() const {
   return static_cast<int>((info.st_size + length_ / 2) / length_);
 }
 
-RecordBytes RecordFile::read(int n) const {
-  RecordBytes data(static_cast<std::size_t>(length_), 0);
-  if (fd_ < 0 || n < 1) return data;
-  const off_t offset = static_cast<off_t>(n - 1) * length_;
+RecordBytes RecordFile::read(int n) const { return readRecords(n, 1); }
+
+RecordBytes RecordFile::readRecords(int first, int count) const {
+  const auto records = static_cast<std::size_t>(std::max(count, 0));
+  RecordBytes data(records * static_cast<std::size_t>(length_), 0);
+  if (fd_ < 0 || first < 1) return data;
+  const off_t offset = static_cast<off_t>(first - 1) * length_;
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t got = ::pread(fd_, data.data() + done, data.size() - done, offset + static_cast<off_t>(done));

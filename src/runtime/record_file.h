@@ -32,6 +32,9 @@ class RecordFile {
 
   // Record n (1-based); bytes past the end of the file read as zeros.
   RecordBytes read(int n) const;
+  // Records first .. first + count - 1 in one read, for the reports that go
+  // through a whole file; bytes past the end read as zeros.
+  RecordBytes readRecords(int first, int count) const;
   // Writes record n (shorter data is padded with zero bytes) and puts it on
   // the disk before returning. False when the write failed.
   bool write(int n, const RecordBytes& data);

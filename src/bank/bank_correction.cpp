@@ -1,0 +1,124 @@
+#include "bank/bank_correction.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "bank/bank_entry.h"
+#include "kit/colour.h"
+#include "kit/conversions.h"
+#include "kit/correction_questions.h"
+#include "kit/forms.h"
+#include "kit/frame.h"
+#include "kit/prompts.h"
+#include "kit/record_text.h"
+
+namespace tallyup {
+
+namespace {
+constexpr std::size_t kTypeValue = 0;
+constexpr std::size_t kAmountValue = 4;
+constexpr std::size_t kStatusValue = 8;
+
+// The amount without its sign, also for the one value whose negation does not fit.
+std::string absoluteCentsText(std::int32_t cents) {
+  const std::string text = centsText(cents);
+  return text[0] == '-' ? text.substr(1) : text;
+}
+
+// A withdrawal goes out of the account: typed with or without its minus
+// sign, it is stored negative (a second "-" would read as zero).
+std::string withdrawalAmount(const std::string& typed) {
+  const auto first = typed.find_first_not_of(' ');
+  if (first != std::string::npos && typed[first] == '-') return typed;
+  return "-" + typed;
+}
+
+BankFormTexts formTexts(const BankRecord& r) {
+  const DateParts date = unpackDate(r.date);
+  return {r.type,
+          r.budgetCode,
+          plainNumber(r.checkNumber),
+          dateText(date.month, date.day, date.year),
+          absoluteCentsText(r.amount),
+          plainNumber(r.taxCode),
+          withoutTrailingBlanks(r.payee),
+          withoutTrailingBlanks(r.purpose),
+          withoutTrailingBlanks(r.status)};
+}
+
+bool fitsInt32(std::int64_t cents) {
+  return cents >= std::numeric_limits<std::int32_t>::min() &&
+         cents <= std::numeric_limits<std::int32_t>::max();
+}
+
+class BankCorrection {
+ public:
+  BankCorrection(App& app, BankFile& file, int number)
+      : app_(app), file_(file), number_(number), old_(file.read(number)) {}
+
+  void run() {
+    const SharedState& s = app_.shared;
+    setColour(app_, s.textColour, s.backColour);
+    app_.screen.clear();
+    drawScreenFrame(app_, "BANK RECORD CORRECTION", kEscLabelMain);
+    form_ = readFormTable(app_, bankEntryFormTable());
+    setColour(app_, s.textColour + 8, s.backColour);
+    form_.value = formTexts(old_);
+    for (int k = 1; k <= form_.count(); ++k) showFormValue(app_, form_, k);
+    FormPosition where{1, 1};
+    for (;;) {
+      const Key key = editForm(app_, form_, where);
+      if (key == keys::Esc || key == keys::F4) return;
+      if (key == keys::F5 && finish()) return;
+    }
+  }
+
+ private:
+  // True when the correction is done; false to go on editing.
+  bool finish() {
+    const std::string& type = form_.value[kTypeValue];
+    if (type != "W" && type != "D") return refuse("Transaction Type must be W or D");
+    const std::string& status = form_.value[kStatusValue];
+    if (status != "O" && status != "C") return refuse("Status must be O or C");
+    BankFormTexts texts = form_.value;
+    if (type == "W") texts[kAmountValue] = withdrawalAmount(texts[kAmountValue]);
+    BankRecord corrected = old_;
+    if (!fillBankRecord(corrected, texts)) return refuse(bankTextsProblem(texts));
+
+    const std::int64_t change = std::int64_t{corrected.amount} - old_.amount;
+    const bool isLast = number_ == file_.count;
+    BankRecord last = isLast ? corrected : file_.read(file_.count);
+    const std::int64_t balance = last.balance + change;
+    if (!fitsInt32(balance)) return refuse("The balance would be too large");
+
+    if (!file_.write(number_, corrected)) {
+      showMessage(app_, "Could not write " + file_.file.path());
+      return true;
+    }
+    if (change == 0) return true;
+    last.balance = static_cast<std::int32_t>(balance);
+    if (!file_.write(file_.count, last)) showMessage(app_, "Could not write " + file_.file.path());
+    return true;
+  }
+
+  bool refuse(const std::string& message) {
+    showMessage(app_, message);
+    return false;
+  }
+
+  App& app_;
+  BankFile& file_;
+  int number_;
+  BankRecord old_;
+  Form form_;
+};
+}  // namespace
+
+void correctBankRecord(App& app, BankFile& file) {
+  if (!askAnyCorrections(app)) return;
+  const int number = askRecordNumber(app, file.count, false);
+  if (number == 0) return;
+  BankCorrection(app, file, number).run();
+}
+
+}  // namespace tallyup

@@ -1,0 +1,215 @@
+#include "bank/reconciliation.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "kit/colour.h"
+#include "kit/conversions.h"
+#include "kit/field_editor.h"
+#include "kit/frame.h"
+#include "kit/prompts.h"
+#include "runtime/number_text.h"
+#include "runtime/record_block.h"
+#include "runtime/rounding.h"
+
+namespace tallyup {
+
+namespace {
+constexpr int kStartingBalanceHelp = 50;
+constexpr int kCheckHelp = 29;
+constexpr int kDepositHelp = 30;
+constexpr double kHighestCheck = std::numeric_limits<std::int16_t>::max();
+
+// A typed amount in whole cents; too large an amount is refused and asked again.
+std::int32_t askCents(App& app, const std::string& prompt, int help) {
+  for (;;) {
+    showPrompt(app, prompt);
+    std::string mask = "#########";
+    // The key that ends the edit is not looked at: ESC takes the text too.
+    const std::string typed = editField(app, "", mask, 1, help).value;
+    if (const auto cents = textToCents(typed)) return *cents;
+    showMessage(app, "Amount is too large");
+  }
+}
+
+// "Balance is: $" shows centsText; a balance past what one record holds is
+// written the same way.
+std::string balanceText(std::int64_t cents) {
+  if (cents >= std::numeric_limits<std::int32_t>::min() &&
+      cents <= std::numeric_limits<std::int32_t>::max())
+    return centsText(static_cast<std::int32_t>(cents));
+  const long long part = std::llabs(cents % 100);
+  return (cents < 0 ? "-" : "") + std::to_string(std::llabs(cents / 100)) + "." +
+         (part < 10 ? "0" : "") + std::to_string(part);
+}
+
+void enterChecks(App& app, std::vector<std::int16_t>& checks) {
+  for (;;) {
+    showPrompt(app, "Enter Check Number(s) <ENTER> ");
+    std::string mask = "?????????";
+    const std::string typed = editField(app, "", mask, 1, kCheckHelp).value;
+    const auto number = roundToInt16(numberOf(typed));
+    if (!number) {
+      showMessage(app, "Check Number is too large");
+      continue;
+    }
+    const auto dash = typed.find('-');
+    const double last = dash == std::string::npos ? *number : numberOf(typed.substr(dash + 1));
+    for (int n = *number; n <= std::min(last, kHighestCheck); ++n) {
+      checks.push_back(static_cast<std::int16_t>(n));
+      if (checks.size() == kMostClearedItems) {
+        showMessage(app, "Only the first 100 Checks cleared.");
+        return;
+      }
+    }
+    if (*number == 0) return;
+  }
+}
+
+void enterDeposits(App& app, std::vector<std::int32_t>& deposits) {
+  for (;;) {
+    const std::int32_t cents = askCents(app, "Enter Deposit Amount <ENTER> ", kDepositHelp);
+    deposits.push_back(cents);
+    if (deposits.size() == kMostClearedItems) {
+      showMessage(app, "Only the first 100 deposits cleared.");
+      return;
+    }
+    if (cents == 0) return;
+  }
+}
+
+// The bank file in memory, kept in step with every status written.
+class OpenItems {
+ public:
+  explicit OpenItems(BankFile& file)
+      : file_(file), records_(readRecordBlock<BankRecord>(file.file, 1, file.count)) {
+    // Only the first record with a number is ever looked at.
+    for (int n = file.count; n >= 1; --n) firstWithCheck_[slot(record(n).checkNumber)] = n;
+  }
+
+  // The record clear(n) would mark for a cleared check, or 0.
+  int findCheck(std::int16_t number) const {
+    const int n = firstWithCheck_[slot(number)];
+    return n != 0 && record(n).status == "O" ? n : 0;
+  }
+
+  // The first open deposit of exactly the amount, never record 1; or 0.
+  int findDeposit(std::int32_t cents) const {
+    for (int n = 2; n <= file_.count; ++n) {
+      const BankRecord& r = record(n);
+      if (r.type == "D" && r.amount == cents && r.status == "O") return n;
+    }
+    return 0;
+  }
+
+  // Marks record n cleared on the disk; false when it could not be written.
+  bool clear(int n) {
+    BankRecord& r = records_[static_cast<std::size_t>(n - 1)];
+    r.status = "C";
+    if (file_.write(n, r)) return true;
+    r.status = "O";
+    return false;
+  }
+
+  const BankRecord& record(int n) const { return records_[static_cast<std::size_t>(n - 1)]; }
+
+ private:
+  static std::size_t slot(std::int16_t number) { return static_cast<std::size_t>(number + 32768); }
+
+  BankFile& file_;
+  std::vector<BankRecord> records_;
+  std::vector<int> firstWithCheck_ = std::vector<int>(65536, 0);
+};
+
+void showReconciliation(App& app, const Reconciliation& result) {
+  TextScreen& screen = app.screen;
+  screen.locate(14, 5);
+  screen.print("Balance is: $" + balanceText(result.balance));
+  screen.newLine();
+  if (!result.checksNotFound.empty()) {
+    screen.locate(16, 5);
+    screen.print("Checks Not Found: ");
+    for (const std::int16_t number : result.checksNotFound) screen.print(printedNumber(number));
+    screen.newLine();
+  }
+  if (!result.depositsNotFound.empty()) {
+    screen.locate(screen.row(), 5);
+    screen.print("Deposits Not Found: ");
+    for (const std::int32_t cents : result.depositsNotFound)
+      screen.print(printUsingCents("##,###.##", cents));
+    screen.newLine();
+  }
+}
+}  // namespace
+
+ClearedItems enterClearedItems(App& app) {
+  const SharedState& s = app.shared;
+  setColour(app, s.textColour, s.backColour);
+  app.screen.clear();
+  drawScreenFrame(app, "RECONCILE BANK BALANCE", kEscLabelMain);
+  const char* const instructions[] = {
+      "Enter check numbers that have cleared. Enter 0 for the last one.",
+      "For example, enter 123-127 to indicate checks 123,124,125,126,and",
+      "127 have all cleared.  Enter deposits by amount, followed by <ENTER>",
+      "after each one.  Enter 0 for the last one."};
+  int row = 6;
+  for (const char* line : instructions) {
+    app.screen.locate(row, 5);
+    app.screen.print(line);
+    row += 2;
+  }
+  ClearedItems items;
+  enterChecks(app, items.checks);
+  enterDeposits(app, items.deposits);
+  return items;
+}
+
+Reconciliation matchClearedItems(App& app, BankFile& file, std::int64_t startingBalance,
+                                 const ClearedItems& items) {
+  const SharedState& s = app.shared;
+  clearPromptLine(app);
+  setColour(app, s.textColour + 16, s.backColour);
+  app.screen.locate(24, 33);
+  app.screen.print("W O R K I N G");
+  setColour(app, s.textColour + 8, s.backColour);
+
+  OpenItems open(file);
+  Reconciliation result{startingBalance, {}, {}};
+  bool writeFailed = false;
+  auto clearFound = [&](int n) {
+    if (n == 0) return false;
+    if (open.clear(n)) return true;
+    writeFailed = true;
+    return false;
+  };
+  for (const std::int16_t number : items.checks) {
+    if (number == 0) break;
+    const int n = open.findCheck(number);
+    if (clearFound(n))
+      result.balance -= std::llabs(open.record(n).amount);
+    else
+      result.checksNotFound.push_back(number);
+  }
+  for (const std::int32_t cents : items.deposits) {
+    if (cents == 0) break;
+    const int n = open.findDeposit(cents);
+    if (clearFound(n))
+      result.balance += std::llabs(open.record(n).amount);
+    else
+      result.depositsNotFound.push_back(cents);
+  }
+  if (writeFailed) showMessage(app, "Could not write " + file.file.path());
+  return result;
+}
+
+void runReconciliation(App& app, BankFile& file) {
+  const std::int32_t start = askCents(app, "What is the starting Balance? ", kStartingBalanceHelp);
+  const ClearedItems items = enterClearedItems(app);
+  showReconciliation(app, matchClearedItems(app, file, start, items));
+  file.file.close();
+  waitAnyKey(app);
+}
+
+}  // namespace tallyup

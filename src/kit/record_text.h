@@ -1,0 +1,26 @@
+#pragma once
+// Record texts as the listings compare them and the corrections show them:
+// upper case for the payee and purpose searches, trailing blanks removed.
+#include <string>
+
+namespace tallyup {
+
+// Only the letters a to z change, as the original's UCASE$ did.
+inline std::string upperCased(std::string text) {
+  for (char& ch : text)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return text;
+}
+
+inline std::string withoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// True when the typed text occurs anywhere in the field, both in upper case;
+// an empty text occurs in every field.
+inline bool containsUpperCased(const std::string& field, const std::string& typed) {
+  return upperCased(field).find(upperCased(typed)) != std::string::npos;
+}
+
+}  // namespace tallyup

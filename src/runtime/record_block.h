@@ -1,0 +1,40 @@
+#pragma once
+// Going through a record file in large blocks instead of one read a record:
+// the listings and the reconciliation visit every record of files that may
+// hold many thousands.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "runtime/record_file.h"
+
+namespace tallyup {
+
+inline constexpr int kRecordBlock = 4096;
+
+// Records first .. first + count - 1, decoded; bytes past the end read as zeros.
+template <typename Record>
+std::vector<Record> readRecordBlock(const RecordFile& file, int first, int count) {
+  const RecordBytes block = file.readRecords(first, count);
+  const auto length = static_cast<std::size_t>(file.recordLength());
+  std::vector<Record> records;
+  records.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  RecordBytes one(length);
+  for (std::size_t at = 0; at + length <= block.size() && length > 0; at += length) {
+    std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(at), length, one.begin());
+    records.push_back(Record::decode(one));
+  }
+  return records;
+}
+
+// Calls visit(n, record) for records 1 to count in file order.
+template <typename Record, typename Visit>
+void forEachRecord(const RecordFile& file, int count, Visit visit) {
+  for (int first = 1; first <= count; first += kRecordBlock) {
+    const int n = std::min(kRecordBlock, count - first + 1);
+    const std::vector<Record> records = readRecordBlock<Record>(file, first, n);
+    for (int i = 0; i < n; ++i) visit(first + i, records[static_cast<std::size_t>(i)]);
+  }
+}
+
+}  // namespace tallyup

@@ -1,0 +1,207 @@
+#include "taxrecords/tax_display.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "kit/colour.h"
+#include "kit/conversions.h"
+#include "kit/correction_questions.h"
+#include "kit/field_editor.h"
+#include "kit/forms.h"
+#include "kit/frame.h"
+#include "kit/jump.h"
+#include "kit/menus.h"
+#include "kit/pick_list.h"
+#include "kit/print_destination.h"
+#include "kit/prompts.h"
+#include "kit/record_text.h"
+#include "kit/video.h"
+#include "runtime/number_text.h"
+#include "runtime/record_block.h"
+#include "taxrecords/tax_entry.h"
+
+namespace tallyup {
+
+namespace {
+constexpr int kTaxCodeHelp = 32;
+constexpr int kPayeeHelp = 33;
+constexpr int kPurposeHelp = 34;
+
+const MenuTable kDisplayMenu{"DISPLAY/PRINT TAX DATA",
+                             {"1 - Entire Tax File", "2 - By Tax Codes", "3 - By Payee/Payer",
+                              "4 - By Purpose", "5 - Return to Bank/Tax Management Menu"},
+                             {31, 32, 33, 34, 35}};
+constexpr int kReturnItem = 5;
+
+const std::string kHeading =
+    "REC #    DATE   CODE     AMOUNT          PAYEE/PAYER           PURPOSE";
+const std::string kAmountPicture = "###,###.##";
+
+int printHeading(OutputChannel& out) {
+  out.print(kHeading);
+  out.newLine();
+  out.newLine();
+  return 2;
+}
+
+class TaxFilter {
+ public:
+  TaxFilter(char mode, const std::string& selection)
+      : mode_(mode), text_(selection), code_(numberOf(selection)) {}
+
+  bool operator()(const TaxRecord& r) const {
+    switch (mode_) {
+      case 'A':
+        return true;
+      case 'B':
+        return r.code == code_;
+      case 'C':
+        return containsUpperCased(r.payee, text_);
+      case 'D':
+        return containsUpperCased(r.purpose, text_);
+      default:
+        return false;
+    }
+  }
+
+ private:
+  char mode_;
+  std::string text_;
+  double code_;
+};
+
+void printTaxLine(OutputChannel& out, int number, const TaxRecord& r) {
+  const DateParts date = unpackDate(r.date);
+  out.print(plainNumber(static_cast<float>(number)));
+  out.tab(8);
+  out.print(dateText(date.month, date.day, date.year));
+  out.tab(18);
+  out.printNumber(r.code);
+  out.tab(23);
+  out.print(printUsingCents(kAmountPicture, r.amount));
+  out.tab(37);
+  out.print(r.payee);
+  out.tab(59);
+  out.print(r.purpose);
+  out.newLine();
+}
+
+std::string askUpperCasedText(App& app, const std::string& prompt, int help) {
+  showPrompt(app, prompt);
+  std::string mask(20, '?');
+  return upperCased(editField(app, "", mask, 1, help).value);
+}
+
+std::vector<std::string> formTexts(const TaxRecord& r) {
+  const DateParts date = unpackDate(r.date);
+  return {plainNumber(r.code), dateText(date.month, date.day, date.year), centsText(r.amount),
+          withoutTrailingBlanks(r.payee), withoutTrailingBlanks(r.purpose)};
+}
+}  // namespace
+
+std::string askTaxCodeSelection(App& app) {
+  const SharedState& s = app.shared;
+  for (;;) {
+    showPrompt(app, "Which Tax Code to display? ");
+    writeText(app, "F8 = Codes", 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
+    setColour(app, s.textColour + 8, s.backColour);
+    app.screen.locate(24, 54);
+    std::string mask = "###";
+    const FieldEdit edit = editField(app, "", mask, 1, kTaxCodeHelp);
+    if (edit.key == keys::Esc) goToMainMenu();
+    if (edit.key != keys::F8) return edit.value;
+    const int code = pickTaxCode(app);
+    if (code == 0) continue;
+    const std::string chosen = plainNumber(static_cast<float>(code));
+    app.screen.locate(24, 60);
+    app.screen.print(chosen);
+    return chosen;
+  }
+}
+
+void listTaxRecords(App& app, const std::string& year, char mode, const std::string& selection) {
+  std::optional<TaxFile> file = openTaxFile(app, year);
+  if (!file) return;
+  const int destination = askPrintDestination(app);
+  app.screen.clear();
+  ListingPager pager(app, destination, printHeading);
+  const TaxFilter selected(mode, selection);
+  std::int64_t total = 0;
+  forEachRecord<TaxRecord>(file->file, file->count, [&](int n, const TaxRecord& r) {
+    if (!selected(r)) return;
+    pager.beforeDetail();
+    printTaxLine(pager.out(), n, r);
+    total += r.amount;
+    pager.afterDetail();
+  });
+  if (!pager.started()) {
+    showMessage(app, "No entries found that for your selection");
+    return;
+  }
+  OutputChannel& out = pager.out();
+  out.newLine();
+  out.tab(15);
+  out.print("TOTAL:");
+  out.tab(23);
+  out.print(printUsingCents(kAmountPicture, total));
+  out.newLine();
+  pager.finish();
+  correctTaxRecord(app, *file);
+}
+
+void correctTaxRecord(App& app, TaxFile& file) {
+  if (!askAnyCorrections(app)) return;
+  const int number = askRecordNumber(app, file.count, true);
+  if (number == 0) return;
+  Form form = showTaxRecordForm(app, "TAX RECORD CORRECTION");
+  setColour(app, app.shared.textColour + 8, app.shared.backColour);
+  form.value = formTexts(file.read(number));
+  for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
+  FormPosition where{1, 1};
+  for (;;) {
+    const Key key = editForm(app, form, where);
+    if (key == keys::Esc || key == keys::F4) return;
+    if (key != keys::F5) continue;
+    if (!taxRecordFromTexts(form.value)) {
+      showMessage(app, "Amount is too large");
+      continue;
+    }
+    if (!writeTaxRecord(file, form.value, number))
+      showMessage(app, "Could not write " + file.file.path());
+    return;
+  }
+}
+
+void runTaxDisplaySelection(App& app, const std::string& year, int item) {
+  switch (item) {
+    case 1:
+      listTaxRecords(app, year, 'A', {});
+      break;
+    case 2:
+      listTaxRecords(app, year, 'B', askTaxCodeSelection(app));
+      break;
+    case 3:
+      listTaxRecords(
+          app, year, 'C',
+          askUpperCasedText(app, "Which Payer/Payee do you want to display? ", kPayeeHelp));
+      break;
+    case 4:
+      listTaxRecords(
+          app, year, 'D',
+          askUpperCasedText(app, "Which Purpose do you want to display? ", kPurposeHelp));
+      break;
+    default:
+      break;
+  }
+}
+
+void runTaxDisplayMenu(App& app, const std::string& year) {
+  for (;;) {
+    const int item = runNumberedMenu(app, kDisplayMenu);
+    if (item == kMenuEsc) goToMainMenu();
+    if (item == kReturnItem) return;
+    runTaxDisplaySelection(app, year, item);
+  }
+}
+
+}  // namespace tallyup
