@@ -1,5 +1,7 @@
 #include "shell/main_program.h"
 
+#include <string>
+
 #include "kit/colour.h"
 #include "kit/jump.h"
 #include "kit/mouse.h"
@@ -31,7 +33,7 @@ void startFresh(App& app) {
   showCredits(app);
   s.screenTitle = kMainTitle;
   // The data location and settings dialogue comes here.
-  // Channel 4 on the screen and channel 5 on the printer are opened here.
+  // Opening channel 4 on the screen and channel 5 on the printer comes here.
   s.started = true;
   // loadSettings comes here.
 }

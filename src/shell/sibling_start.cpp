@@ -27,7 +27,7 @@ void runTestSetup(App& app, const std::string& programName) {
   s.colourMonitor = "Y";
   s.linesPerPage = 66;
   s.pageWidth = 80;
-  // Channel 4 on the screen and channel 5 on the printer are opened here.
+  // Opening channel 4 on the screen and channel 5 on the printer comes here.
   detectVideo(app);
   detectMouse(app);
   if (!portfolio) return;
