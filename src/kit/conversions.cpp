@@ -1,0 +1,132 @@
+#include "kit/conversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/number_text.h"
+#include "runtime/rounding.h"
+
+namespace tallyup {
+namespace {
+
+constexpr int kLastYear = 179;  // 2079: day numbers run out in 2080
+constexpr float kMonthFactor = 30.57F;
+
+std::string twoDigits(int n) {
+  return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+}
+
+bool allDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Digits from `at`, blanks skipped, up to the next other character, which is
+// the separator; nothing when there is none.
+std::optional<int> datePart(const std::string& text, std::size_t& at) {
+  int value = 0;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') {
+      ++at;
+      return value;
+    }
+    value = std::min(value * 10 + (c - '0'), 10000);  // far past any month or day
+  }
+  return std::nullopt;
+}
+
+// The typed year counted from 1900: one or two digits fall in the window
+// 1980-2079, a longer year of 1901-2079 stands as typed, and any other is
+// read from its last two characters.
+int typedYear(const std::string& typed) {
+  if (typed.size() > 2 && allDigits(typed)) {
+    const double full = val(typed);
+    if (full >= 1901 && full <= 2079) return static_cast<int>(full) - 1900;
+  }
+  const std::string lastTwo = typed.size() > 2 ? typed.substr(typed.size() - 2) : typed;
+  if (!allDigits(lastTwo)) return 0;
+  const int year = std::stoi(lastTwo);
+  return year < 80 ? year + 100 : year;
+}
+
+}  // namespace
+
+std::string centsText(std::int32_t cents) {
+  const std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(cents));
+  std::string digits = std::to_string(magnitude);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');  // 5 is 0.05
+  digits.insert(digits.size() - 2, ".");
+  return (cents < 0 ? "-" : "") + digits;
+}
+
+std::string plainNumber(float x) {
+  std::string text = strSingle(x);
+  if (text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+std::string dateText(int month, int day, int year) {
+  const std::string yearText = year == 0 ? "0" : twoDigits(std::abs(year) % 100);
+  return twoDigits(month) + "/" + twoDigits(day) + "/" + yearText;
+}
+
+std::string nulAsEmpty(const std::string& text) {
+  return text.find_first_not_of('\0') == std::string::npos ? std::string() : text;
+}
+
+int dayNumber(const PackedDate& date) {
+  return date[0] * 256 + date[1];
+}
+
+PackedDate packedFromDayNumber(int n) {
+  if (n < 0 || n > 0xFFFF) return {0, 0};
+  return {static_cast<std::uint8_t>(n / 256), static_cast<std::uint8_t>(n % 256)};
+}
+
+PackedDate packDate(int month, int day, int year) {
+  if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1 || year > kLastYear) {
+    return {0, 0};
+  }
+  int n = static_cast<int>(std::trunc(kMonthFactor * static_cast<float>(month) - 30.0F)) +
+          static_cast<int>(std::trunc(365.25F * static_cast<float>(year) - 365.25F)) + day;
+  if (month >= 3) n -= year % 4 == 0 ? 1 : 2;
+  return packedFromDayNumber(n);
+}
+
+PackedDate parseDate(const std::string& text) {
+  std::size_t at = 0;
+  const auto month = datePart(text, at);
+  if (!month) return {0, 0};
+  const auto day = datePart(text, at);
+  if (!day) return {0, 0};
+  std::string typed;
+  for (; at < text.size(); ++at) {
+    if (text[at] != ' ') typed += text[at];
+  }
+  return packDate(*month, *day, typedYear(typed));
+}
+
+DateParts unpackDate(const PackedDate& date) {
+  const int n = dayNumber(date);
+  if (n < 1) return {};
+  const float days = static_cast<float>(n);
+  const int year = static_cast<int>(std::trunc(days / 365.251F)) + 1;
+  int d = static_cast<int>(std::trunc(395.25F - static_cast<float>(year) * 365.25F)) + n;
+  const int leap = year % 4 == 0 ? 1 : 2;
+  if (d > 91 - leap) d += leap;
+  const int month = static_cast<int>(std::trunc(static_cast<float>(d) / kMonthFactor));
+  const int day = d - static_cast<int>(std::trunc(static_cast<float>(month) * kMonthFactor));
+  return {month, day, year};
+}
+
+std::optional<std::int32_t> textToCents(const std::string& text) {
+  return roundToInt32(val(text) * 100.0);
+}
+
+double numberOf(const std::string& text) {
+  return val(text);
+}
+
+}  // namespace tallyup
