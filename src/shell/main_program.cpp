@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "bank/bank_tax_menu.h"
 #include "kit/colour.h"
+#include "kit/initialization_form.h"
 #include "kit/jump.h"
 #include "kit/mouse.h"
+#include "kit/print_destination.h"
+#include "kit/settings.h"
+#include "kit/start_up_dialogue.h"
 #include "shell/credits.h"
 #include "shell/main_menu_loop.h"
 #include "shell/start_values.h"
@@ -17,7 +22,19 @@ const std::string kMainTitle = "T A L L Y U P  Version 1.0";
 // Main menu items 1 to 6: the bank and tax menu, the hand-overs, the home
 // business part and the initialization form are dispatched here; an item
 // whose part is not built shows the main menu again.
-void runMainProgramItem(App&, int) {}
+void runMainProgramItem(App& app, int item) {
+  switch (item) {
+    case 1:
+      runBankTaxMenu(app);
+      break;
+    case 6:
+      runInitializationForm(app);
+      loadSettings(app);
+      break;
+    default:
+      break;
+  }
+}
 
 // Display, mouse, colours, credits and the data location; ends the program
 // (endProgram) when the user gives no data location.
@@ -32,10 +49,10 @@ void startFresh(App& app) {
   s.itemColour = 7;
   showCredits(app);
   s.screenTitle = kMainTitle;
-  // The data location and settings dialogue comes here.
-  // Opening channel 4 on the screen and channel 5 on the printer comes here.
+  startUpDialogue(app);
+  openOutputChannels(app);
   s.started = true;
-  // loadSettings comes here.
+  loadSettings(app);
 }
 }  // namespace
 

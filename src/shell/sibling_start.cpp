@@ -3,6 +3,7 @@
 #include "kit/colour.h"
 #include "kit/frame.h"
 #include "kit/mouse.h"
+#include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "shell/main_menu_loop.h"
 #include "shell/start_values.h"
@@ -27,7 +28,7 @@ void runTestSetup(App& app, const std::string& programName) {
   s.colourMonitor = "Y";
   s.linesPerPage = 66;
   s.pageWidth = 80;
-  // Opening channel 4 on the screen and channel 5 on the printer comes here.
+  openOutputChannels(app);
   detectVideo(app);
   detectMouse(app);
   if (!portfolio) return;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "kit/colour.h"
 #include "runtime/keys.h"
 #include "shell/start_values.h"
 #include "support/test_machine.h"
@@ -16,6 +19,12 @@ const std::string kTitle = "T A L L Y U P  Version 1.0";
 struct MainProgramTest : ::testing::Test {
   TestMachine m;
   void expectTitle() { EXPECT_EQ(m.text(2, 27, 52), kTitle); }
+  // Answers the data drive question with the test's data directory, which
+  // already holds a settings file (an empty one reads as all zeros).
+  void answerDataDrive() {
+    std::ofstream(m.dataDir / "TALLYUP.INI");
+    m.console.type(m.dataPath()).key(keys::Enter);
+  }
 };
 
 TEST_F(MainProgramTest, FreshStartSetsTheStartValuesAndShowsTheMainMenu) {
@@ -23,14 +32,22 @@ TEST_F(MainProgramTest, FreshStartSetsTheStartValuesAndShowsTheMainMenu) {
   s.textColour = 1, s.backColour = 2, s.frameColour = 3, s.titleColour = 4, s.itemColour = 5;
   m.console.setMouse(true);
   m.console.setMonochrome(true);
+  m.console.check([&](const VideoBuffer&) {
+    // The credits and the data drive question are drawn in the start colours.
+    EXPECT_EQ(m.attr(1, 1), textAttribute(7, 0));
+    EXPECT_EQ(m.attr(2, 66), textAttribute(15, 0));
+    EXPECT_EQ(m.text(24, 8, 54), "What Disk drive are the Data Files on? <ENTER> ");
+  });
+  answerDataDrive();
   m.console
       .check([&](const VideoBuffer&) {
         expectTitle();
         EXPECT_EQ(m.text(4, 31, 47), "M A I N  M E N U ");
+        EXPECT_EQ(s.dataPath, m.dataPath());
         EXPECT_EQ(s.textColour, 7);
         EXPECT_EQ(s.backColour, 0);
-        EXPECT_EQ(s.frameColour, 7);
-        EXPECT_EQ(s.titleColour, 15);
+        EXPECT_EQ(s.frameColour, 7);  // the monochrome scheme of the settings
+        EXPECT_EQ(s.titleColour, 7);
         EXPECT_EQ(s.itemColour, 7);
         EXPECT_EQ(s.screenTitle, kTitle);
         EXPECT_TRUE(s.started);
@@ -44,22 +61,26 @@ TEST_F(MainProgramTest, FreshStartSetsTheStartValuesAndShowsTheMainMenu) {
 }
 
 TEST_F(MainProgramTest, TheTitleStaysOnEveryScreenAndTheCreditsAreNotShownAgain) {
+  answerDataDrive();
   m.console.check([&](const VideoBuffer&) { expectTitle(); })
       .key(keys::Esc)
       .check([&](const VideoBuffer&) { expectTitle(); })
       .key(keys::Esc)
       .check([&](const VideoBuffer&) { expectTitle(); })
-      .type("1")
+      .type("6")
       .check([&](const VideoBuffer&) {
         expectTitle();
         EXPECT_NE(m.ch(5, 16), 178);
       })
+      .key(keys::F4)
+      .check([&](const VideoBuffer&) { expectTitle(); })
       .type("7");
   EXPECT_EQ(runTallyup(m.app), 0);
   EXPECT_EQ(m.app.shared.screenTitle, kTitle);
 }
 
 TEST_F(MainProgramTest, QuitInTheExpertMenuEndsTheProgram) {
+  answerDataDrive();
   m.console.key(keys::Esc).type("q").key(keys::Enter);
   EXPECT_EQ(runTallyup(m.app), 0);
   EXPECT_TRUE(m.console.scriptDone());
@@ -80,6 +101,47 @@ TEST_F(MainProgramTest, AResumedRunKeepsTheValuesItWasHanded) {
   EXPECT_EQ(s.frameColour, 4);
   EXPECT_EQ(s.videoSegment, kMonochromeSegment);
   EXPECT_FALSE(s.mousePresent);
+}
+
+TEST_F(MainProgramTest, AFirstRunCreatesTheSettingsFileAndItem6EditsIt) {
+  m.console.type(m.dataPath())
+      .key(keys::Enter)
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(22).find(m.dataPath() + "Initialization file not found."),
+                  std::string::npos);
+      })
+      .key(keys::Enter)
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(24).find("Do you want to start a new file? "), std::string::npos);
+      })
+      .type("Y")
+      .check([&](const VideoBuffer&) { EXPECT_EQ(m.text(4, 30, 48), "INITIALIZATION DATA"); })
+      .key(keys::F5)
+      .check([&](const VideoBuffer&) { expectTitle(); })
+      // Item 6: the colour answer N and 60 lines a page are in force at once.
+      .type("6")
+      .key(keys::PgDn)
+      .key(keys::ShiftTab)
+      .key(keys::ShiftTab)
+      .type("N")
+      .key(keys::Enter)
+      .type("60")
+      .key(keys::F5)
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.app.shared.linesPerPage, 60);
+        EXPECT_EQ(m.app.shared.colourMonitor, "N");
+        EXPECT_EQ(m.attr(1, 1), textAttribute(7, 0));
+      })
+      .type("7");
+  EXPECT_EQ(runTallyup(m.app), 0);
+  EXPECT_TRUE(std::filesystem::exists(m.dataDir / "TALLYUP.INI"));
+}
+
+TEST_F(MainProgramTest, DecliningANewSettingsFileEndsTheProgram) {
+  m.console.type(m.dataPath()).key(keys::Enter).key(keys::Enter).type("N");
+  EXPECT_EQ(runTallyup(m.app), 0);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_FALSE(std::filesystem::exists(m.dataDir / "TALLYUP.INI"));
 }
 
 TEST(TodayText, TwoDigitMonthDayAndYear) {

@@ -1,15 +1,17 @@
 #include "support/test_machine.h"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
 
 namespace tallyup::testing {
 
 namespace {
+// Kept short, so that a test can type it into the 24-character data drive field.
 std::filesystem::path freshDirectory() {
   static std::atomic<int> counter{0};
   auto dir = std::filesystem::temp_directory_path() /
-             ("tallyup-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+             ("tu" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
