@@ -1,0 +1,89 @@
+# Helpers for driving the built programs in tmux, sourced by the e2e scripts.
+#
+#   e2e_start PROGRAM      start PROGRAM in a fresh, empty data folder ($E2E_DATA)
+#                          on a private tmux server, 80 x 25
+#   e2e_wait_for TEXT      wait until the screen shows TEXT
+#   e2e_expect_at ROW COLUMN TEXT
+#                          the screen shows TEXT at ROW, COLUMN (1-based)
+#   e2e_send KEY...        keys as tmux send-keys names them (Enter, Escape, F5, Down ...)
+#   e2e_type TEXT          the characters of TEXT as typed
+#   e2e_expect_exit STATUS wait until the program has ended with STATUS
+#
+# Every wait gives up at the script's deadline (E2E_TIMEOUT seconds from the
+# start, 30 by default) and a failure prints what the screen showed. The
+# tmux server and the folders are removed however the script ends.
+
+export LC_ALL=C.UTF-8  # the screen is Unicode: count its columns as characters
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}
+E2E_DEADLINE=$((SECONDS + E2E_TIMEOUT))
+E2E_SERVER="tallyup-e2e-$$-$RANDOM"
+E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/tallyup-e2e.XXXXXX")
+E2E_DATA=$E2E_ROOT/data
+E2E_STATUS=$E2E_ROOT/status  # the program's exit status, written when it ends
+mkdir "$E2E_DATA"
+
+e2e_cleanup() {
+  tmux -L "$E2E_SERVER" kill-server 2>/dev/null || true
+  rm -rf "$E2E_ROOT"
+}
+trap e2e_cleanup EXIT
+
+e2e_tmux() { tmux -L "$E2E_SERVER" "$@"; }
+
+e2e_screen() { e2e_tmux capture-pane -p -t e2e 2>/dev/null || true; }
+
+e2e_fail() {
+  echo "FAILED: $*" >&2
+  echo "--- the screen showed:" >&2
+  e2e_screen | cat -n >&2
+  echo "---" >&2
+  exit 1
+}
+
+e2e_start() {
+  local program=$1
+  [ -x "$program" ] || e2e_fail "no program at $program"
+  local environment=()
+  if [ -n "${ASAN_OPTIONS:-}" ]; then environment+=(-e "ASAN_OPTIONS=$ASAN_OPTIONS"); fi
+  # tmux itself does not always learn a pane's exit status, so a shell around
+  # the program writes it down. The pane stays after the end, to be looked at.
+  e2e_tmux -f /dev/null start-server \; set-option -g remain-on-exit on \; \
+    new-session -d -s e2e -x 80 -y 25 -c "$E2E_DATA" "${environment[@]}" \
+    bash -c '"$1"; echo $? > "$2"' e2e "$program" "$E2E_STATUS" \
+    || e2e_fail "tmux could not start $program"
+}
+
+e2e_ended() { [ -s "$E2E_STATUS" ]; }
+
+e2e_wait_for() {
+  local text=$1
+  until e2e_screen | grep -qF -- "$text"; do
+    e2e_ended && e2e_fail "the program ended (status $(cat "$E2E_STATUS")) before showing \"$text\""
+    [ $SECONDS -lt $E2E_DEADLINE ] || e2e_fail "timed out waiting for \"$text\""
+    sleep 0.1
+  done
+}
+
+e2e_expect_at() {
+  local row=$1 column=$2 text=$3
+  local line
+  line=$(e2e_screen | sed -n "${row}p")
+  [ "${line:column-1:${#text}}" = "$text" ] \
+    || e2e_fail "row $row, column $column: expected \"$text\", found \"${line:column-1:${#text}}\""
+}
+
+e2e_send() { e2e_tmux send-keys -t e2e "$@"; }
+
+e2e_type() { e2e_tmux send-keys -t e2e -l -- "$1"; }
+
+e2e_expect_exit() {
+  local expected=$1
+  until [ -s "$E2E_STATUS" ]; do
+    [ $SECONDS -lt $E2E_DEADLINE ] || e2e_fail "timed out waiting for the program to end"
+    sleep 0.1
+  done
+  local status
+  status=$(cat "$E2E_STATUS")
+  [ "$status" = "$expected" ] || e2e_fail "the program ended with status $status, expected $expected"
+}
