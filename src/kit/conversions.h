@@ -33,7 +33,9 @@ PackedDate packedFromDayNumber(int n);
 PackedDate packDate(int month, int day, int year);
 
 // A typed month/day/year ("3/7/91", "03-07-91", "3.7.1991"). A year of one or
-// two digits means 1980-1999 for 80-99 and 2000-2079 for 00-79.
+// two digits means 1980-1999 for 80-99 and 2000-2079 for 00-79; a longer one
+// of 1901-2079 stands as typed, any other is read from its last two digits.
+// Anything else is the zero date.
 PackedDate parseDate(const std::string& text);
 
 struct DateParts {

@@ -15,8 +15,9 @@ std::string strDouble(double x);
 // A number as PRINT writes it: STR$ followed by one blank (" 101 ", "-5 ").
 std::string printedNumber(float x);
 
-// PRINT USING of a numeric picture such as "###,###.##" or "$#,###" with a
-// single value (rounded from its binary value, ties away from zero).
+// PRINT USING of a numeric picture such as "###,###.##" or "$#,###": rounded
+// from the value as held (a single passes exactly), ties away from zero; "%"
+// and the whole number when it does not fit the field.
 std::string printUsing(const std::string& picture, double value);
 // The same from exact cents, so that money never picks up a binary error.
 std::string printUsingCents(const std::string& picture, std::int64_t cents);
