@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# The main program in an empty data folder: it comes up with the main menu in
-# the standard frame and ends on item 7.
+# The main program in an empty data folder: the data location (the current
+# folder), a new settings file accepted as the form shows it, then the main
+# menu in the standard frame; item 7 ends the program.
 # Usage: main_menu.sh <folder of the built programs>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1/tallyup"
+e2e_wait_for "What Disk drive are the Data Files on?"
+e2e_send Enter
+e2e_wait_for "Initialization file not found."
+e2e_send Enter
+e2e_wait_for "Do you want to start a new file?"
+e2e_type Y
+e2e_wait_for "INITIALIZATION DATA"
+e2e_send F5
 e2e_wait_for "M A I N  M E N U"
+[ -f "$E2E_DATA/TALLYUP.INI" ] || e2e_fail "no settings file in the data folder"
 
 e2e_expect_at 2 27 "T A L L Y U P  Version 1.0"
 e2e_expect_at 4 31 "M A I N  M E N U"
