@@ -1,0 +1,181 @@
+#include "runtime/output_channel.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace tallyup {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrinterChannelTest : public ::testing::Test {
+ protected:
+  PrinterChannelTest() {
+    dir_ = fs::temp_directory_path() /
+           ("tallyup-printer-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    printer.open(path());
+  }
+  ~PrinterChannelTest() override { fs::remove_all(dir_); }
+
+  std::string path() const { return (dir_ / "PRINTER.TXT").string(); }
+  std::string bytes() const {
+    std::ifstream in(path(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path dir_;
+  PrinterChannel printer;
+};
+
+TEST_F(PrinterChannelTest, LinesEndInCrLfAndAFormFeedIsByte12) {
+  printer.print("ONE");
+  printer.newLine();
+  printer.formFeed();
+  printer.newLine();
+  printer.print("TWO");
+  printer.newLine();
+  ASSERT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(), "ONE\r\n\f\r\nTWO\r\n");
+}
+
+TEST_F(PrinterChannelTest, TabMovesToItsColumnAndPastItEndsTheLineFirst) {
+  printer.print("AB");
+  printer.tab(6);
+  EXPECT_EQ(printer.column(), 6);
+  printer.print("CDEFG");
+  printer.tab(4);
+  printer.print("H");
+  printer.tab(2);  // column 5 is past 2
+  printer.print("I");
+  printer.tab(2);  // at 3, past 2 again: a new line, then the blank
+  printer.newLine();
+  ASSERT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(), "AB   CDEFG\r\n   H\r\n I\r\n \r\n");
+}
+
+TEST_F(PrinterChannelTest, TabBeyondTheWidthCountsFromTheStartAgain) {
+  printer.setWidth(10);
+  printer.tab(13);  // (13 - 1) mod 10 + 1 = 3
+  printer.print("X");
+  printer.tab(10);
+  printer.print("Y");
+  printer.newLine();
+  ASSERT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(), "  X      Y\r\n");
+}
+
+TEST_F(PrinterChannelTest, TheLineBreaksAfterWidthPrintableBytesAndControlBytesDoNotCount) {
+  printer.setWidth(5);
+  printer.print(
+      "\x1b"
+      "E"
+      "ABCD");  // ESC does not count, "E" does
+  printer.print("FG");
+  printer.newLine();
+  printer.print("12345");  // exactly the width: the own line end adds no empty line
+  printer.newLine();
+  ASSERT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(),
+            "\x1b"
+            "EABCD\r\nFG\r\n12345\r\n");
+}
+
+TEST_F(PrinterChannelTest, ReportsAreAppendedToWhatTheFileHeld) {
+  { std::ofstream(path(), std::ios::binary) << "OLD\r\n"; }
+  printer.print("FIRST");
+  printer.newLine();
+  ASSERT_TRUE(printer.flush());
+  printer.print("SECOND");
+  printer.newLine();
+  ASSERT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(), "OLD\r\nFIRST\r\nSECOND\r\n");
+}
+
+TEST_F(PrinterChannelTest, ALongReportArrivesWholeAndInOrder) {
+  std::string expected;
+  for (int i = 0; i < 40000; ++i) {
+    const std::string line = "LINE " + std::to_string(i) + std::string(30, '.');
+    printer.print(line);
+    printer.newLine();
+    expected += line + "\r\n";
+  }
+  ASSERT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(), expected);
+}
+
+TEST_F(PrinterChannelTest, AFileThatCannotBeOpenedLosesTheReportAndSaysSo) {
+  printer.open((dir_ / "missing" / "PRINTER.TXT").string());
+  printer.print("LOST");
+  printer.newLine();
+  EXPECT_FALSE(printer.flush());
+  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+  printer.open(path());
+  printer.print("KEPT");
+  printer.newLine();
+  EXPECT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(), "KEPT\r\n");
+}
+
+TEST_F(PrinterChannelTest, AFailedReportDoesNotSpoilTheNextOne) {
+  fs::create_directories(path());  // a directory where the file should be
+  printer.print("LOST");
+  printer.newLine();
+  EXPECT_FALSE(printer.flush());
+  fs::remove(path());
+  printer.print("NEXT");
+  printer.newLine();
+  EXPECT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(), "NEXT\r\n");
+}
+
+TEST_F(PrinterChannelTest, NothingIsCreatedUntilSomethingIsPrinted) {
+  EXPECT_TRUE(printer.flush());
+  EXPECT_FALSE(fs::exists(path()));
+}
+
+struct ScreenChannelTest : ::testing::Test {
+  VideoBuffer video;
+  TextScreen screen{video};
+  ScreenChannel channel{screen};
+};
+
+TEST_F(ScreenChannelTest, PrintsAtTheCursorInTheCurrentColourAndTabsAlongTheRow) {
+  screen.setAttribute(0x1F);
+  screen.locate(5, 1);
+  channel.print("12");
+  channel.tab(7);
+  channel.print("X");
+  EXPECT_EQ(video.rowText(5).substr(0, 8), "12    X ");
+  EXPECT_EQ(video.cell(0, 5, 7).attr, 0x1F);
+  EXPECT_EQ(video.cell(0, 5, 3).attr, 0x1F);
+  channel.tab(3);
+  channel.print("Y");
+  EXPECT_EQ(video.rowText(6).substr(0, 3), "  Y");
+  EXPECT_EQ(channel.column(), 4);
+}
+
+TEST_F(ScreenChannelTest, ANumberIsPrintedWithItsSignPlaceAndATrailingBlank) {
+  screen.locate(1, 1);
+  channel.printNumber(101);
+  channel.printNumber(-5);
+  EXPECT_EQ(video.rowText(1).substr(0, 9), " 101 -5  ");
+}
+
+TEST_F(ScreenChannelTest, AFormFeedClearsTheScreen) {
+  screen.locate(10, 10);
+  channel.print("TEXT");
+  channel.formFeed();
+  EXPECT_EQ(video.rowText(10).substr(9, 4), "    ");
+  EXPECT_EQ(screen.row(), 1);
+  EXPECT_EQ(channel.column(), 1);
+}
+
+}  // namespace
+}  // namespace tallyup
