@@ -72,11 +72,13 @@ class BankTest : public ::testing::Test {
     return std::nullopt;
   }
 
+  TestMachine m;
+
+ public:
+  // Columns from..to of a row, for the checks inside a script.
   static std::string rowText(const VideoBuffer& video, int row, int from, int to) {
     return video.rowText(row).substr(from - 1, to - from + 1);
   }
-
-  TestMachine m;
 };
 
 // A record as the entry writes it, for fixtures.
