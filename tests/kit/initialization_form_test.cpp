@@ -60,7 +60,7 @@ class InitializationForm : public ::testing::Test {
 TEST_F(InitializationForm, ANewFileShowsTheLabelsZerosAndEmptyTexts) {
   const std::uint8_t bright = textAttribute(15, 0);
   m.console.check([&](const VideoBuffer&) {
-    EXPECT_EQ(m.text(4, 31, 49), "INITIALIZATION DATA");
+    EXPECT_EQ(m.text(4, 30, 48), "INITIALIZATION DATA");
     EXPECT_EQ(m.text(23, 69, 78), "ESC = MAIN");
     EXPECT_EQ(m.text(7, 5, 27), "Number of Bank accounts");
     EXPECT_EQ(m.attr(7, 5), textAttribute(7, 0));
@@ -202,7 +202,7 @@ TEST_F(InitializationForm, OtherKeysThatLeaveTheFieldsGoBackToEditing) {
     std::filesystem::remove(settingsPath());
     m.console.key(key);
     m.console.check(
-        [this](const VideoBuffer&) { EXPECT_EQ(m.text(4, 31, 49), "INITIALIZATION DATA"); });
+        [this](const VideoBuffer&) { EXPECT_EQ(m.text(4, 30, 48), "INITIALIZATION DATA"); });
     m.console.type("3").key(keys::F5);
     run();
     EXPECT_EQ(saved().bankAccounts, 3);
@@ -248,7 +248,7 @@ TEST_F(InitializationForm, AFailedWriteIsReportedAndTheFormStays) {
   expectOnRow22("TALLYUP.INI could not be written.");
   m.console.key(keys::Enter);
   m.console.check(
-      [this](const VideoBuffer&) { EXPECT_EQ(m.text(4, 31, 49), "INITIALIZATION DATA"); });
+      [this](const VideoBuffer&) { EXPECT_EQ(m.text(4, 30, 48), "INITIALIZATION DATA"); });
   m.console.key(keys::F4);
   run();
 }
