@@ -165,6 +165,20 @@ TEST_F(StartUp, AMissingSettingsFileDeclinedEndsTheProgram) {
   EXPECT_FALSE(fs::exists(m.dataDir / "TALLYUP.INI"));
 }
 
+TEST_F(StartUp, AMessageForADeepDataDirectoryIsCutAtTheFrontToFitTheMessageLine) {
+  const fs::path deep = m.dataDir / std::string(60, 'd');
+  fs::create_directory(deep);
+  ::setenv("HOME", deep.c_str(), 1);
+  m.console.type("~").key(keys::Enter);
+  m.console.check([this](const VideoBuffer&) {
+    EXPECT_EQ(m.text(22, 2, 4), "...");
+    EXPECT_EQ(m.text(22, 49, 78), "Initialization file not found.");
+    EXPECT_EQ(m.text(23), std::string(80, ' '));  // nothing spilt onto the next row
+  });
+  m.console.key(keys::Enter).type("N");
+  EXPECT_EQ(runDialogue(), Jump::Place::EndProgram);
+}
+
 TEST_F(StartUp, AMissingSettingsFileAcceptedIsCreatedThroughTheForm) {
   m.console.key(keys::Enter);  // the current directory
   expectOnRow(22, "Initialization file not found.");
