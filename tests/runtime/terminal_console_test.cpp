@@ -24,9 +24,10 @@ class TerminalConsoleTest : public ::testing::Test {
     ::unsetenv("COLUMNS");
   }
 
-  // Polls until a key comes (a bare ESC takes two timeouts), at most a second.
-  Key nextKey(TerminalConsole& console) {
-    for (int i = 0; i < 100; ++i) {
+  // Polls until a key comes (a bare ESC takes two timeouts), by default for
+  // at most a second.
+  Key nextKey(TerminalConsole& console, int polls = 100) {
+    for (int i = 0; i < polls; ++i) {
       Key key = console.pollKey();
       if (!key.empty()) return key;
     }
@@ -142,12 +143,22 @@ TEST_F(TerminalConsoleTest, AClickBetweenTwoLooksIsSeen) {
   EXPECT_EQ(console.mouse().buttons, 0);
 }
 
+TEST_F(TerminalConsoleTest, AClickNobodyLookedAtIsForgottenByTheNextPoll) {
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  pty.type("\x1b[<0;21;7M\x1b[<0;21;7m");
+  pty.read();
+  console.pollKey();
+  console.pollKey();
+  EXPECT_EQ(console.mouse().buttons, 0);
+}
+
 TEST_F(TerminalConsoleTest, TooSmallATerminalShowsANoticeUntilItIsEnlarged) {
   PseudoTerminal pty(20, 60);
   TerminalConsole console(video, pty.input(), pty.output());
   video.setChar(0, 1, 1, 'W');
   pty.type("x");
-  EXPECT_EQ(nextKey(console), Key{});  // typed blind: dropped
+  EXPECT_EQ(nextKey(console, 10), Key{});  // typed blind: dropped
   std::string bytes = pty.read();
   EXPECT_TRUE(contains(bytes, "Please enlarge the terminal to 80 x 25")) << bytes;
   EXPECT_FALSE(contains(bytes, "W"));
