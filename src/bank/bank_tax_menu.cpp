@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "bank/bank_display.h"
 #include "bank/bank_entry.h"
 #include "bank/bank_file.h"
+#include "bank/reconciliation.h"
 #include "kit/colour.h"
 #include "kit/frame.h"
 #include "kit/menus.h"
+#include "taxrecords/tax_display.h"
 #include "taxrecords/tax_entry.h"
 
 namespace tallyup {
@@ -71,14 +74,18 @@ void runOperation(App& app, BankVisit& visit, BankTaxOperation operation) {
   }
   if (operation == BankTaxOperation::EnterTransactions) return runBankEntry(app, visit);
   if (operation == BankTaxOperation::EnterTaxRecords) return enterTaxRecords(app, visit.year);
+  const int op = static_cast<int>(operation);
   if (worksOnBankAccount(operation)) {
-    const std::optional<BankFile> file = openBankFile(app, visit, false);
+    std::optional<BankFile> file = openBankFile(app, visit, false);
     if (!file) return;
-    // The bank listings (operations 2 to 8) and the reconciliation (9) run
-    // here on the open file.
-    return;
+    if (operation == BankTaxOperation::BankDisplayMenu) return runBankDisplayMenu(app, *file);
+    if (operation == BankTaxOperation::BalanceAccount) return runReconciliation(app, *file);
+    const int firstSelection = static_cast<int>(BankTaxOperation::EntireBankFile);
+    return runBankDisplaySelection(app, *file, op - firstSelection + 1);
   }
-  // The tax listings (operations 11 to 15) run here.
+  if (operation == BankTaxOperation::TaxDisplayMenu) return runTaxDisplayMenu(app, visit.year);
+  const int firstSelection = static_cast<int>(BankTaxOperation::EntireTaxFile);
+  runTaxDisplaySelection(app, visit.year, op - firstSelection + 1);
 }
 }  // namespace
 
