@@ -32,6 +32,8 @@ constexpr const char* kTooSmall = "Please enlarge the terminal to 80 x 25";
 // the codes ncurses hands out for the entry's own extended keys.
 constexpr int kOwnKeyCodes = KEY_MAX + 0x400;
 
+// A signal only sets the flag; the next poll restores the terminal and ends
+// the program, and exit() does it for the console still open.
 volatile std::sig_atomic_t pendingSignal = 0;
 TerminalConsole* active = nullptr;
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
