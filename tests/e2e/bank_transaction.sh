@@ -5,16 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-e2e_start "$1/tallyup"
-e2e_wait_for "What Disk drive are the Data Files on?"
-e2e_send Enter
-e2e_wait_for "Initialization file not found."
-e2e_send Enter
-e2e_wait_for "Do you want to start a new file?"
-e2e_type Y
-e2e_wait_for "INITIALIZATION DATA"
-e2e_send F5
-e2e_wait_for "M A I N  M E N U"
+e2e_first_start "$1/tallyup"
 
 e2e_type 1
 e2e_wait_for "What Year?"

@@ -8,6 +8,10 @@
 #   e2e_send KEY...        keys as tmux send-keys names them (Enter, Escape, F5, Down ...)
 #   e2e_type TEXT          the characters of TEXT as typed
 #   e2e_expect_exit STATUS wait until the program has ended with STATUS
+#   e2e_first_start PROGRAM
+#                          e2e_start, then the first run's questions: the data
+#                          location (the current folder) and a new settings file
+#                          accepted as the form shows it, up to the main menu
 #
 # Every wait gives up at the script's deadline (E2E_TIMEOUT seconds from the
 # start, 30 by default) and a failure prints what the screen showed. The
@@ -86,4 +90,17 @@ e2e_expect_exit() {
   local status
   status=$(cat "$E2E_STATUS")
   [ "$status" = "$expected" ] || e2e_fail "the program ended with status $status, expected $expected"
+}
+
+e2e_first_start() {
+  e2e_start "$1"
+  e2e_wait_for "What Disk drive are the Data Files on?"
+  e2e_send Enter
+  e2e_wait_for "Initialization file not found."
+  e2e_send Enter
+  e2e_wait_for "Do you want to start a new file?"
+  e2e_type Y
+  e2e_wait_for "INITIALIZATION DATA"
+  e2e_send F5
+  e2e_wait_for "M A I N  M E N U"
 }

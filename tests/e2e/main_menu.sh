@@ -6,16 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-e2e_start "$1/tallyup"
-e2e_wait_for "What Disk drive are the Data Files on?"
-e2e_send Enter
-e2e_wait_for "Initialization file not found."
-e2e_send Enter
-e2e_wait_for "Do you want to start a new file?"
-e2e_type Y
-e2e_wait_for "INITIALIZATION DATA"
-e2e_send F5
-e2e_wait_for "M A I N  M E N U"
+e2e_first_start "$1/tallyup"
 [ -f "$E2E_DATA/TALLYUP.INI" ] || e2e_fail "no settings file in the data folder"
 
 e2e_expect_at 2 27 "T A L L Y U P  Version 1.0"
