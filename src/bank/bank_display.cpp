@@ -1,6 +1,7 @@
 #include "bank/bank_display.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "bank/bank_correction.h"
@@ -12,6 +13,7 @@
 #include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
+#include "kit/text_memo.h"
 #include "runtime/number_text.h"
 #include "runtime/record_block.h"
 
@@ -72,25 +74,32 @@ class BankFilter {
   double last_;
 };
 
-void printBankLine(OutputChannel& out, int number, const BankRecord& r) {
-  const DateParts date = unpackDate(r.date);
-  out.print(std::to_string(number));
-  out.tab(7);
-  out.print(dateText(date.month, date.day, date.year));
-  out.tab(16);
-  out.printNumber(r.checkNumber);
-  out.tab(24);
-  out.print(r.budgetCode);
-  out.tab(28);
-  out.print(printUsingCents(kAmountPicture, r.amount));
-  out.tab(40);
-  out.print(r.status);
-  out.tab(42);
-  out.print(r.payee.substr(0, kShownTextWidth));
-  out.tab(62);
-  out.print(r.purpose.substr(0, kShownTextWidth));
-  out.newLine();
-}
+// The lines of a listing, with the texts that repeat worked out once.
+class BankLines {
+ public:
+  void print(OutputChannel& out, int number, const BankRecord& r) {
+    out.print(std::to_string(number));
+    out.tab(7);
+    out.print(dates_(dayNumber(r.date)));
+    out.tab(16);
+    out.print(checkNumbers_(r.checkNumber));
+    out.tab(24);
+    out.print(r.budgetCode);
+    out.tab(28);
+    out.print(printUsingCents(kAmountPicture, r.amount));
+    out.tab(40);
+    out.print(r.status);
+    out.tab(42);
+    out.print(std::string_view(r.payee).substr(0, kShownTextWidth));
+    out.tab(62);
+    out.print(std::string_view(r.purpose).substr(0, kShownTextWidth));
+    out.newLine();
+  }
+
+ private:
+  TextMemo<int> dates_{dateTextOfDay};
+  TextMemo<std::int16_t> checkNumbers_{[](std::int16_t n) { return printedNumber(n); }};
+};
 
 // The text typed after a prompt into an empty field.
 std::string askText(App& app, const std::string& prompt, std::string mask, int help) {
@@ -105,11 +114,12 @@ void listBankRecords(App& app, BankFile& file, const BankSelection& selection) {
   app.screen.clear();
   ListingPager pager(app, destination, printHeading);
   const BankFilter selected(selection);
+  BankLines lines;
   std::int64_t total = 0;
   forEachRecord<BankRecord>(file.file, file.count, [&](int n, const BankRecord& r) {
     if (!selected(r)) return;
     pager.beforeDetail();
-    printBankLine(pager.out(), n, r);
+    lines.print(pager.out(), n, r);
     total += r.amount;
     pager.afterDetail();
   });

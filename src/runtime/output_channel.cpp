@@ -3,17 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace tallyup {
 
 namespace {
-// Large enough that a listing costs few system calls, small enough that a
-// long one does not sit in memory.
-constexpr std::size_t kSpillSize = 1 << 20;
 constexpr char kFormFeed = 12;
 
-bool writeAll(int fd, const std::string& bytes) {
+bool isPrintable(char ch) {
+  return static_cast<unsigned char>(ch) >= 32;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -30,7 +32,11 @@ void OutputChannel::tab(int n) {
   if (n < 1) n = 1;
   if (n > w) n = (n - 1) % w + 1;
   if (column() > n) newLine();
-  if (column() < n) print(std::string(static_cast<std::size_t>(n - column()), ' '));
+  if (column() < n) spaces(n - column());
+}
+
+void OutputChannel::spaces(int n) {
+  print(std::string(static_cast<std::size_t>(n), ' '));
 }
 
 PrinterChannel::~PrinterChannel() {
@@ -50,27 +56,32 @@ void PrinterChannel::setWidth(int width) {
   if (width >= 1) width_ = width;
 }
 
-void PrinterChannel::put(char ch) {
-  if (static_cast<unsigned char>(ch) >= 32) {
+void PrinterChannel::printBreaking(std::string_view text) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!isPrintable(text[i])) continue;
     // The line is ended by the runtime when the next printable byte would pass the width.
-    if (printed_ >= width_) newLine();
+    if (printed_ >= width_) {
+      append(text.substr(from, i - from));
+      newLine();
+      from = i;
+    }
     ++printed_;
   }
-  pending_.push_back(ch);
+  append(text.substr(from));
 }
 
-void PrinterChannel::print(const std::string& text) {
-  for (char ch : text) put(ch);
-  if (pending_.size() >= kSpillSize) spill();
-}
-
-void PrinterChannel::newLine() {
-  pending_ += "\r\n";
-  printed_ = 0;
+void PrinterChannel::spaces(int n) {
+  const int fit = std::min(n, width_ - printed_);
+  static constexpr std::string_view kBlanks = "                                ";
+  for (int left = fit; left > 0; left -= static_cast<int>(kBlanks.size()))
+    append(kBlanks.substr(0, std::min(kBlanks.size(), static_cast<std::size_t>(left))));
+  printed_ += fit;
+  if (n > fit) printBreaking(std::string(static_cast<std::size_t>(n - fit), ' '));
 }
 
 void PrinterChannel::formFeed() {
-  pending_.push_back(kFormFeed);
+  append(std::string_view(&kFormFeed, 1));
 }
 
 void PrinterChannel::spill() {
@@ -79,12 +90,15 @@ void PrinterChannel::spill() {
         path_.empty() ? -1 : ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd_ < 0) failed_ = true;
   }
-  if (!failed_ && !writeAll(fd_, pending_)) failed_ = true;
-  pending_.clear();
+  if (!failed_ && !writeAll(fd_, std::string_view(buffer_.data(), used_))) failed_ = true;
+  // Start putting it on the disk now, so that the flush at the report's end
+  // has little left to wait for.
+  if (!failed_) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  used_ = 0;
 }
 
 bool PrinterChannel::flush() {
-  if (!pending_.empty()) spill();
+  if (used_ > 0) spill();
   bool written = !failed_;
   if (fd_ >= 0 && ::fdatasync(fd_) != 0) written = false;
   closeFile();

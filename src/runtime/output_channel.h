@@ -1,7 +1,10 @@
 #pragma once
 // What PRINT # wrote to: the screen (channel 4) and the printer (channel 5).
 // A channel keeps its current column and breaks lines after its width.
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/number_text.h"
 #include "runtime/text_screen.h"
@@ -15,7 +18,7 @@ class OutputChannel {
  public:
   virtual ~OutputChannel() = default;
 
-  virtual void print(const std::string& text) = 0;
+  virtual void print(std::string_view text) = 0;
   virtual void newLine() = 0;
   virtual void formFeed() = 0;
   // 1-based column where the next character goes.
@@ -25,6 +28,8 @@ class OutputChannel {
   // Blanks up to column n; when the column is already past n the line ends
   // first. An n beyond the width counts from the start again.
   void tab(int n);
+  // n blanks.
+  virtual void spaces(int n);
   // A number as PRINT writes it: " 101 ", "-5 ".
   void printNumber(float x) { print(printedNumber(x)); }
 };
@@ -34,7 +39,7 @@ class ScreenChannel : public OutputChannel {
  public:
   explicit ScreenChannel(TextScreen& screen) : screen_(screen) {}
 
-  void print(const std::string& text) override { screen_.print(text); }
+  void print(std::string_view text) override { screen_.print(std::string(text)); }
   void newLine() override { screen_.newLine(); }
   // A form feed on the screen device clears it.
   void formFeed() override { screen_.clear(); }
@@ -49,7 +54,7 @@ class ScreenChannel : public OutputChannel {
 // Output is kept in memory and written out in large pieces; flush() ends a
 // report by putting everything on the disk. A file that cannot be opened or
 // written loses the report, never the program: flush() then says so.
-class PrinterChannel : public OutputChannel {
+class PrinterChannel final : public OutputChannel {
  public:
   PrinterChannel() = default;
   ~PrinterChannel() override;
@@ -60,8 +65,30 @@ class PrinterChannel : public OutputChannel {
   void open(const std::string& path);
   const std::string& path() const { return path_; }
 
-  void print(const std::string& text) override;
-  void newLine() override;
+  void print(std::string_view text) override {
+    // Copied and checked in one pass; text with a control byte, or text that
+    // passes the width, takes the careful way.
+    if (printed_ + static_cast<int>(text.size()) <= width_ &&
+        text.size() <= buffer_.size() - used_) {
+      char* to = buffer_.data() + used_;
+      unsigned char lowest = 255;
+      for (const char ch : text) {
+        *to++ = ch;
+        lowest = std::min(lowest, static_cast<unsigned char>(ch));
+      }
+      if (lowest >= 32) {
+        used_ += text.size();
+        printed_ += static_cast<int>(text.size());
+        return;
+      }
+    }
+    printBreaking(text);
+  }
+  void spaces(int n) override;
+  void newLine() override {
+    append("\r\n");
+    printed_ = 0;
+  }
   void formFeed() override;
   int column() const override { return printed_ + 1; }
   int width() const override { return width_; }
@@ -74,12 +101,28 @@ class PrinterChannel : public OutputChannel {
   bool flush();
 
  private:
-  void put(char ch);
+  // Large enough that a listing costs few system calls, small enough that a
+  // long one does not sit in memory.
+  static constexpr std::size_t kBufferSize = 1 << 20;
+
+  // The bytes as they are. A listing appends a great many short pieces, so
+  // they are copied here rather than through a string's append.
+  void append(std::string_view bytes) {
+    if (bytes.size() > buffer_.size() - used_) {
+      spill();
+      if (bytes.size() > buffer_.size()) buffer_.resize(bytes.size());
+    }
+    char* to = buffer_.data() + used_;
+    for (const char ch : bytes) *to++ = ch;
+    used_ += bytes.size();
+  }
+  void printBreaking(std::string_view text);
   void spill();
   void closeFile();
 
   std::string path_;
-  std::string pending_;
+  std::vector<char> buffer_ = std::vector<char>(kBufferSize);
+  std::size_t used_ = 0;
   int fd_ = -1;
   bool failed_ = false;
   int printed_ = 0;  // printable bytes on the current line

@@ -27,13 +27,20 @@ std::vector<Record> readRecordBlock(const RecordFile& file, int first, int count
   return records;
 }
 
-// Calls visit(n, record) for records 1 to count in file order.
+// Calls visit(n, record) for records 1 to count in file order, reading the
+// file a block at a time and decoding each record just before its visit.
 template <typename Record, typename Visit>
 void forEachRecord(const RecordFile& file, int count, Visit visit) {
+  const auto length = static_cast<std::size_t>(file.recordLength());
+  RecordBytes one(length);
   for (int first = 1; first <= count; first += kRecordBlock) {
     const int n = std::min(kRecordBlock, count - first + 1);
-    const std::vector<Record> records = readRecordBlock<Record>(file, first, n);
-    for (int i = 0; i < n; ++i) visit(first + i, records[static_cast<std::size_t>(i)]);
+    const RecordBytes block = file.readRecords(first, n);
+    for (int i = 0; i < n; ++i) {
+      std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(i) * length),
+                  length, one.begin());
+      visit(first + i, Record::decode(one));
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
+#include "kit/text_memo.h"
 #include "kit/video.h"
 #include "runtime/number_text.h"
 #include "runtime/record_block.h"
@@ -70,21 +71,29 @@ class TaxFilter {
   double code_;
 };
 
-void printTaxLine(OutputChannel& out, int number, const TaxRecord& r) {
-  const DateParts date = unpackDate(r.date);
-  out.print(plainNumber(static_cast<float>(number)));
-  out.tab(8);
-  out.print(dateText(date.month, date.day, date.year));
-  out.tab(18);
-  out.printNumber(r.code);
-  out.tab(23);
-  out.print(printUsingCents(kAmountPicture, r.amount));
-  out.tab(37);
-  out.print(r.payee);
-  out.tab(59);
-  out.print(r.purpose);
-  out.newLine();
-}
+// The lines of a listing, with the texts that repeat worked out once.
+class TaxLines {
+ public:
+  void print(OutputChannel& out, int number, const TaxRecord& r) {
+    // plainNumber of a record number is its digits.
+    out.print(std::to_string(number));
+    out.tab(8);
+    out.print(dates_(dayNumber(r.date)));
+    out.tab(18);
+    out.print(codes_(r.code));
+    out.tab(23);
+    out.print(printUsingCents(kAmountPicture, r.amount));
+    out.tab(37);
+    out.print(r.payee);
+    out.tab(59);
+    out.print(r.purpose);
+    out.newLine();
+  }
+
+ private:
+  TextMemo<int> dates_{dateTextOfDay};
+  TextMemo<std::int16_t> codes_{[](std::int16_t n) { return printedNumber(n); }};
+};
 
 std::string askUpperCasedText(App& app, const std::string& prompt, int help) {
   showPrompt(app, prompt);
@@ -126,11 +135,12 @@ void listTaxRecords(App& app, const std::string& year, char mode, const std::str
   app.screen.clear();
   ListingPager pager(app, destination, printHeading);
   const TaxFilter selected(mode, selection);
+  TaxLines lines;
   std::int64_t total = 0;
   forEachRecord<TaxRecord>(file->file, file->count, [&](int n, const TaxRecord& r) {
     if (!selected(r)) return;
     pager.beforeDetail();
-    printTaxLine(pager.out(), n, r);
+    lines.print(pager.out(), n, r);
     total += r.amount;
     pager.afterDetail();
   });

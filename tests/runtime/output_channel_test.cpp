@@ -110,6 +110,16 @@ TEST_F(PrinterChannelTest, ALongReportArrivesWholeAndInOrder) {
   EXPECT_EQ(bytes(), expected);
 }
 
+TEST_F(PrinterChannelTest, ATextLongerThanTheBufferArrivesWhole) {
+  const std::string text(3 << 20, 'x');
+  printer.setWidth(static_cast<int>(text.size()));
+  printer.print("A");
+  printer.print(text.substr(1));
+  printer.newLine();
+  ASSERT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(), "A" + text.substr(1) + "\r\n");
+}
+
 TEST_F(PrinterChannelTest, AFileThatCannotBeOpenedLosesTheReportAndSaysSo) {
   printer.open((dir_ / "missing" / "PRINTER.TXT").string());
   printer.print("LOST");
