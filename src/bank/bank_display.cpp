@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "bank/bank_correction.h"
 #include "kit/conversions.h"
