@@ -25,14 +25,6 @@ std::string absoluteCentsText(std::int32_t cents) {
   return text[0] == '-' ? text.substr(1) : text;
 }
 
-// A withdrawal goes out of the account: typed with or without its minus
-// sign, it is stored negative (a second "-" would read as zero).
-std::string withdrawalAmount(const std::string& typed) {
-  const auto first = typed.find_first_not_of(' ');
-  if (first != std::string::npos && typed[first] == '-') return typed;
-  return "-" + typed;
-}
-
 BankFormTexts formTexts(const BankRecord& r) {
   const DateParts date = unpackDate(r.date);
   return {r.type,
@@ -44,11 +36,6 @@ BankFormTexts formTexts(const BankRecord& r) {
           withoutTrailingBlanks(r.payee),
           withoutTrailingBlanks(r.purpose),
           withoutTrailingBlanks(r.status)};
-}
-
-bool fitsInt32(std::int64_t cents) {
-  return cents >= std::numeric_limits<std::int32_t>::min() &&
-         cents <= std::numeric_limits<std::int32_t>::max();
 }
 
 class BankCorrection {

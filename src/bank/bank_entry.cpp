@@ -34,19 +34,6 @@ constexpr int kStatusField = 9;
 
 const std::string kMoneyPicture = "$###,###.##";
 
-bool fitsInt32(std::int64_t cents) {
-  return cents >= std::numeric_limits<std::int32_t>::min() &&
-         cents <= std::numeric_limits<std::int32_t>::max();
-}
-
-// A withdrawal's amount goes out of the account: typed with or without its
-// minus sign, it is stored negative (a second "-" would read as zero).
-std::string withdrawalAmount(const std::string& typed) {
-  const auto first = typed.find_first_not_of(' ');
-  if (first != std::string::npos && typed[first] == '-') return typed;
-  return "-" + typed;
-}
-
 class BankEntry {
  public:
   BankEntry(App& app, const BankVisit& visit)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <limits>
 
 #include "kit/field_editor.h"
 #include "kit/file_exists.h"
@@ -143,6 +144,17 @@ bool fillBankRecord(BankRecord& record, const BankFormTexts& values) {
 bool writeBankRecord(BankFile& file, const BankFormTexts& values, int recordNumber) {
   BankRecord record = file.read(recordNumber);
   return fillBankRecord(record, values) && file.write(recordNumber, record);
+}
+
+std::string withdrawalAmount(const std::string& typed) {
+  const auto first = typed.find_first_not_of(' ');
+  if (first != std::string::npos && typed[first] == '-') return typed;
+  return "-" + typed;
+}
+
+bool fitsInt32(std::int64_t cents) {
+  return cents >= std::numeric_limits<std::int32_t>::min() &&
+         cents <= std::numeric_limits<std::int32_t>::max();
 }
 
 }  // namespace tallyup

@@ -2,6 +2,7 @@
 // A bank account's yearly file dataPath + "BANK" + account + year + ".DAT":
 // the year and account questions, opening it, and writing the bank entry
 // form's texts into a record.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,13 @@ std::string bankTextsProblem(const BankFormTexts& values);
 // Sets fields 1 to 9 of the record from the texts and keeps its balance;
 // false, leaving the record alone, when a number does not fit.
 bool fillBankRecord(BankRecord& record, const BankFormTexts& values);
+
+// A withdrawal goes out of the account: its amount typed with or without a
+// minus sign becomes the text stored negative (a second "-" would read as zero).
+std::string withdrawalAmount(const std::string& typed);
+
+// Whether a sum of cents still fits the 32-bit amount and balance fields.
+bool fitsInt32(std::int64_t cents);
 
 // Fields 1 to 9 of record n from the texts, its stored balance kept; false
 // when a number does not fit (nothing is written) or the write failed.
