@@ -22,16 +22,6 @@ namespace {
 constexpr double kFullScreenBudget = 8192;
 constexpr double kMarkerMoveBudget = 300;
 
-const std::vector<std::string> kMainMenuItems = {
-    "1 - BANK ACCOUNT & TAX MANAGEMENT",
-    "2 - INCOME TAX CONSOLIDATING / ESTIMATING",
-    "3 - HOME BUSINESS ACCOUNTING",
-    "4 - BOND PORTFOLIO MANAGEMENT",
-    "5 - STOCK PORTFOLIO MANAGEMENT",
-    "6 - INITIALIZATION",
-    "7 - QUIT",
-};
-
 // A program on a fresh pseudo-terminal, in the colour scheme, with the
 // terminal's start-up sequences already read.
 struct Session {
@@ -80,7 +70,7 @@ void eraseMarker(App& app, int item) {
 void drawMainMenu(App& app) {
   setColour(app, app.shared.textColour, app.shared.backColour);
   app.screen.clear();
-  showMenuScreen(app, "M A I N  M E N U ", kMainMenuItems, kEscLabelExpert);
+  showMenuScreen(app, kMainMenuHeading, kMainMenuItems, kEscLabelExpert);
   drawMarker(app, 1);
 }
 

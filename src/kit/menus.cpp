@@ -20,16 +20,6 @@ constexpr int kKeyLabelRow = 22;  // (y + 1) / 8 of the key-label row
 constexpr int kBothButtons = 3;
 
 const std::string kMenuPrompt = "Select by Number or  by Cursor Keys & then press <ENTER>";
-const std::string kMainMenuHeading = "M A I N  M E N U ";
-const std::vector<std::string> kMainMenuItems = {
-    "1 - BANK ACCOUNT & TAX MANAGEMENT",
-    "2 - INCOME TAX CONSOLIDATING / ESTIMATING",
-    "3 - HOME BUSINESS ACCOUNTING",
-    "4 - BOND PORTFOLIO MANAGEMENT",
-    "5 - STOCK PORTFOLIO MANAGEMENT",
-    "6 - INITIALIZATION",
-    "7 - QUIT",
-};
 
 int itemRow(int item) {
   return 2 * item + 4;
@@ -94,6 +84,17 @@ std::optional<int> menuClick(App& app, const MouseState& mouse, MenuMarker& mark
   return marker.current();
 }
 }  // namespace
+
+const std::string kMainMenuHeading = "M A I N  M E N U ";
+const std::vector<std::string> kMainMenuItems = {
+    "1 - BANK ACCOUNT & TAX MANAGEMENT",
+    "2 - INCOME TAX CONSOLIDATING / ESTIMATING",
+    "3 - HOME BUSINESS ACCOUNTING",
+    "4 - BOND PORTFOLIO MANAGEMENT",
+    "5 - STOCK PORTFOLIO MANAGEMENT",
+    "6 - INITIALIZATION",
+    "7 - QUIT",
+};
 
 std::vector<int> helpNumbersFrom(int base, int count) {
   std::vector<int> numbers;

@@ -16,6 +16,10 @@ struct MenuTable {
   std::vector<int> helpNumbers;    // one per item
 };
 
+// The main menu that all three programs show.
+extern const std::string kMainMenuHeading;
+extern const std::vector<std::string> kMainMenuItems;
+
 // Help numbers base + 1 .. base + count.
 std::vector<int> helpNumbersFrom(int base, int count);
 

@@ -1,20 +1,7 @@
 // The main program TALLYUP.
-#include <clocale>
-#include <cstdio>
-
-#include "kit/app.h"
-#include "runtime/terminal_console.h"
 #include "shell/main_program.h"
+#include "shell/terminal_main.h"
 
 int main() {
-  std::setlocale(LC_ALL, "");
-  try {
-    tallyup::VideoBuffer video;
-    tallyup::TerminalConsole console(video);
-    tallyup::App app(video, console);
-    return tallyup::runTallyup(app);
-  } catch (const tallyup::TerminalError& error) {
-    std::fprintf(stderr, "tallyup: %s\n", error.what());
-    return 1;
-  }
+  return tallyup::runOnTerminal("tallyup", tallyup::runTallyup);
 }

@@ -1,20 +1,8 @@
 // The tax program TALLYUP2, started by a hand-over.
-#include <clocale>
-#include <cstdio>
-
-#include "kit/app.h"
-#include "runtime/terminal_console.h"
 #include "shell/main_program.h"
+#include "shell/terminal_main.h"
 
 int main() {
-  std::setlocale(LC_ALL, "");
-  try {
-    tallyup::VideoBuffer video;
-    tallyup::TerminalConsole console(video);
-    tallyup::App app(video, console);
-    return tallyup::runSibling(app, "TALLYUP2");
-  } catch (const tallyup::TerminalError& error) {
-    std::fprintf(stderr, "tallyup2: %s\n", error.what());
-    return 1;
-  }
+  return tallyup::runOnTerminal(
+      "tallyup2", [](tallyup::App& app) { return tallyup::runSibling(app, "TALLYUP2"); });
 }
