@@ -7,7 +7,7 @@
 #include "kit/colour.h"
 #include "kit/frame.h"
 #include "kit/mouse.h"
-#include "kit/numbered_topics.h"
+#include "support/numbered_topics.h"
 #include "kit/video.h"
 #include "support/test_machine.h"
 

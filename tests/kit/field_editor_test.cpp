@@ -2,27 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/numbered_topics.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
 namespace {
 
-// Topics 1..count, each one line "Help topic k".
-HelpText numberedTopics(int count) {
-  HelpText help;
-  for (int k = 1; k <= count + 1; ++k) {
-    help.lines.push_back("<" + std::to_string(k) + ">");
-    help.markers.push_back(static_cast<int>(help.lines.size()));
-    help.lines.push_back("Help topic " + std::to_string(k));
-  }
-  return help;
-}
-
-bool onScreen(const VideoBuffer& video, const std::string& text) {
-  for (int row = 1; row <= VideoBuffer::kRows; ++row)
-    if (video.rowText(row).find(text) != std::string::npos) return true;
-  return false;
-}
+using testing::numberedTopics;
+using testing::screenShows;
 
 const std::string kFill(1, static_cast<char>(kFillChar));
 std::string fills(int count) {
@@ -332,7 +319,7 @@ TEST_F(FieldEditor, TabF1AndF10DoNotEndTheField) {
 TEST_F(FieldEditor, F1ShowsTheFieldsHelpAndIsThenIgnored) {
   m.app.help = numberedTopics(20);
   keys({::tallyup::keys::F1}).m.console.check([](const VideoBuffer& video) {
-    EXPECT_TRUE(onScreen(video, "Help topic 17"));
+    EXPECT_TRUE(screenShows(video, "TOPIC 17"));
   });
   type("q").shows("AB" + kFill).type("C").keys({::tallyup::keys::Enter});
   const FieldEdit result = edit("AB", "???", 3);
@@ -345,7 +332,7 @@ TEST_F(FieldEditor, TheHelpBoxOfTheKeyLabelRowShowsTheFieldsHelp) {
   m.console.setMouse(true);
   m.app.shared.mousePresent = true;
   m.console.click(23, 4).check(
-      [](const VideoBuffer& video) { EXPECT_TRUE(onScreen(video, "Help topic 17")); });
+      [](const VideoBuffer& video) { EXPECT_TRUE(screenShows(video, "TOPIC 17")); });
   keys({"q", ::tallyup::keys::Enter});
   EXPECT_EQ(edit("", "???").key, ::tallyup::keys::Enter);
 }

@@ -4,6 +4,7 @@
 
 #include "kit/colour.h"
 #include "kit/frame.h"
+#include "support/numbered_topics.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -11,22 +12,8 @@ namespace {
 
 using testing::TestMachine;
 
-// Topics 1..count, each one line "Help topic k".
-HelpText numberedTopics(int count) {
-  HelpText help;
-  for (int k = 1; k <= count + 1; ++k) {
-    help.lines.push_back("<" + std::to_string(k) + ">");
-    help.markers.push_back(static_cast<int>(help.lines.size()));
-    help.lines.push_back("Help topic " + std::to_string(k));
-  }
-  return help;
-}
-
-bool onScreen(const VideoBuffer& video, const std::string& text) {
-  for (int row = 1; row <= VideoBuffer::kRows; ++row)
-    if (video.rowText(row).find(text) != std::string::npos) return true;
-  return false;
-}
+using testing::numberedTopics;
+using testing::screenShows;
 
 // --- askChoice
 
@@ -116,8 +103,7 @@ TEST(AskChoice, TheHelpBoxAndF1ShowTheQuestionsHelp) {
       m.console.click(23, 4);
     else
       m.console.key(keys::F1);
-    m.console.check(
-        [](const VideoBuffer& video) { EXPECT_TRUE(onScreen(video, "Help topic 60")); });
+    m.console.check([](const VideoBuffer& video) { EXPECT_TRUE(screenShows(video, "TOPIC 60")); });
     m.console.key("q").type("2");
     EXPECT_EQ(askChoice(m.app, "123", 60), "2") << byMouse;
   }
@@ -239,7 +225,7 @@ TEST(WaitAnyKey, F1ShowsTopic49AndEndsTheWait) {
   TestMachine m;
   m.app.help = numberedTopics(50);
   m.console.key(keys::F1).check(
-      [](const VideoBuffer& video) { EXPECT_TRUE(onScreen(video, "Help topic 49")); });
+      [](const VideoBuffer& video) { EXPECT_TRUE(screenShows(video, "TOPIC 49")); });
   m.console.key("q");
   EXPECT_EQ(waitAnyKey(m.app), keys::F1);
 }
