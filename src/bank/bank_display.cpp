@@ -32,7 +32,7 @@ constexpr int kReturnItem = 7;
 
 const std::string kHeading =
     "REC #  DATE     CK #   BUD   AMOUNT   ST      PAYEE/PAYER           PURPOSE";
-const std::string kAmountPicture = "###,###.##";
+const UsingPicture kAmountPicture("###,###.##");
 
 int printHeading(OutputChannel& out) {
   out.print(kHeading);
@@ -73,7 +73,8 @@ class BankFilter {
   double last_;
 };
 
-// The lines of a listing, with the texts that repeat worked out once.
+// The lines of a listing, with the dates worked out once (check numbers
+// hardly repeat).
 class BankLines {
  public:
   void print(OutputChannel& out, int number, const BankRecord& r) {
@@ -81,11 +82,11 @@ class BankLines {
     out.tab(7);
     out.print(dates_(dayNumber(r.date)));
     out.tab(16);
-    out.print(checkNumbers_(r.checkNumber));
+    out.printNumber(r.checkNumber);
     out.tab(24);
     out.print(r.budgetCode);
     out.tab(28);
-    out.print(printUsingCents(kAmountPicture, r.amount));
+    out.print(kAmountPicture.formatCents(r.amount));
     out.tab(40);
     out.print(r.status);
     out.tab(42);
@@ -97,7 +98,6 @@ class BankLines {
 
  private:
   TextMemo<int> dates_{dateTextOfDay};
-  TextMemo<std::int16_t> checkNumbers_{[](std::int16_t n) { return printedNumber(n); }};
 };
 
 // The text typed after a prompt into an empty field.
@@ -130,7 +130,7 @@ void listBankRecords(App& app, BankFile& file, const BankSelection& selection) {
   out.tab(20);
   out.print("TOTAL:");
   out.tab(28);
-  out.print(printUsingCents(kAmountPicture, total));
+  out.print(kAmountPicture.formatCents(total));
   out.newLine();
   pager.finish();
   correctBankRecord(app, file);

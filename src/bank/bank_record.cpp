@@ -21,17 +21,21 @@ constexpr std::size_t kTextWidth = 20;
 
 BankRecord BankRecord::decode(const RecordBytes& r) {
   BankRecord record;
-  record.type = codec::getText(r, kType, 1);
-  record.budgetCode = codec::getText(r, kBudgetCode, kBudgetCodeWidth);
+  decodeInto(record, r);
+  return record;
+}
+
+void decodeInto(BankRecord& record, const RecordBytes& r) {
+  record.type.assign(codec::textView(r, kType, 1));
+  record.budgetCode.assign(codec::textView(r, kBudgetCode, kBudgetCodeWidth));
   record.checkNumber = codec::getInt16(r, kCheckNumber);
   record.date = codec::getDate(r, kDate);
   record.amount = codec::getInt32(r, kAmount);
   record.taxCode = codec::getInt16(r, kTaxCode);
-  record.payee = codec::getText(r, kPayee, kTextWidth);
-  record.purpose = codec::getText(r, kPurpose, kTextWidth);
-  record.status = codec::getText(r, kStatus, 1);
+  record.payee.assign(codec::textView(r, kPayee, kTextWidth));
+  record.purpose.assign(codec::textView(r, kPurpose, kTextWidth));
+  record.status.assign(codec::textView(r, kStatus, 1));
   record.balance = codec::getInt32(r, kBalance);
-  return record;
 }
 
 RecordBytes BankRecord::encode() const {

@@ -28,4 +28,8 @@ struct BankRecord {
   RecordBytes encode() const;
 };
 
+// decode() into a record already there, keeping the storage of its texts: a
+// listing decodes thousands of records one after another.
+void decodeInto(BankRecord& record, const RecordBytes& bytes);
+
 }  // namespace tallyup

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "runtime/record_file.h"
 
@@ -42,15 +43,21 @@ inline void putSingle(RecordBytes& r, std::size_t at, float f) {
 }
 
 // The stored bytes as they are (padding and zero bytes included).
+inline std::string_view textView(const RecordBytes& r, std::size_t at, std::size_t width) {
+  return {reinterpret_cast<const char*>(r.data() + at), width};
+}
 inline std::string getText(const RecordBytes& r, std::size_t at, std::size_t width) {
-  return std::string(reinterpret_cast<const char*>(r.data() + at), width);
+  return std::string(textView(r, at, width));
 }
 // Cut to the width or padded with blanks to it.
 inline void putText(RecordBytes& r, std::size_t at, std::size_t width, const std::string& text) {
-  for (std::size_t i = 0; i < width; ++i) r[at + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : ' ';
+  for (std::size_t i = 0; i < width; ++i)
+    r[at + i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : ' ';
 }
 
-inline std::array<std::uint8_t, 2> getDate(const RecordBytes& r, std::size_t at) { return {r[at], r[at + 1]}; }
+inline std::array<std::uint8_t, 2> getDate(const RecordBytes& r, std::size_t at) {
+  return {r[at], r[at + 1]};
+}
 inline void putDate(RecordBytes& r, std::size_t at, const std::array<std::uint8_t, 2>& date) {
   r[at] = date[0];
   r[at + 1] = date[1];

@@ -76,18 +76,6 @@ Decimal exactDecimal(double x) {
   return d;
 }
 
-Decimal centsDecimal(std::int64_t cents) {
-  Decimal d;
-  d.negative = cents < 0;
-  const std::uint64_t magnitude =
-      cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  if (magnitude == 0) return d;
-  d.digits = std::to_string(magnitude);
-  d.exponent = static_cast<int>(d.digits.size()) - 3;
-  trimZeros(d);
-  return d;
-}
-
 std::string nonFiniteText(double x) {
   if (std::isnan(x)) return "NAN";
   return x < 0 ? "-INF" : "INF";
@@ -128,107 +116,19 @@ std::string strText(double x, int significant, int maxExponent, int maxSpan, cha
   return text + exponentDigits;
 }
 
-// A numeric picture: literal text, the field token, literal text.
-struct Picture {
-  std::string prefix;
-  std::string suffix;
-  int width = 0;  // positions of the token
-  bool hasIntegerDigit = false;
-  bool point = false;
-  int decimals = 0;
-  bool grouping = false;
-  bool floatingDollar = false;
-};
-
-Picture parsePicture(const std::string& picture) {
-  Picture p;
-  const std::size_t size = picture.size();
-  std::size_t i = 0;
-  auto startsToken = [&](std::size_t at) {
-    const char next = at + 1 < size ? picture[at + 1] : '\0';
-    return picture[at] == '#' || (picture[at] == '$' && next == '$') ||
-           (picture[at] == '.' && next == '#');
-  };
-  while (i < size && !startsToken(i)) ++i;
-  p.prefix = picture.substr(0, i);
-  if (i < size && picture[i] == '$') {
-    p.floatingDollar = true;
-    p.hasIntegerDigit = true;
-    p.width += 2;
-    i += 2;
-  }
-  for (; i < size; ++i) {
-    const char c = picture[i];
-    if (c == '#') {
-      if (p.point) {
-        ++p.decimals;
-      } else {
-        p.hasIntegerDigit = true;
-      }
-    } else if (c == ',' && !p.point) {
-      p.grouping = true;
-    } else if (c == '.' && !p.point) {
-      p.point = true;
-    } else {
-      break;
-    }
-    ++p.width;
-  }
-  p.suffix = picture.substr(i);
-  return p;
-}
-
-std::string grouped(const std::string& digits) {
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
-}
-
-// The value rounded to the picture's decimals, right-aligned in the field,
-// or "%" and the whole number when it does not fit.
-std::string fillPicture(const std::string& pictureText, Decimal d) {
-  const Picture p = parsePicture(pictureText);
-  roundToDigits(d, d.exponent + p.decimals + 1);
-  auto digitAt = [&](int place) {  // the digit of 10^place
-    const int index = d.exponent - place;
-    return index >= 0 && index < static_cast<int>(d.digits.size())
-               ? d.digits[static_cast<std::size_t>(index)]
-               : '0';
-  };
-  std::string integerDigits;
-  if (!d.digits.empty()) {
-    for (int place = d.exponent; place >= 0; --place) integerDigits += digitAt(place);
-  }
-  std::string fraction;
-  if (p.point) {
-    fraction = ".";
-    for (int place = -1; place >= -p.decimals; --place) fraction += digitAt(place);
-  }
-  // The sign belongs to the value as given: -0.4 rounded to units is "-0".
-  const std::string lead = std::string(d.negative ? "-" : "") + (p.floatingDollar ? "$" : "");
-  std::string body;
-  if (!integerDigits.empty()) {
-    body = lead + (p.grouping ? grouped(integerDigits) : integerDigits) + fraction;
-  } else {
-    body = lead + fraction;
-    // Below 1 a "0" stands in the units place when there is one, and it is
-    // dropped before the number would overflow for it.
-    const bool fits = static_cast<int>(body.size()) < p.width;
-    if (fraction.size() <= 1 || (p.hasIntegerDigit && fits)) body = lead + "0" + fraction;
-  }
-  const int size = static_cast<int>(body.size());
-  const std::string field = size <= p.width
-                                ? std::string(static_cast<std::size_t>(p.width - size), ' ') + body
-                                : "%" + body;
-  return p.prefix + field + p.suffix;
-}
-
 }  // namespace
 
 std::string strSingle(float x) {
+  // Whole numbers are most of what a program prints (counts, check numbers),
+  // and below 10^7 a single holds every one of them exactly.
+  if (std::trunc(x) == x && std::fabs(x) < 1e7F) {
+    std::array<char, 9> text{};
+    text[0] = x < 0 ? '-' : ' ';
+    const auto end = std::to_chars(text.data() + 1, text.data() + text.size(),
+                                   static_cast<std::int32_t>(std::fabs(x)))
+                         .ptr;
+    return std::string(text.data(), end);
+  }
   return strText(x, 7, 6, 8, 'E');
 }
 
@@ -237,19 +137,130 @@ std::string strDouble(double x) {
 }
 
 std::string printedNumber(float x) {
-  return strSingle(x) + " ";
+  std::string text = strSingle(x);
+  text += ' ';
+  return text;
+}
+
+UsingPicture::UsingPicture(std::string_view picture) {
+  const std::size_t size = picture.size();
+  std::size_t i = 0;
+  auto startsToken = [&](std::size_t at) {
+    const char next = at + 1 < size ? picture[at + 1] : '\0';
+    return picture[at] == '#' || (picture[at] == '$' && next == '$') ||
+           (picture[at] == '.' && next == '#');
+  };
+  while (i < size && !startsToken(i)) ++i;
+  prefix_ = picture.substr(0, i);
+  if (i < size && picture[i] == '$') {
+    floatingDollar_ = true;
+    hasIntegerDigit_ = true;
+    width_ += 2;
+    i += 2;
+  }
+  for (; i < size; ++i) {
+    const char c = picture[i];
+    if (c == '#') {
+      if (point_) {
+        ++decimals_;
+      } else {
+        hasIntegerDigit_ = true;
+      }
+    } else if (c == ',' && !point_) {
+      grouping_ = true;
+    } else if (c == '.' && !point_) {
+      point_ = true;
+    } else {
+      break;
+    }
+    ++width_;
+  }
+  suffix_ = picture.substr(i);
+}
+
+std::string UsingPicture::format(double value) const {
+  if (!std::isfinite(value)) return prefix_ + "%" + nonFiniteText(value) + suffix_;
+  Decimal d = exactDecimal(value);
+  roundToDigits(d, d.exponent + decimals_ + 1);
+  auto digitAt = [&](int place) {  // the digit of 10^place
+    const int index = d.exponent - place;
+    return index >= 0 && index < static_cast<int>(d.digits.size())
+               ? d.digits[static_cast<std::size_t>(index)]
+               : '0';
+  };
+  std::string integer;
+  if (!d.digits.empty()) {
+    for (int place = d.exponent; place >= 0; --place) integer += digitAt(place);
+  }
+  std::string fraction;
+  for (int place = -1; place >= -decimals_; --place) fraction += digitAt(place);
+  return field(d.negative, integer, fraction);
+}
+
+std::string UsingPicture::formatCents(std::int64_t cents) const {
+  // Whole cents need no exact expansion: rounding to fewer decimals is
+  // rounding half up on the magnitude, which is ties away from zero.
+  const int kept = std::min(decimals_, 2);
+  const std::uint64_t dropped = kept == 2 ? 1 : kept == 1 ? 10 : 100;
+  const std::uint64_t magnitude =
+      cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  std::uint64_t units = magnitude / dropped + ((magnitude % dropped) * 2 >= dropped ? 1 : 0);
+  std::array<char, 2> fraction{};
+  for (int i = kept - 1; i >= 0; --i, units /= 10)
+    fraction[static_cast<std::size_t>(i)] = static_cast<char>('0' + units % 10);
+  std::array<char, 20> integer{};
+  const char* end = units == 0
+                        ? integer.data()
+                        : std::to_chars(integer.data(), integer.data() + integer.size(), units).ptr;
+  return field(cents < 0,
+               std::string_view(integer.data(), static_cast<std::size_t>(end - integer.data())),
+               std::string_view(fraction.data(), static_cast<std::size_t>(kept)));
+}
+
+std::string UsingPicture::field(bool negative, std::string_view integer,
+                                std::string_view fraction) const {
+  // The sign belongs to the value as given: -0.4 rounded to units is "-0".
+  const std::size_t lead = (negative ? 1 : 0) + (floatingDollar_ ? 1 : 0);
+  const std::size_t afterUnits = (point_ ? 1 : 0) + static_cast<std::size_t>(decimals_);
+  std::size_t size = lead + afterUnits;
+  bool zero = false;
+  if (integer.empty()) {
+    // Below 1 a "0" stands in the units place when there is one, and it is
+    // dropped before the number would overflow for it.
+    zero = afterUnits <= 1 || (hasIntegerDigit_ && size < width_);
+    if (zero) ++size;
+  } else {
+    size += integer.size() + (grouping_ ? (integer.size() - 1) / 3 : 0);
+  }
+  const bool fits = size <= width_;
+  // Sized once and written in place: a listing formats an amount a line.
+  std::string text(prefix_.size() + (fits ? width_ : size + 1) + suffix_.size(), ' ');
+  char* to = std::copy(prefix_.begin(), prefix_.end(), text.data());
+  if (fits) {
+    to += width_ - size;
+  } else {
+    *to++ = '%';
+  }
+  if (negative) *to++ = '-';
+  if (floatingDollar_) *to++ = '$';
+  if (zero) *to++ = '0';
+  for (std::size_t i = 0; i < integer.size(); ++i) {
+    if (grouping_ && i > 0 && (integer.size() - i) % 3 == 0) *to++ = ',';
+    *to++ = integer[i];
+  }
+  if (point_) *to++ = '.';
+  to = std::copy(fraction.begin(), fraction.end(), to);
+  to = std::fill_n(to, static_cast<std::size_t>(decimals_) - fraction.size(), '0');
+  std::copy(suffix_.begin(), suffix_.end(), to);
+  return text;
 }
 
 std::string printUsing(const std::string& picture, double value) {
-  if (!std::isfinite(value)) {
-    const Picture p = parsePicture(picture);
-    return p.prefix + "%" + nonFiniteText(value) + p.suffix;
-  }
-  return fillPicture(picture, exactDecimal(value));
+  return UsingPicture(picture).format(value);
 }
 
 std::string printUsingCents(const std::string& picture, std::int64_t cents) {
-  return fillPicture(picture, centsDecimal(cents));
+  return UsingPicture(picture).formatCents(cents);
 }
 
 double val(const std::string& text) {

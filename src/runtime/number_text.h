@@ -1,8 +1,10 @@
 #pragma once
 // Number text as the original's language runtime wrote and read it: STR$ of a
 // single or double, numbers as PRINT writes them, PRINT USING pictures, VAL.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tallyup {
 
@@ -15,11 +17,36 @@ std::string strDouble(double x);
 // A number as PRINT writes it: STR$ followed by one blank (" 101 ", "-5 ").
 std::string printedNumber(float x);
 
-// PRINT USING of a numeric picture such as "###,###.##" or "$#,###": rounded
-// from the value as held (a single passes exactly), ties away from zero; "%"
-// and the whole number when it does not fit the field.
+// A numeric PRINT USING picture such as "###,###.##" or "$#,###": literal
+// text, the field, literal text. Read once, since a listing prints thousands
+// of numbers through the same picture.
+class UsingPicture {
+ public:
+  explicit UsingPicture(std::string_view picture);
+
+  // Rounded from the value as held (a single passes exactly), ties away from
+  // zero; "%" and the whole number when it does not fit the field.
+  std::string format(double value) const;
+  // The same from exact cents, so that money never picks up a binary error.
+  std::string formatCents(std::int64_t cents) const;
+
+ private:
+  // The field from the rounded number: its integer digits (none below 1) and
+  // its first digits after the point; the picture's other decimals are zeros.
+  std::string field(bool negative, std::string_view integer, std::string_view fraction) const;
+
+  std::string prefix_;
+  std::string suffix_;
+  std::size_t width_ = 0;  // positions of the field
+  int decimals_ = 0;
+  bool hasIntegerDigit_ = false;
+  bool point_ = false;
+  bool grouping_ = false;
+  bool floatingDollar_ = false;
+};
+
+// One number through a picture read for it.
 std::string printUsing(const std::string& picture, double value);
-// The same from exact cents, so that money never picks up a binary error.
 std::string printUsingCents(const std::string& picture, std::int64_t cents);
 
 // VAL: blanks ignored, an optional sign, digits with a point, an optional

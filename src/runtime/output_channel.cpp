@@ -27,7 +27,9 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 }  // namespace
 
-void OutputChannel::tab(int n) {
+// Kept out of line: inlined into the printer's tab() it would slow that
+// function's quick way.
+[[gnu::noinline]] void OutputChannel::tab(int n) {
   const int w = width();
   if (n < 1) n = 1;
   if (n > w) n = (n - 1) % w + 1;
@@ -72,10 +74,8 @@ void PrinterChannel::printBreaking(std::string_view text) {
 }
 
 void PrinterChannel::spaces(int n) {
-  const int fit = std::min(n, width_ - printed_);
-  static constexpr std::string_view kBlanks = "                                ";
-  for (int left = fit; left > 0; left -= static_cast<int>(kBlanks.size()))
-    append(kBlanks.substr(0, std::min(kBlanks.size(), static_cast<std::size_t>(left))));
+  const int fit = std::max(0, std::min(n, width_ - printed_));
+  extend(static_cast<std::size_t>(fit));  // the blanks are there already
   printed_ += fit;
   if (n > fit) printBreaking(std::string(static_cast<std::size_t>(n - fit), ' '));
 }
@@ -94,6 +94,7 @@ void PrinterChannel::spill() {
   // Start putting it on the disk now, so that the flush at the report's end
   // has little left to wait for.
   if (!failed_) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  std::fill_n(buffer_.begin(), used_, ' ');
   used_ = 0;
 }
 

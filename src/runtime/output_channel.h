@@ -27,7 +27,7 @@ class OutputChannel {
 
   // Blanks up to column n; when the column is already past n the line ends
   // first. An n beyond the width counts from the start again.
-  void tab(int n);
+  virtual void tab(int n);
   // n blanks.
   virtual void spaces(int n);
   // A number as PRINT writes it: " 101 ", "-5 ".
@@ -66,8 +66,9 @@ class PrinterChannel final : public OutputChannel {
   const std::string& path() const { return path_; }
 
   void print(std::string_view text) override {
-    // Copied and checked in one pass; text with a control byte, or text that
-    // passes the width, takes the careful way.
+    // Copied and checked in one pass; text with a control byte (then written
+    // again over the same bytes) or text that passes the width takes the
+    // careful way.
     if (printed_ + static_cast<int>(text.size()) <= width_ &&
         text.size() <= buffer_.size() - used_) {
       char* to = buffer_.data() + used_;
@@ -83,6 +84,17 @@ class PrinterChannel final : public OutputChannel {
       }
     }
     printBreaking(text);
+  }
+  void tab(int n) override {
+    // The usual tab moves on along the line, within the width, and the
+    // blanks are in the buffer already.
+    const int blanks = n - 1 - printed_;
+    if (n <= width_ && blanks >= 0 && static_cast<std::size_t>(blanks) <= buffer_.size() - used_) {
+      used_ += static_cast<std::size_t>(blanks);
+      printed_ += blanks;
+      return;
+    }
+    OutputChannel::tab(n);
   }
   void spaces(int n) override;
   void newLine() override {
@@ -108,20 +120,27 @@ class PrinterChannel final : public OutputChannel {
   // The bytes as they are. A listing appends a great many short pieces, so
   // they are copied here rather than through a string's append.
   void append(std::string_view bytes) {
-    if (bytes.size() > buffer_.size() - used_) {
-      spill();
-      if (bytes.size() > buffer_.size()) buffer_.resize(bytes.size());
-    }
-    char* to = buffer_.data() + used_;
+    char* to = extend(bytes.size());
     for (const char ch : bytes) *to++ = ch;
-    used_ += bytes.size();
+  }
+  // Where the next n bytes go; they are blanks until written.
+  char* extend(std::size_t n) {
+    if (n > buffer_.size() - used_) {
+      spill();
+      if (n > buffer_.size()) buffer_.resize(n, ' ');
+    }
+    char* at = buffer_.data() + used_;
+    used_ += n;
+    return at;
   }
   void printBreaking(std::string_view text);
   void spill();
   void closeFile();
 
   std::string path_;
-  std::vector<char> buffer_ = std::vector<char>(kBufferSize);
+  // Blank past used_, so that the blanks of a listing's many tabs cost
+  // nothing to write.
+  std::vector<char> buffer_ = std::vector<char>(kBufferSize, ' ');
   std::size_t used_ = 0;
   int fd_ = -1;
   bool failed_ = false;

@@ -4,6 +4,7 @@
 // hold many thousands.
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "runtime/record_file.h"
@@ -27,19 +28,29 @@ std::vector<Record> readRecordBlock(const RecordFile& file, int first, int count
   return records;
 }
 
+// Decoding one record after another into the same object. A record type
+// whose texts would be allocated afresh each time has its own decodeInto(),
+// found by argument-dependent lookup, that keeps their storage.
+template <typename Record>
+void decodeInto(Record& record, const RecordBytes& bytes) {
+  record = Record::decode(bytes);
+}
+
 // Calls visit(n, record) for records 1 to count in file order, reading the
 // file a block at a time and decoding each record just before its visit.
 template <typename Record, typename Visit>
 void forEachRecord(const RecordFile& file, int count, Visit visit) {
   const auto length = static_cast<std::size_t>(file.recordLength());
   RecordBytes one(length);
+  Record record{};
   for (int first = 1; first <= count; first += kRecordBlock) {
     const int n = std::min(kRecordBlock, count - first + 1);
     const RecordBytes block = file.readRecords(first, n);
     for (int i = 0; i < n; ++i) {
       std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(i) * length),
                   length, one.begin());
-      visit(first + i, Record::decode(one));
+      decodeInto(record, one);
+      visit(first + i, std::as_const(record));
     }
   }
 }

@@ -36,7 +36,7 @@ constexpr int kReturnItem = 5;
 
 const std::string kHeading =
     "REC #    DATE   CODE     AMOUNT          PAYEE/PAYER           PURPOSE";
-const std::string kAmountPicture = "###,###.##";
+const UsingPicture kAmountPicture("###,###.##");
 
 int printHeading(OutputChannel& out) {
   out.print(kHeading);
@@ -82,7 +82,7 @@ class TaxLines {
     out.tab(18);
     out.print(codes_(r.code));
     out.tab(23);
-    out.print(printUsingCents(kAmountPicture, r.amount));
+    out.print(kAmountPicture.formatCents(r.amount));
     out.tab(37);
     out.print(r.payee);
     out.tab(59);
@@ -153,7 +153,7 @@ void listTaxRecords(App& app, const std::string& year, char mode, const std::str
   out.tab(15);
   out.print("TOTAL:");
   out.tab(23);
-  out.print(printUsingCents(kAmountPicture, total));
+  out.print(kAmountPicture.formatCents(total));
   out.newLine();
   pager.finish();
   correctTaxRecord(app, *file);

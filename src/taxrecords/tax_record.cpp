@@ -15,12 +15,16 @@ constexpr std::size_t kTextWidth = 20;
 
 TaxRecord TaxRecord::decode(const RecordBytes& r) {
   TaxRecord record;
+  decodeInto(record, r);
+  return record;
+}
+
+void decodeInto(TaxRecord& record, const RecordBytes& r) {
   record.code = codec::getInt16(r, kCode);
   record.date = codec::getDate(r, kDate);
   record.amount = codec::getInt32(r, kAmount);
-  record.payee = codec::getText(r, kPayee, kTextWidth);
-  record.purpose = codec::getText(r, kPurpose, kTextWidth);
-  return record;
+  record.payee.assign(codec::textView(r, kPayee, kTextWidth));
+  record.purpose.assign(codec::textView(r, kPurpose, kTextWidth));
 }
 
 RecordBytes TaxRecord::encode() const {

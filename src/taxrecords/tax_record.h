@@ -23,4 +23,8 @@ struct TaxRecord {
   RecordBytes encode() const;
 };
 
+// decode() into a record already there, keeping the storage of its texts: a
+// listing decodes thousands of records one after another.
+void decodeInto(TaxRecord& record, const RecordBytes& bytes);
+
 }  // namespace tallyup

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace tallyup {
 namespace {
@@ -39,6 +42,30 @@ TEST(StrSingle, SevenDigitsFixedOrExponent) {
       {1e38F, " 1E+38"},
       {0.0F, " 0"},
       {-0.0F, " 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(strSingle(c.value), c.text);
+  }
+}
+
+TEST(StrSingle, WholeNumbersUpToSevenDigitsAreTheirDigits) {
+  std::vector<std::int32_t> values = {9999999, 1000000, 999999, 32767, 32768, 65535};
+  for (std::int32_t n = -20000; n <= 20000; ++n) values.push_back(n);
+  for (const std::int32_t v : values) {
+    for (const std::int32_t n : {v, -v}) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(strSingle(static_cast<float>(n)),
+                (n < 0 ? "-" : " ") + std::to_string(std::abs(n)));
+    }
+  }
+}
+
+TEST(StrSingle, WholeNumbersOfEightDigitsAndMoreInExponentForm) {
+  const SingleCase cases[] = {
+      {10000000.0F, " 1E+07"},          {-10000000.0F, "-1E+07"},          {10000001.0F, " 1E+07"},
+      {10000010.0F, " 1.000001E+07"},   {16777216.0F, " 1.677722E+07"},    {99999999.0F, " 1E+08"},
+      {2147483647.0F, " 2.147484E+09"}, {-2147483648.0F, "-2.147484E+09"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -174,6 +201,46 @@ TEST(PrintUsingCents, ExactFromCents) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.picture) + " " + c.text);
     EXPECT_EQ(printUsingCents(c.picture, c.cents), c.text);
+  }
+}
+
+// Cents go through whole-number arithmetic, any other value through its exact
+// decimal digits. cents / 100.0 holds a whole number of quarters exactly and
+// any other amount within far less than a cent, so the two must agree except
+// on a tie at the picture's decimals that the double does not hold exactly.
+bool heldCloseEnough(std::int64_t cents, int decimals) {
+  if (decimals >= 2 || cents % 25 == 0) return true;
+  const std::int64_t dropped = decimals == 1 ? 10 : 100;
+  return std::llabs(cents % dropped) * 2 != dropped;
+}
+
+TEST(UsingPicture, CentsPrintAsTheAmountDoes) {
+  const struct {
+    const char* picture;
+    int decimals;
+  } pictures[] = {
+      {"###,###.##", 2}, {"$###,###.##", 2}, {"$$###.##", 2}, {"#.##", 2},
+      {".##", 2},        {"##.###", 3},      {"#####.#", 1},  {"$$#,###.#", 1},
+      {"####", 0},       {"$#,###", 0},      {"$$##", 0},     {"Total ### units", 0},
+  };
+  std::vector<std::int64_t> amounts;
+  for (std::int64_t c = -1000; c <= 1000; ++c) amounts.push_back(c);
+  for (const std::int64_t edge :
+       {std::int64_t{9999}, std::int64_t{99999}, std::int64_t{999999}, std::int64_t{9999999},
+        std::int64_t{99999999}, std::int64_t{999999999}, std::int64_t{2147483647},
+        std::int64_t{2147483648}}) {
+    for (std::int64_t c = edge - 60; c <= edge + 60; ++c) {
+      amounts.push_back(c);
+      amounts.push_back(-c);
+    }
+  }
+  for (const auto& p : pictures) {
+    const UsingPicture picture(p.picture);
+    for (const std::int64_t cents : amounts) {
+      if (!heldCloseEnough(cents, p.decimals)) continue;
+      SCOPED_TRACE(std::string(p.picture) + " " + std::to_string(cents));
+      EXPECT_EQ(picture.formatCents(cents), picture.format(static_cast<double>(cents) / 100));
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -108,6 +109,35 @@ TEST_F(PrinterChannelTest, ALongReportArrivesWholeAndInOrder) {
   }
   ASSERT_TRUE(printer.flush());
   EXPECT_EQ(bytes(), expected);
+}
+
+TEST_F(PrinterChannelTest, TabsGiveBlanksAllThroughALongReport) {
+  // Lines of changing length with a control byte and a text that runs past
+  // the width, so that the output is written out at many different places.
+  printer.setWidth(30);
+  std::string expected;
+  for (int i = 0; i < 40000; ++i) {
+    const std::string number = std::to_string(i);
+    const std::string text = std::string(i % 7, '-') + std::string(40, 'x');
+    printer.print(number);
+    printer.tab(8);
+    printer.print(
+        "\x1b"
+        "E");
+    printer.print(text);
+    printer.tab(25);
+    printer.print("Z");
+    printer.newLine();
+    const std::string rest = text.substr(22);  // after columns 9 to 30
+    expected += number + std::string(7 - number.size(), ' ') + "\x1b" + "E" + text.substr(0, 22) +
+                "\r\n" + rest + std::string(24 - rest.size(), ' ') + "Z\r\n";
+  }
+  ASSERT_TRUE(printer.flush());
+  const std::string written = bytes();
+  const auto at = static_cast<std::size_t>(
+      std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first -
+      written.begin());
+  EXPECT_EQ(written.substr(at, 60), expected.substr(at, 60)) << "from byte " << at;
 }
 
 TEST_F(PrinterChannelTest, ATextLongerThanTheBufferArrivesWhole) {
