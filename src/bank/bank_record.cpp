@@ -26,15 +26,15 @@ BankRecord BankRecord::decode(const RecordBytes& r) {
 }
 
 void decodeInto(BankRecord& record, const RecordBytes& r) {
-  record.type.assign(codec::textView(r, kType, 1));
-  record.budgetCode.assign(codec::textView(r, kBudgetCode, kBudgetCodeWidth));
+  codec::getText(r, kType, 1, record.type);
+  codec::getText(r, kBudgetCode, kBudgetCodeWidth, record.budgetCode);
   record.checkNumber = codec::getInt16(r, kCheckNumber);
   record.date = codec::getDate(r, kDate);
   record.amount = codec::getInt32(r, kAmount);
   record.taxCode = codec::getInt16(r, kTaxCode);
-  record.payee.assign(codec::textView(r, kPayee, kTextWidth));
-  record.purpose.assign(codec::textView(r, kPurpose, kTextWidth));
-  record.status.assign(codec::textView(r, kStatus, 1));
+  codec::getText(r, kPayee, kTextWidth, record.payee);
+  codec::getText(r, kPurpose, kTextWidth, record.purpose);
+  codec::getText(r, kStatus, 1, record.status);
   record.balance = codec::getInt32(r, kBalance);
 }
 

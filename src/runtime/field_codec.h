@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "runtime/record_file.h"
 
@@ -42,12 +41,16 @@ inline void putSingle(RecordBytes& r, std::size_t at, float f) {
   putInt32(r, at, static_cast<std::int32_t>(bits));
 }
 
-// The stored bytes as they are (padding and zero bytes included).
-inline std::string_view textView(const RecordBytes& r, std::size_t at, std::size_t width) {
-  return {reinterpret_cast<const char*>(r.data() + at), width};
+// The stored bytes as they are (padding and zero bytes included), into a
+// text that keeps its storage from one record to the next.
+inline void getText(const RecordBytes& r, std::size_t at, std::size_t width, std::string& text) {
+  text.resize(width);
+  std::memcpy(text.data(), r.data() + at, width);
 }
 inline std::string getText(const RecordBytes& r, std::size_t at, std::size_t width) {
-  return std::string(textView(r, at, width));
+  std::string text;
+  getText(r, at, width, text);
+  return text;
 }
 // Cut to the width or padded with blanks to it.
 inline void putText(RecordBytes& r, std::size_t at, std::size_t width, const std::string& text) {

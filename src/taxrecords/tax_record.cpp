@@ -23,8 +23,8 @@ void decodeInto(TaxRecord& record, const RecordBytes& r) {
   record.code = codec::getInt16(r, kCode);
   record.date = codec::getDate(r, kDate);
   record.amount = codec::getInt32(r, kAmount);
-  record.payee.assign(codec::textView(r, kPayee, kTextWidth));
-  record.purpose.assign(codec::textView(r, kPurpose, kTextWidth));
+  codec::getText(r, kPayee, kTextWidth, record.payee);
+  codec::getText(r, kPurpose, kTextWidth, record.purpose);
 }
 
 RecordBytes TaxRecord::encode() const {
