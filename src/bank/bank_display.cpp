@@ -34,13 +34,6 @@ const std::string kHeading =
     "REC #  DATE     CK #   BUD   AMOUNT   ST      PAYEE/PAYER           PURPOSE";
 const UsingPicture kAmountPicture("###,###.##");
 
-int printHeading(OutputChannel& out) {
-  out.print(kHeading);
-  out.newLine();
-  out.newLine();
-  return 2;
-}
-
 // The selection's criterion, read once for the whole listing.
 class BankFilter {
  public:
@@ -111,7 +104,7 @@ std::string askText(App& app, const std::string& prompt, std::string mask, int h
 void listBankRecords(App& app, BankFile& file, const BankSelection& selection) {
   const int destination = askPrintDestination(app);
   app.screen.clear();
-  ListingPager pager(app, destination, printHeading);
+  ListingPager pager(app, destination, ListingPager::titleLine(kHeading));
   const BankFilter selected(selection);
   BankLines lines;
   std::int64_t total = 0;

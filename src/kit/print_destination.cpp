@@ -23,6 +23,15 @@ int askPrintDestination(App& app) {
   return kPrinterChannel;
 }
 
+ListingPager::Heading ListingPager::titleLine(std::string titles) {
+  return [titles = std::move(titles)](OutputChannel& out) {
+    out.print(titles);
+    out.newLine();
+    out.newLine();
+    return 2;
+  };
+}
+
 ListingPager::ListingPager(App& app, int destination, Heading heading, int screenPageLines)
     : app_(app),
       destination_(destination == kPrinterChannel ? kPrinterChannel : kScreenChannel),

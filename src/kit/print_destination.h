@@ -29,6 +29,9 @@ class ListingPager {
  public:
   // Prints the heading lines and returns how many of them the counter takes.
   using Heading = std::function<int(OutputChannel&)>;
+  // The heading of the main program's listings: one line of column titles
+  // and an empty line.
+  static Heading titleLine(std::string titles);
 
   ListingPager(App& app, int destination, Heading heading, int screenPageLines = kScreenPageLines);
 

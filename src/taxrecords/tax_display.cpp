@@ -38,13 +38,6 @@ const std::string kHeading =
     "REC #    DATE   CODE     AMOUNT          PAYEE/PAYER           PURPOSE";
 const UsingPicture kAmountPicture("###,###.##");
 
-int printHeading(OutputChannel& out) {
-  out.print(kHeading);
-  out.newLine();
-  out.newLine();
-  return 2;
-}
-
 class TaxFilter {
  public:
   TaxFilter(char mode, const std::string& selection)
@@ -133,7 +126,7 @@ void listTaxRecords(App& app, const std::string& year, char mode, const std::str
   if (!file) return;
   const int destination = askPrintDestination(app);
   app.screen.clear();
-  ListingPager pager(app, destination, printHeading);
+  ListingPager pager(app, destination, ListingPager::titleLine(kHeading));
   const TaxFilter selected(mode, selection);
   TaxLines lines;
   std::int64_t total = 0;
