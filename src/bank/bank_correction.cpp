@@ -11,6 +11,7 @@
 #include "kit/frame.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
+#include "runtime/cp437.h"
 
 namespace tallyup {
 
@@ -79,12 +80,13 @@ class BankCorrection {
     if (!fitsInt32(balance)) return refuse("The balance would be too large");
 
     if (!file_.write(number_, corrected)) {
-      showMessage(app_, "Could not write " + file_.file.path());
+      showMessage(app_, "Could not write " + pathToCodePage(file_.file.path()));
       return true;
     }
     if (change == 0) return true;
     last.balance = static_cast<std::int32_t>(balance);
-    if (!file_.write(file_.count, last)) showMessage(app_, "Could not write " + file_.file.path());
+    if (!file_.write(file_.count, last))
+      showMessage(app_, "Could not write " + pathToCodePage(file_.file.path()));
     return true;
   }
 

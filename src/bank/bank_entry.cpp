@@ -15,6 +15,7 @@
 #include "kit/prompts.h"
 #include "kit/settings.h"
 #include "kit/video.h"
+#include "runtime/cp437.h"
 #include "runtime/number_text.h"
 #include "taxrecords/tax_file.h"
 
@@ -173,7 +174,7 @@ class BankEntry {
     BankRecord last = file_->read(file_->count);
     last.balance = balance;
     if (!file_->write(file_->count, last))
-      showMessage(app_, "Could not write " + file_->file.path());
+      showMessage(app_, "Could not write " + pathToCodePage(file_->file.path()));
     file_.reset();
     return true;
   }
@@ -210,11 +211,12 @@ class BankEntry {
       return false;
     }
     if (!file_->append(record)) {
-      refuse("Could not write " + file_->file.path());
+      refuse("Could not write " + pathToCodePage(file_->file.path()));
       return false;
     }
     balance_ = balance;
-    if (!writeTaxRecords(*tax, record)) showMessage(app_, "Could not write " + tax->file.path());
+    if (!writeTaxRecords(*tax, record))
+      showMessage(app_, "Could not write " + pathToCodePage(tax->file.path()));
     file_.reset();
     return true;
   }

@@ -10,6 +10,7 @@
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/prompts.h"
+#include "runtime/cp437.h"
 #include "runtime/rounding.h"
 #include "taxrecords/tax_file.h"
 
@@ -108,14 +109,14 @@ std::optional<BankFile> openBankFile(App& app, const BankVisit& visit, bool allo
   const std::string name = bankFileName(app, visit);
   if (!fileExists(name)) {
     if (!allowCreation) {
-      showMessage(app, name + " not found.");
+      showMessage(app, pathToCodePage(name) + " not found.");
       return std::nullopt;
     }
     if (askToCreate(app, name) != "Y") goToMainMenu();
   }
   BankFile bank{RecordFile(name, kBankRecordLength)};
   if (!bank.file.isOpen()) {
-    showMessage(app, name + " cannot be opened.");
+    showMessage(app, pathToCodePage(name) + " cannot be opened.");
     return std::nullopt;
   }
   bank.count = bank.file.count();

@@ -10,6 +10,7 @@
 #include "kit/field_editor.h"
 #include "kit/frame.h"
 #include "kit/prompts.h"
+#include "runtime/cp437.h"
 #include "runtime/number_text.h"
 #include "runtime/record_block.h"
 #include "runtime/rounding.h"
@@ -200,7 +201,7 @@ Reconciliation matchClearedItems(App& app, BankFile& file, std::int64_t starting
     else
       result.depositsNotFound.push_back(cents);
   }
-  if (writeFailed) showMessage(app, "Could not write " + file.file.path());
+  if (writeFailed) showMessage(app, "Could not write " + pathToCodePage(file.file.path()));
   return result;
 }
 

@@ -111,11 +111,18 @@ void waitForKeyOrClick(App& app) {
   }
 }
 
+// The current directory; beside the program and in the share folder of the
+// prefix it is installed under, found from its real path, so that an install
+// under any prefix finds its help; last the share folder the build was
+// configured for.
 std::vector<fs::path> helpDirectories() {
-  std::vector<fs::path> directories{fs::path()};  // the current directory
+  std::vector<fs::path> directories{fs::path()};
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (!error) directories.push_back(program.parent_path());
+  if (!error) {
+    directories.push_back(program.parent_path());
+    directories.push_back(program.parent_path().parent_path() / "share" / "tallyup");
+  }
   directories.emplace_back(TALLYUP_SHARE_DIR);
   return directories;
 }

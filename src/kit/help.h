@@ -23,7 +23,8 @@ std::optional<HelpText> loadHelpFile(const std::string& path);
 std::optional<std::vector<std::string>> helpTopic(const HelpText& help, int number);
 
 // The help step of a program's start: looks for the file in the current
-// directory, beside the running program and in the installed data folder;
+// directory, beside the running program, in ../share/tallyup from it and in
+// the configured data folder;
 // sets helpAvailable and loads the first one found.
 void startHelp(App& app, const std::string& fileName);
 

@@ -5,6 +5,7 @@
 #include "kit/colour.h"
 #include "kit/frame.h"
 #include "kit/prompts.h"
+#include "runtime/cp437.h"
 #include "runtime/file_lookup.h"
 
 namespace tallyup {
@@ -65,7 +66,8 @@ void ListingPager::afterDetail(int lines) {
 
 bool ListingPager::finish() {
   if (!toPrinter() || app_.printerChannel.flush()) return true;
-  showMessage(app_, "The printer file " + app_.printerChannel.path() + " could not be written.");
+  showMessage(app_, "The printer file " + pathToCodePage(app_.printerChannel.path()) +
+                        " could not be written.");
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "kit/jump.h"
 #include "kit/prompts.h"
 #include "kit/settings.h"
+#include "runtime/cp437.h"
 
 namespace tallyup {
 
@@ -21,19 +22,29 @@ namespace {
 constexpr int kDataDriveHelp = 9;
 constexpr int kNewFileHelp = 8;
 constexpr int kDataDriveLength = 24;
-constexpr int kMessageWidth = 77;
+// As long as a typed answer: the creation question and its choice fit on row 24.
+constexpr std::size_t kShownPathLength = kDataDriveLength;
 const std::string kNone = "NONE";
 
-// The typed answer without surrounding blanks, ~ and ~/... taken from HOME;
-// nothing when the home directory is not known.
-std::optional<std::string> expandedPath(const std::string& typed) {
-  const auto first = typed.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const std::string path = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+// A path as the screen shows it, cut at the front to fit a prompt.
+std::string shownPath(const std::string& path) {
+  const std::string text = pathToCodePage(path);
+  if (text.size() <= kShownPathLength) return text;
+  return "..." + text.substr(text.size() - (kShownPathLength - 3));
+}
+
+// ~ and ~/... taken from HOME; nothing when the home directory is not known.
+std::optional<std::string> expandedPath(const std::string& path) {
   if (path != "~" && path.rfind("~/", 0) != 0) return path;
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == '\0') return std::nullopt;
   return std::string(home) + path.substr(1);
+}
+
+std::string withoutSurroundingBlanks(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The answer as typed, or the data drive question's field left with ESC.
@@ -48,58 +59,60 @@ std::string askDataDrive(App& app) {
 }
 
 // Creates the directory when the user agrees; false when declined or failed.
-bool offerToCreate(App& app, const std::string& typed, const std::filesystem::path& directory) {
-  showPrompt(app, "Directory " + typed + " not found. Create it? ");
+bool offerToCreate(App& app, const std::string& shown, const std::filesystem::path& directory) {
+  showPrompt(app, "Directory " + shown + " not found. Create it? ");
   if (askChoice(app, "YN", kDataDriveHelp) != "Y") return false;
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error || !std::filesystem::is_directory(directory, error)) {
-    showMessage(app, "Directory " + typed + " could not be created.");
+    showMessage(app, "Directory " + shown + " could not be created.");
     return false;
   }
   return true;
 }
 
-// A message naming a file under the data path, cut at the front to fit the
-// message line.
-std::string dataFileMessage(const std::string& dataPath, const std::string& text) {
-  const std::string message = dataPath + text;
-  if (static_cast<int>(message.size()) <= kMessageWidth) return message;
-  return "..." + message.substr(message.size() - static_cast<std::size_t>(kMessageWidth - 3));
-}
-
 }  // namespace
 
-std::string askDataPath(App& app) {
+std::string askDataPath(App& app, std::optional<std::string> given) {
   for (;;) {
-    const std::string typed = askDataDrive(app);
-    const auto expanded = expandedPath(typed);
+    std::string path;   // in the file system's characters
+    std::string shown;  // in the code page, for the messages
+    if (given) {
+      path = std::move(*given);
+      shown = shownPath(path);
+      given.reset();  // once refused, the question is asked
+    } else {
+      shown = askDataDrive(app);
+      path = withoutSurroundingBlanks(codePageToPath(shown));
+      if (path == kNone) return kNone;
+    }
+    const auto expanded = expandedPath(path);
     if (!expanded) {
       showMessage(app, "The home directory (HOME) is not set.");
       continue;
     }
-    std::string path = *expanded;
+    path = *expanded;
     if (path.empty()) return path;  // the current directory
-    if (path == kNone) return kNone;
 
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
-      showMessage(app, typed + " is not a directory.");
+      showMessage(app, shown + " is not a directory.");
       continue;
     }
-    if (!std::filesystem::exists(status) && !offerToCreate(app, typed, path)) continue;
+    if (!std::filesystem::exists(status) && !offerToCreate(app, shown, path)) continue;
     if (path.back() != '/') path += '/';
     return path;
   }
 }
 
-void startUpDialogue(App& app) {
-  app.shared.dataPath = askDataPath(app);
+void startUpDialogue(App& app, const std::optional<std::string>& dataLocation) {
+  app.shared.dataPath = askDataPath(app, dataLocation);
   if (app.shared.dataPath == kNone) endProgram();
   if (fileExists(app.shared.dataPath + kSettingsFileName)) return;
 
-  showMessage(app, dataFileMessage(app.shared.dataPath, "Initialization file not found."));
+  // The message line keeps the end of a long text, where the complaint stands.
+  showMessage(app, pathToCodePage(app.shared.dataPath) + "Initialization file not found.");
   showPrompt(app, "Do you want to start a new file? ");
   if (askChoice(app, "YN", kNewFileHelp) == "N") endProgram();
   runInitializationForm(app);

@@ -1,7 +1,10 @@
 // The main program TALLYUP.
 #include "shell/main_program.h"
-#include "shell/terminal_main.h"
+#include "shell/program_entry.h"
 
-int main() {
-  return tallyup::runOnTerminal("tallyup", tallyup::runTallyup);
+int main(int argc, char** argv) {
+  return tallyup::runFromCommandLine(tallyup::kTallyupProgram, argc, argv,
+                                     [](tallyup::App& app, const tallyup::CommandLine& line) {
+                                       return tallyup::runTallyup(app, line.dataLocation);
+                                     });
 }

@@ -1,8 +1,10 @@
 // The tax program TALLYUP2, started by a hand-over.
 #include "shell/main_program.h"
-#include "shell/terminal_main.h"
+#include "shell/program_entry.h"
 
-int main() {
-  return tallyup::runOnTerminal(
-      "tallyup2", [](tallyup::App& app) { return tallyup::runSibling(app, "TALLYUP2"); });
+int main(int argc, char** argv) {
+  return tallyup::runFromCommandLine(tallyup::kTallyup2Program, argc, argv,
+                                     [](tallyup::App& app, const tallyup::CommandLine&) {
+                                       return tallyup::runSibling(app, "TALLYUP2");
+                                     });
 }

@@ -1,8 +1,10 @@
 // The portfolio program TALLYUP3, started by a hand-over.
 #include "shell/main_program.h"
-#include "shell/terminal_main.h"
+#include "shell/program_entry.h"
 
-int main() {
-  return tallyup::runOnTerminal(
-      "tallyup3", [](tallyup::App& app) { return tallyup::runSibling(app, "TALLYUP3"); });
+int main(int argc, char** argv) {
+  return tallyup::runFromCommandLine(tallyup::kTallyup3Program, argc, argv,
+                                     [](tallyup::App& app, const tallyup::CommandLine&) {
+                                       return tallyup::runSibling(app, "TALLYUP3");
+                                     });
 }

@@ -1,6 +1,7 @@
 #include "runtime/cp437.h"
 
 #include <array>
+#include <optional>
 
 namespace tallyup {
 
@@ -45,6 +46,52 @@ constexpr char kHighAscii[] =
 static_assert(sizeof(kLowAscii) == 32 + 1);
 static_assert(sizeof(kHighAscii) == 128 + 1);
 
+void appendUtf8(std::string& out, char32_t codePoint) {
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    out += static_cast<char>(0xC0 | (codePoint >> 6));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {  // the code page's glyphs all lie below 0x10000
+    out += static_cast<char>(0xE0 | (codePoint >> 12));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+}
+
+// The code point of the UTF-8 sequence at text[at], advancing at past it; none
+// (at past the first byte only) for a byte that starts no well-formed sequence.
+std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  int length = 0;       // continuation bytes
+  char32_t lowest = 0;  // below it the sequence is overlong
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 1;
+    lowest = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 2;
+    lowest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 3;
+    lowest = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  char32_t codePoint = lead & (0x3F >> length);
+  std::size_t next = at;
+  for (int k = 0; k < length; ++k, ++next) {
+    if (next >= text.size()) return std::nullopt;
+    const auto byte = static_cast<unsigned char>(text[next]);
+    if ((byte & 0xC0) != 0x80) return std::nullopt;
+    codePoint = codePoint << 6 | (byte & 0x3F);
+  }
+  if (codePoint < lowest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    return std::nullopt;
+  at = next;
+  return codePoint;
+}
+
 }  // namespace
 
 char32_t cp437ToUnicode(std::uint8_t byte) {
@@ -69,6 +116,28 @@ int unicodeToCp437(char32_t codePoint) {
     if (kLow[byte] == codePoint) return byte;
   if (codePoint == 0x2302) return 127;
   return -1;
+}
+
+std::string codePageToPath(std::string_view text) {
+  std::string path;
+  path.reserve(text.size());
+  for (const char ch : text) {
+    const auto byte = static_cast<std::uint8_t>(ch);
+    // Below 128 the bytes are ASCII; control bytes stay themselves, not glyphs.
+    appendUtf8(path, byte < 128 ? char32_t{byte} : cp437ToUnicode(byte));
+  }
+  return path;
+}
+
+std::string pathToCodePage(std::string_view path) {
+  std::string text;
+  text.reserve(path.size());
+  for (std::size_t at = 0; at < path.size();) {
+    const std::optional<char32_t> codePoint = nextUtf8(path, at);
+    const int byte = codePoint ? unicodeToCp437(*codePoint) : -1;
+    text += byte < 0 ? '?' : static_cast<char>(byte);
+  }
+  return text;
 }
 
 }  // namespace tallyup

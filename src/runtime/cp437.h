@@ -3,6 +3,8 @@
 // point, and as a plain ASCII stand-in for a terminal that can show nothing
 // else (line and block characters become + - | = #).
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tallyup {
 
@@ -12,5 +14,12 @@ char cp437ToAscii(std::uint8_t byte);
 // The byte that shows the code point, or -1 when the code page lacks it.
 // Control characters map to themselves, so typed keys keep their codes.
 int unicodeToCp437(char32_t codePoint);
+
+// Texts hold code-page bytes (as typed, as stored in records); the file system
+// holds UTF-8. A text that names a file or folder goes through codePageToPath;
+// a path shown on the screen through pathToCodePage, where "?" stands for what
+// the code page lacks and for bytes that are not UTF-8.
+std::string codePageToPath(std::string_view text);
+std::string pathToCodePage(std::string_view path);
 
 }  // namespace tallyup

@@ -1,5 +1,6 @@
 #include "shell/main_program.h"
 
+#include <optional>
 #include <string>
 
 #include "bank/bank_tax_menu.h"
@@ -38,7 +39,7 @@ void runMainProgramItem(App& app, int item) {
 
 // Display, mouse, colours, credits and the data location; ends the program
 // (endProgram) when the user gives no data location.
-void startFresh(App& app) {
+void startFresh(App& app, const std::optional<std::string>& dataLocation) {
   detectVideo(app);
   detectMouse(app);
   SharedState& s = app.shared;
@@ -49,20 +50,20 @@ void startFresh(App& app) {
   s.itemColour = 7;
   showCredits(app);
   s.screenTitle = kMainTitle;
-  startUpDialogue(app);
+  startUpDialogue(app, dataLocation);
   openOutputChannels(app);
   s.started = true;
   loadSettings(app);
 }
 }  // namespace
 
-int runTallyup(App& app) {
+int runTallyup(App& app, const std::optional<std::string>& dataLocation) {
   // The entry forms carry their own tables, so there are no form arrays to
   // set up first.
   buildStartValues(app, "TALLYUP1.HLP");
   if (!app.shared.started) {
     try {
-      startFresh(app);
+      startFresh(app, dataLocation);
     } catch (const Jump& jump) {
       if (jump.place == Jump::Place::EndProgram) return 0;
     }

@@ -17,6 +17,7 @@
 #include "kit/record_text.h"
 #include "kit/text_memo.h"
 #include "kit/video.h"
+#include "runtime/cp437.h"
 #include "runtime/number_text.h"
 #include "runtime/record_block.h"
 #include "taxrecords/tax_entry.h"
@@ -170,7 +171,7 @@ void correctTaxRecord(App& app, TaxFile& file) {
       continue;
     }
     if (!writeTaxRecord(file, form.value, number))
-      showMessage(app, "Could not write " + file.file.path());
+      showMessage(app, "Could not write " + pathToCodePage(file.file.path()));
     return;
   }
 }

@@ -10,6 +10,7 @@
 #include "kit/prompts.h"
 #include "kit/settings.h"
 #include "kit/video.h"
+#include "runtime/cp437.h"
 #include "taxrecords/tax_file.h"
 
 namespace tallyup {
@@ -48,7 +49,7 @@ bool saveTaxRecord(App& app, const std::string& year, const Form& form) {
   std::optional<TaxFile> tax = openTaxFile(app, year);
   if (!tax) return false;
   if (!writeTaxRecord(*tax, form.value, tax->count + 1)) {
-    showMessage(app, "Could not write " + tax->file.path());
+    showMessage(app, "Could not write " + pathToCodePage(tax->file.path()));
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/prompts.h"
+#include "runtime/cp437.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
@@ -32,8 +33,9 @@ bool TaxFile::write(int n, const TaxRecord& record) {
 
 Key askToCreate(App& app, const std::string& name) {
   const std::size_t room = kCreatePromptRoom - kCreateQuestion.size();
+  const std::string text = pathToCodePage(name);
   const std::string shown =
-      name.size() <= room ? name : "..." + name.substr(name.size() - (room - 3));
+      text.size() <= room ? text : "..." + text.substr(text.size() - (room - 3));
   showPrompt(app, shown + kCreateQuestion);
   return askChoice(app, "YN", kCreateFileHelp);
 }

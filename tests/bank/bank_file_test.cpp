@@ -156,6 +156,34 @@ TEST_F(BankTest, TheCreationQuestionKeepsItsAnswerBoxesOnTheRow) {
   ASSERT_TRUE(openBankFile(m.app, kVisit, true));
 }
 
+TEST_F(BankTest, AnAccentedDataPathShowsInTheCodePage) {
+  // A path short enough for the creation question to show whole.
+  struct InDataDirectory {
+    std::filesystem::path old = std::filesystem::current_path();
+    explicit InDataDirectory(const std::filesystem::path& dir) {
+      std::filesystem::current_path(dir);
+    }
+    ~InDataDirectory() { std::filesystem::current_path(old); }
+  } inDataDirectory(m.dataDir);
+  m.app.shared.dataPath =
+      "Donn\xC3\xA9"
+      "es/";  // as the file system has it
+  std::filesystem::create_directory(m.app.shared.dataPath);
+  const std::string shown =
+      "Donn\x82"
+      "es/BANK191.DAT not found.";
+  m.console
+      .check([&](const VideoBuffer& v) { EXPECT_NE(v.rowText(22).find(shown), std::string::npos); })
+      .key(" ")
+      .check([&](const VideoBuffer& v) {
+        EXPECT_NE(v.rowText(24).find(shown + "  Do you want to create?"), std::string::npos)
+            << v.rowText(24);
+      })
+      .key("Y");
+  EXPECT_FALSE(openBankFile(m.app, kVisit, false));
+  ASSERT_TRUE(openBankFile(m.app, kVisit, true));
+}
+
 TEST_F(BankTest, AnExistingFileOpensWithoutQuestionAndCountsItsRecords) {
   writeBankFile("BANK191.DAT", {BankRecord{}, BankRecord{}, BankRecord{}});
   for (bool creation : {false, true}) {

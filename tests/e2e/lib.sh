@@ -1,7 +1,9 @@
 # Helpers for driving the built programs in tmux, sourced by the e2e scripts.
 #
-#   e2e_start PROGRAM      start PROGRAM in a fresh, empty data folder ($E2E_DATA)
-#                          on a private tmux server, 80 x 25
+#   e2e_start PROGRAM [ARGUMENT...]
+#                          start PROGRAM in the data folder ($E2E_DATA, empty
+#                          at first) on a private tmux server, 80 x 25; a
+#                          second start ends the program started before
 #   e2e_wait_for TEXT      wait until the screen shows TEXT
 #   e2e_expect_at ROW COLUMN TEXT
 #                          the screen shows TEXT at ROW, COLUMN (1-based)
@@ -47,14 +49,17 @@ e2e_fail() {
 
 e2e_start() {
   local program=$1
+  shift
   [ -x "$program" ] || e2e_fail "no program at $program"
+  e2e_tmux kill-server 2>/dev/null || true
+  rm -f "$E2E_STATUS"
   local environment=()
   if [ -n "${ASAN_OPTIONS:-}" ]; then environment+=(-e "ASAN_OPTIONS=$ASAN_OPTIONS"); fi
   # tmux itself does not always learn a pane's exit status, so a shell around
   # the program writes it down. The pane stays after the end, to be looked at.
   e2e_tmux -f /dev/null start-server \; set-option -g remain-on-exit on \; \
     new-session -d -s e2e -x 80 -y 25 -c "$E2E_DATA" "${environment[@]}" \
-    bash -c '"$1"; echo $? > "$2"' e2e "$program" "$E2E_STATUS" \
+    bash -c '"$1" "${@:3}"; echo $? > "$2"' e2e "$program" "$E2E_STATUS" "$@" \
     || e2e_fail "tmux could not start $program"
 }
 

@@ -191,5 +191,88 @@ TEST_F(StartUp, AMissingSettingsFileAcceptedIsCreatedThroughTheForm) {
   EXPECT_EQ(fs::file_size(m.dataDir / "TALLYUP.INI"), 256u);
 }
 
+// "Donn\x82" "es" as typed (the code page's e acute), "Données" on the disk.
+const std::string kTypedAccent =
+    "Donn\x82"
+    "es";
+const std::string kAccentFolder =
+    "Donn\xC3\xA9"
+    "es";
+
+TEST_F(StartUp, AnAccentedFolderTypedIsTheFolderOnTheDisk) {
+  fs::create_directory(m.dataDir / kAccentFolder);
+  m.console.type("~/" + kTypedAccent).key(keys::Enter);
+  EXPECT_EQ(ask(), home() + "/" + kAccentFolder + "/");
+  EXPECT_FALSE(fs::exists(m.dataDir / kTypedAccent));
+}
+
+TEST_F(StartUp, AMissingAccentedFolderIsOfferedAsTypedAndCreatedWithItsName) {
+  m.console.type("~/" + kTypedAccent).key(keys::Enter);
+  expectOnRow(24, "Directory ~/" + kTypedAccent + " not found. Create it? ");
+  m.console.type("Y");
+  EXPECT_EQ(ask(), home() + "/" + kAccentFolder + "/");
+  EXPECT_TRUE(fs::is_directory(m.dataDir / kAccentFolder));
+  EXPECT_FALSE(fs::exists(m.dataDir / kTypedAccent));
+}
+
+TEST_F(StartUp, TheMessageShowsAnAccentedDataPathInTheCodePage) {
+  fs::create_directory(m.dataDir / kAccentFolder);
+  m.console.type("~/" + kTypedAccent).key(keys::Enter);
+  expectOnRow(22, kTypedAccent + "/Initialization file not found.");
+  m.console.key(keys::Enter).type("N");
+  EXPECT_EQ(runDialogue(), Jump::Place::EndProgram);
+}
+
+// A data location from the command line: the file system's own characters,
+// taken as they are ("NONE" and blanks included).
+TEST_F(StartUp, AGivenDataLocationAnswersTheQuestion) {
+  struct Case {
+    std::string given;
+    std::string expected;
+  };
+  fs::create_directory(m.dataDir / kAccentFolder);
+  fs::create_directory(m.dataDir / "NONE");
+  fs::create_directory(m.dataDir / " x ");
+  const Case cases[] = {
+      {"", ""},
+      {home() + "/" + kAccentFolder, home() + "/" + kAccentFolder + "/"},
+      {"~/" + kAccentFolder + "/", home() + "/" + kAccentFolder + "/"},
+      {"NONE", "NONE/"},
+      {" x ", " x /"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("given \"" + c.given + "\"");
+    EXPECT_EQ(askDataPath(m.app, c.given), c.expected);
+    EXPECT_TRUE(m.console.scriptDone());
+  }
+}
+
+TEST_F(StartUp, AGivenDataLocationRefusedLeadsToTheQuestion) {
+  std::ofstream(m.dataDir / "notes").put('x');
+  m.console.check([this](const VideoBuffer&) {
+    EXPECT_NE(m.text(24).find("Directory ~/" + kTypedAccent + " not found. Create it? "),
+              std::string::npos)
+        << m.text(24);
+  });
+  m.console.type("N");
+  expectQuestionShown();
+  m.console.type("~/notes").key(keys::Enter);
+  expectOnRow(22, "~/notes is not a directory.");
+  m.console.key(keys::Enter).key(keys::Esc);
+  EXPECT_EQ(askDataPath(m.app, "~/" + kAccentFolder), "NONE");
+  EXPECT_FALSE(fs::exists(m.dataDir / kAccentFolder));
+}
+
+TEST_F(StartUp, ALongGivenDataLocationIsCutAtTheFrontInTheQuestion) {
+  const std::string deep = home() + "/" + std::string(70, 'd') + "/end";
+  m.console.check([this](const VideoBuffer&) {
+    // The question and its choice end before the frame's side line.
+    EXPECT_EQ(m.text(24, 12, 78),
+              "Directory ...ddddddddddddddddd/end not found. Create it?  Y  or  N ");
+  });
+  m.console.type("N").key(keys::Esc);
+  EXPECT_EQ(askDataPath(m.app, deep), "NONE");
+}
+
 }  // namespace
 }  // namespace tallyup

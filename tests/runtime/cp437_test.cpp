@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace tallyup {
 namespace {
@@ -59,6 +60,60 @@ TEST(Cp437, TypedCharactersKeepControlCodesAndLoseWhatThePageLacks) {
   EXPECT_EQ(unicodeToCp437(U'\u00FC'), 129);
   EXPECT_EQ(unicodeToCp437(U'\u20AC'), -1);  // the euro sign came after the code page
   EXPECT_EQ(unicodeToCp437(U'\u4E2D'), -1);
+}
+
+struct PathCase {
+  std::string text;  // code page
+  std::string path;  // UTF-8
+};
+
+// Texts and paths that turn into each other exactly.
+const PathCase kPaths[] = {
+    {"", ""},
+    {"../Donn\x82"
+     "es",
+     "../Donn\xC3\xA9"
+     "es"},  // 0x82 is e acute
+    {"~/B\x81"
+     "cher/\x9B",
+     "~/B\xC3\xBC"
+     "cher/\xC2\xA2"},
+    {"\xC9\xCD\xBB", "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97"},  // double line corners
+    {"Plain ASCII-1.2_x", "Plain ASCII-1.2_x"},
+};
+
+TEST(Cp437, TypedTextBecomesAPathAndThePathShowsAsTheText) {
+  for (const PathCase& c : kPaths) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(codePageToPath(c.text), c.path);
+    EXPECT_EQ(pathToCodePage(c.path), c.text);
+  }
+}
+
+TEST(Cp437, EveryHighByteComesBackFromItsPath) {
+  for (int byte = 128; byte < 256; ++byte) {
+    const std::string text(1, static_cast<char>(byte));
+    EXPECT_EQ(pathToCodePage(codePageToPath(text)), text) << "byte " << byte;
+  }
+}
+
+TEST(Cp437, PathsShowAQuestionMarkForWhatThePageLacks) {
+  const PathCase cases[] = {
+      {"cost?", "cost\xE2\x82\xAC"},       // the euro sign
+      {"??", "\xE6\x97\xA5\xE6\x9C\xAC"},  // two CJK characters
+      {"?-", "\xF0\x9F\x98\x80-"},         // beyond the basic plane
+      {"Donn?es",
+       "Donn\xE9"
+       "es"},                   // Latin-1 on the disk, not UTF-8
+      {"a?", "a\xC3"},          // cut short
+      {"?/", "\xC3/"},          // a lead byte before an ASCII one
+      {"??", "\xC0\xAF"},       // an overlong "/"
+      {"???", "\xED\xA0\x80"},  // a surrogate
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(pathToCodePage(c.path), c.text);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "shell/command_line.h"
+
+namespace tallyup {
+
+namespace {
+const std::string kVersion = "1.0";
+const std::string kDataOption = "--data";
+}  // namespace
+
+std::variant<CommandLine, CommandLineError> parseCommandLine(
+    const ProgramDescription& program, const std::vector<std::string>& arguments,
+    const char* dataFromEnvironment) {
+  CommandLine line;
+  bool usage = false;
+  bool version = false;
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    const std::string& argument = arguments[k];
+    if (argument == "--help" || argument == "-h") {
+      usage = true;
+    } else if (argument == "--version") {
+      version = true;
+    } else if (program.asksDataLocation &&
+               (argument == kDataOption || argument.starts_with(kDataOption + "="))) {
+      if (line.dataLocation) return CommandLineError{"--data is given more than once"};
+      if (argument != kDataOption) {
+        line.dataLocation = argument.substr(kDataOption.size() + 1);
+      } else if (k + 1 < arguments.size()) {
+        line.dataLocation = arguments[++k];
+      } else {
+        return CommandLineError{"--data needs the folder of the data files"};
+      }
+    } else if (argument.starts_with("-")) {
+      return CommandLineError{"unknown option '" + argument + "'"};
+    } else {
+      return CommandLineError{"unexpected argument '" + argument + "'"};
+    }
+  }
+  if (usage)
+    line.action = CommandLine::Action::ShowUsage;
+  else if (version)
+    line.action = CommandLine::Action::ShowVersion;
+  if (!line.dataLocation && program.asksDataLocation && dataFromEnvironment != nullptr &&
+      *dataFromEnvironment != '\0')
+    line.dataLocation = dataFromEnvironment;
+  return line;
+}
+
+std::string usageText(const ProgramDescription& program) {
+  const std::string name = program.name;
+  std::string text = "Usage: " + name + (program.asksDataLocation ? " [--data DIR]" : "") + "\n" +
+                     program.purpose + "\n\n";
+  if (program.asksDataLocation)
+    text +=
+        "  --data DIR   the folder of the data files, in place of the question at the\n"
+        "               start (" +
+        std::string(kDataEnvironmentVariable) + "=DIR does the same)\n";
+  text +=
+      "  --help       show this text and exit\n"
+      "  --version    show the version and exit\n";
+  return text;
+}
+
+std::string versionText(const ProgramDescription& program) {
+  return std::string(program.name) + " " + kVersion + "\n";
+}
+
+}  // namespace tallyup

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The command line of the three programs, away from any terminal: --help and
+# --version print and end with status 0, an unknown option ends with status 2,
+# and without a terminal a program says so and ends with status 1.
+# Usage: command_line.sh <folder of the built programs>
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+# run EXPECTED-STATUS PROGRAM ARGUMENT...: its output in $out, errors in $err
+run() {
+  local expected=$1
+  shift
+  local status=0
+  "$@" < /dev/null > "$E2E_ROOT/out" 2> "$E2E_ROOT/err" || status=$?
+  out=$(cat "$E2E_ROOT/out")
+  err=$(cat "$E2E_ROOT/err")
+  [ "$status" = "$expected" ] || e2e_fail "$* ended with status $status, expected $expected"
+  case "$out" in *$'\e'*) e2e_fail "$* wrote terminal codes" ;; esac
+}
+
+expect() {  # expect TEXT WHAT-IT-WAS-LOOKED-FOR-IN IN
+  [[ "$3" == *"$1"* ]] || e2e_fail "\"$1\" not in the $2: $3"
+}
+
+for program in tallyup tallyup2 tallyup3; do
+  run 0 "$1/$program" --help
+  expect "Usage: $program" "usage" "$out"
+  run 0 "$1/$program" --version
+  [ "$out" = "$program 1.0" ] || e2e_fail "$program --version printed \"$out\""
+  run 2 "$1/$program" --colour
+  expect "$program: unknown option '--colour'" "errors" "$err"
+  run 1 "$1/$program"
+  expect "$program: needs a terminal" "errors" "$err"
+  [ -z "$out" ] || e2e_fail "$program without a terminal wrote \"$out\""
+done
+run 0 "$1/tallyup" --help
+expect "--data DIR" "usage" "$out"
+run 1 "$1/tallyup" --data "$E2E_DATA"
+echo "command line: passed"

@@ -1,0 +1,94 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tallyup {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct Case {
+  const ProgramDescription* program;
+  std::vector<std::string> arguments;
+  const char* environment;  // TALLYUP_DATA, null when unset
+  Action action;
+  std::optional<std::string> dataLocation;
+};
+
+TEST(CommandLine, ArgumentsBecomeWhatToDo) {
+  const ProgramDescription* main = &kTallyupProgram;
+  const Case cases[] = {
+      {main, {}, nullptr, Action::Run, std::nullopt},
+      {main, {"--help"}, nullptr, Action::ShowUsage, std::nullopt},
+      {main, {"-h"}, nullptr, Action::ShowUsage, std::nullopt},
+      {main, {"--version"}, nullptr, Action::ShowVersion, std::nullopt},
+      {main, {"--version", "--help"}, nullptr, Action::ShowUsage, std::nullopt},
+      {main,
+       {"--data",
+        "../Donn\xC3\xA9"
+        "es"},
+       nullptr,
+       Action::Run,
+       "../Donn\xC3\xA9"
+       "es"},
+      {main, {"--data=/srv/books"}, nullptr, Action::Run, "/srv/books"},
+      {main, {"--data", ""}, nullptr, Action::Run, ""},              // the current folder
+      {main, {"--data", "--help"}, nullptr, Action::Run, "--help"},  // a folder so named
+      {main, {}, "/srv/env", Action::Run, "/srv/env"},
+      {main, {}, "", Action::Run, std::nullopt},  // set but empty: as if unset
+      {main, {"--data", "/srv/arg"}, "/srv/env", Action::Run, "/srv/arg"},
+      {&kTallyup2Program, {"--help"}, nullptr, Action::ShowUsage, std::nullopt},
+      {&kTallyup3Program, {"--version"}, nullptr, Action::ShowVersion, std::nullopt},
+      {&kTallyup3Program, {}, "/srv/env", Action::Run, std::nullopt},  // siblings ask nothing
+  };
+  for (const Case& c : cases) {
+    std::string trace = c.program->name;
+    for (const std::string& argument : c.arguments) trace += " [" + argument + "]";
+    SCOPED_TRACE(trace);
+    const auto parsed = parseCommandLine(*c.program, c.arguments, c.environment);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    ASSERT_NE(line, nullptr) << std::get<CommandLineError>(parsed).message;
+    EXPECT_EQ(line->action, c.action);
+    EXPECT_EQ(line->dataLocation, c.dataLocation);
+  }
+}
+
+TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
+  struct Bad {
+    const ProgramDescription* program;
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Bad cases[] = {
+      {&kTallyupProgram, {"--colour"}, "unknown option '--colour'"},
+      {&kTallyupProgram, {"--help", "-x"}, "unknown option '-x'"},
+      {&kTallyupProgram, {"books"}, "unexpected argument 'books'"},
+      {&kTallyupProgram, {"--data"}, "--data needs the folder of the data files"},
+      {&kTallyupProgram, {"--data", "a", "--data=b"}, "--data is given more than once"},
+      {&kTallyup2Program, {"--data", "a"}, "unknown option '--data'"},
+  };
+  for (const Bad& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto parsed = parseCommandLine(*c.program, c.arguments, nullptr);
+    const auto* error = std::get_if<CommandLineError>(&parsed);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message, c.message);
+  }
+}
+
+TEST(CommandLine, TheUsageNamesTheProgramAndTheOptionsItTakes) {
+  const std::string main = usageText(kTallyupProgram);
+  EXPECT_EQ(main.rfind("Usage: tallyup [--data DIR]\n", 0), 0u) << main;
+  EXPECT_NE(main.find("TALLYUP_DATA=DIR"), std::string::npos) << main;
+  const std::string sibling = usageText(kTallyup2Program);
+  EXPECT_EQ(sibling.rfind("Usage: tallyup2\n", 0), 0u) << sibling;
+  EXPECT_EQ(sibling.find("--data"), std::string::npos) << sibling;
+  EXPECT_EQ(versionText(kTallyup3Program), "tallyup3 1.0\n");
+}
+
+}  // namespace
+}  // namespace tallyup
