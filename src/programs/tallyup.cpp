@@ -1,5 +1,5 @@
 // The main program TALLYUP.
-#include "shell/main_program.h"
+#include "mainprogram/main_program.h"
 #include "shell/terminal_main.h"
 
 int main() {

@@ -1,5 +1,5 @@
 // The portfolio program TALLYUP3, started by a hand-over.
-#include "shell/main_program.h"
+#include "shell/sibling_start.h"
 #include "shell/terminal_main.h"
 
 int main() {
