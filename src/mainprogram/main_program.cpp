@@ -67,7 +67,7 @@ int runTallyup(App& app) {
       if (jump.place == Jump::Place::EndProgram) return 0;
     }
   }
-  // A resumed run goes on by resumeMode here.
+  // A resumed run shows the main menu too: resumeMode is not read yet.
   runMainMenuLoop(app, 0, runMainProgramItem);
   return 0;
 }
