@@ -1,11 +1,14 @@
 # make run   builds and starts tallyup in ./data
-# make test  builds the test configuration (sanitizers on) and runs every test
+# make test  builds the test configuration (sanitizers on), runs every test and
+#            checks the sources' format (TALLYUP_SKIP_FORMAT=1 skips that, for
+#            local runs only)
+# make format-check  only the format check
 # make bench builds the benchmarks (run them from build/bench/bin)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all build run test bench clean
+.PHONY: all build run test format-check bench clean
 
 all: build
 
@@ -21,6 +24,11 @@ test:
 	@test -f build/test/CMakeCache.txt || cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTALLYUP_SANITIZE=ON -DTALLYUP_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+	@if [ -n "$$TALLYUP_SKIP_FORMAT" ]; then echo "format check skipped (TALLYUP_SKIP_FORMAT)"; \
+	else .ci/check-format; fi
+
+format-check:
+	.ci/check-format
 
 bench:
 	@test -f build/bench/CMakeCache.txt || cmake -S . -B build/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTALLYUP_TESTS=OFF -DTALLYUP_BENCH=ON

@@ -21,9 +21,10 @@ void clearPromptLine(App& app);
 // The text centred on row 24 in textColour+8; the cursor stays just after it.
 void showPrompt(App& app, const std::string& text);
 
-// A text of exactly width characters with the text placed at (width - length)
-// / 2 rounded down; empty when the text is empty, the width is 0 or less, or
-// the text is not shorter than the width.
+// A text of exactly width characters with the text starting at position
+// (width - length) / 2 rounded down, counted from 1 and at least 1; empty when
+// the text is empty, the width is 0 or less, or the text is not shorter than
+// the width.
 std::string centreText(const std::string& text, int width);
 
 // "09:15 AM", "12:05 PM", "1:05 PM".

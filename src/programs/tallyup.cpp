@@ -1,5 +1,5 @@
 // The main program TALLYUP.
-#include "shell/main_program.h"
+#include "mainprogram/main_program.h"
 #include "shell/program_entry.h"
 
 int main(int argc, char** argv) {

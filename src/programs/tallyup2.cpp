@@ -1,6 +1,6 @@
 // The tax program TALLYUP2, started by a hand-over.
-#include "shell/main_program.h"
 #include "shell/program_entry.h"
+#include "shell/sibling_start.h"
 
 int main(int argc, char** argv) {
   return tallyup::runFromCommandLine(tallyup::kTallyup2Program, argc, argv,

@@ -1,6 +1,6 @@
 // The portfolio program TALLYUP3, started by a hand-over.
-#include "shell/main_program.h"
 #include "shell/program_entry.h"
+#include "shell/sibling_start.h"
 
 int main(int argc, char** argv) {
   return tallyup::runFromCommandLine(tallyup::kTallyup3Program, argc, argv,

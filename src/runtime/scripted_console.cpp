@@ -44,10 +44,17 @@ void ScriptedConsole::runChecks() {
   }
 }
 
+int ScriptedConsole::checksLeft() const {
+  int left = 0;
+  for (const Step& step : steps_) left += std::holds_alternative<Check>(step) ? 1 : 0;
+  return left;
+}
+
 Key ScriptedConsole::pollKey() {
   ++polls_;
   runChecks();
-  if (steps_.empty()) throw ScriptExhausted("the script ran dry while the program waited for input");
+  if (steps_.empty())
+    throw ScriptExhausted("the script ran dry while the program waited for input");
   Step step = std::move(steps_.front());
   steps_.pop_front();
   Key result;

@@ -2,7 +2,8 @@
 // A console driven by a script, for tests: keys, mouse presses and clock steps
 // are taken in order, one per poll, and checks can look at the screen at any
 // step. A poll after the script has run dry throws ScriptExhausted, so a test
-// that waits for more input fails at once instead of hanging.
+// that waits for more input fails at once instead of hanging; checks the
+// program never reached are counted, for the test to fail on them.
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -44,6 +45,8 @@ class ScriptedConsole : public Console {
   void setClock(const ClockTime& time) { time_ = time; }
 
   bool scriptDone() const { return steps_.empty(); }
+  // Checks not run yet: the program stopped polling before the script reached them.
+  int checksLeft() const;
   int beeps() const { return beeps_; }
   int polls() const { return polls_; }
   bool mouseCursorShown() const { return mouseShown_; }

@@ -15,8 +15,9 @@ std::string todayTextOf(const ClockTime& date) {
 
 void buildStartValues(App& app, const std::string& helpFileName) {
   app.todayText = todayTextOf(app.console.now());
-  // The function key codes are the constants of runtime/keys.h.
-  // Default output channel 4 (the screen): set here once the output channels exist.
+  // The function key codes are the constants of runtime/keys.h; the output
+  // channels are opened by the fresh start (openOutputChannels) and each
+  // report asks where it goes.
   startHelp(app, helpFileName);
 }
 

@@ -46,17 +46,16 @@ TEST(BankRecord, DecodesEveryFieldAtItsOffset) {
 }
 
 TEST(BankRecord, EncodesPaddedTextsAndZeroUnusedBytes) {
-  BankRecord record;
-  record.type = "W";
-  record.budgetCode = "FD";
-  record.checkNumber = 101;
-  record.date = {0x81, 0xCB};
-  record.amount = -2500;
-  record.taxCode = 12;
-  record.payee = "Corner Grocer";
-  record.purpose = "Food";
-  record.status = "O";
-  record.balance = 123456;
+  const BankRecord record{.type = "W",
+                          .budgetCode = "FD",
+                          .checkNumber = 101,
+                          .date = {0x81, 0xCB},
+                          .amount = -2500,
+                          .taxCode = 12,
+                          .payee = "Corner Grocer",
+                          .purpose = "Food",
+                          .status = "O",
+                          .balance = 123456};
   EXPECT_EQ(record.encode(), withdrawalBytes());
 }
 

@@ -42,26 +42,28 @@ TEST_F(CreditsTest, BannerSpellsTheNameInBlocksOfItemColourBright) {
   }
 }
 
+const std::string kCreditTitle = "TALLYUP  -  Home Finance, Taxes and Business";
+
 TEST_F(CreditsTest, CreditTitleAndNoLabelsInTheFrame) {
-  const std::string title = m.app.shared.screenTitle;
-  EXPECT_NE(title, "before");
-  EXPECT_FALSE(title.empty());
-  const int start = static_cast<int>((80 - title.size()) / 2);
-  const int end = start + static_cast<int>(title.size()) - 1;
-  // Between the clock (columns 2 to 9) and the date (from column 66).
-  EXPECT_GT(start, 10);
-  EXPECT_LT(end, 65);
-  EXPECT_EQ(m.text(2, start, end), title);
+  EXPECT_EQ(m.app.shared.screenTitle, kCreditTitle);
+  // 44 characters centred in 80 columns: from column 18, between the clock
+  // (columns 2 to 9) and the date (from column 66), in the title colour.
+  EXPECT_EQ(m.text(2, 10, 17), std::string(8, ' '));
+  EXPECT_EQ(m.text(2, 18, 61), kCreditTitle);
+  EXPECT_EQ(m.text(2, 62, 65), std::string(4, ' '));
+  EXPECT_EQ(m.attr(2, 18), textAttribute(m.app.shared.titleColour, m.app.shared.backColour));
   EXPECT_EQ(m.text(23, 69, 78), std::string(10, ' '));
   EXPECT_EQ(m.ch(1, 1), 218);
 }
 
 TEST_F(CreditsTest, TwoCreditLinesTwoRowsUnderTheBanner) {
+  const std::string line1 = "Personal Finance for Home and Business";
+  const std::string line2 = "Bank Accounts * Tax Records * Business Ledger * Bonds and Stocks";
   EXPECT_EQ(m.text(9, 2, 78), std::string(77, ' '));
   EXPECT_EQ(m.ch(10, 21), ' ');
-  EXPECT_NE(m.ch(10, 22), ' ');
+  EXPECT_EQ(m.text(10, 22, 21 + static_cast<int>(line1.size())), line1);
   EXPECT_EQ(m.ch(11, 14), ' ');
-  EXPECT_NE(m.ch(11, 15), ' ');
+  EXPECT_EQ(m.text(11, 15, 14 + static_cast<int>(line2.size())), line2);
   EXPECT_EQ(m.text(12, 2, 78), std::string(77, ' '));
   for (int column = 2; column <= 78; ++column) {
     EXPECT_NE(m.ch(10, column), 178);

@@ -1,5 +1,6 @@
 #include "support/test_machine.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,6 +24,10 @@ TestMachine::TestMachine() : dataDir(freshDirectory()) {
 }
 
 TestMachine::~TestMachine() {
+  // A check the program never reached asserted nothing: the test must not pass on it.
+  if (const int left = console.checksLeft(); left > 0)
+    ADD_FAILURE() << left << " scripted check(s) never ran: the program stopped asking for "
+                  << "input before the script reached them";
   std::error_code error;
   std::filesystem::remove_all(dataDir, error);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A program context on a scripted console, with a fresh data directory.
+// A program context on a scripted console, with a fresh data directory. A test
+// whose script holds checks that never ran fails.
 #include <filesystem>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shell/main_program.h"
+#include "mainprogram/main_program.h"
 
 #include <gtest/gtest.h>
 

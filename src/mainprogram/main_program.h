@@ -1,11 +1,10 @@
 #pragma once
-// The programs' entries: the main program's start and main menu loop, and the
-// siblings' start check.
+// The main program's entry: its start and its main menu, whose items run the
+// bank, tax and business parts.
 #include <optional>
 #include <string>
 
 #include "kit/app.h"
-#include "shell/sibling_start.h"
 
 namespace tallyup {
 

@@ -1,4 +1,4 @@
-#include "shell/main_program.h"
+#include "mainprogram/main_program.h"
 
 #include <optional>
 #include <string>
@@ -67,7 +67,7 @@ int runTallyup(App& app, const std::optional<std::string>& dataLocation) {
       if (jump.place == Jump::Place::EndProgram) return 0;
     }
   }
-  // A resumed run goes on by resumeMode here.
+  // A resumed run shows the main menu too: resumeMode is not read yet.
   runMainMenuLoop(app, 0, runMainProgramItem);
   return 0;
 }

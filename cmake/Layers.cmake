@@ -1,0 +1,114 @@
+# The layers of the build. Each src/ folder is one library, declared with
+# tallyup_library, and each program with tallyup_program. A part may include
+# the headers of its own folder and of the folders of the libraries it links,
+# directly or through them; the layers test (check_layers.cmake) holds every
+# src/ file to that, using the list tallyup_write_layers writes.
+
+# tallyup_library(name folder dependencies...): the library of src/<folder>.
+function(tallyup_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()  # a folder whose subsystem has no sources yet
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+  set_target_properties(${name} PROPERTIES TALLYUP_FOLDER ${dir})
+  set_property(GLOBAL PROPERTY TALLYUP_LIBRARY_OF_${dir} ${name})
+  set_property(GLOBAL APPEND PROPERTY TALLYUP_LIBRARIES ${name})
+endfunction()
+
+# tallyup_program(name libraries...): the program whose main() is src/programs/<name>.cpp.
+function(tallyup_program name)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/src/programs/${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY TALLYUP_PROGRAMS ${name})
+endfunction()
+
+# The folders a target may include: its own and those of every library it
+# links, however deep.
+function(tallyup_folders_seen target out)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+  else()
+    get_target_property(links ${target} LINK_LIBRARIES)
+  endif()
+  get_target_property(seen ${target} TALLYUP_FOLDER)
+  if(NOT seen)
+    set(seen)
+  endif()
+  foreach(link IN LISTS links)
+    if(TARGET ${link})
+      get_target_property(folder ${link} TALLYUP_FOLDER)
+      if(folder)
+        tallyup_folders_seen(${link} below)
+        list(APPEND seen ${below})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES seen)
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Writes the rules, one a line: "folder: folders it may include" for each
+# library, "programs/<name>.cpp: ..." for each program. Called once everything
+# is declared (deferred to the end of the top-level CMakeLists.txt).
+function(tallyup_write_layers)
+  set(rules "")
+  get_property(libraries GLOBAL PROPERTY TALLYUP_LIBRARIES)
+  foreach(library IN LISTS libraries)
+    get_target_property(folder ${library} TALLYUP_FOLDER)
+    tallyup_folders_seen(${library} seen)
+    list(JOIN seen " " seen)
+    string(APPEND rules "${folder}: ${seen}\n")
+  endforeach()
+  get_property(programs GLOBAL PROPERTY TALLYUP_PROGRAMS)
+  foreach(program IN LISTS programs)
+    tallyup_folders_seen(${program} seen)
+    list(JOIN seen " " seen)
+    string(APPEND rules "programs/${program}.cpp: ${seen}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${rules}" @ONLY)
+endfunction()
+
+# tallyup_link_included(target source): a test or benchmark links the
+# libraries whose folders its source includes, and the test helpers it
+# includes: what it drives. Headers of tests/ it includes are followed.
+function(tallyup_link_included target source)
+  set(pending ${source})
+  set(visited)
+  set(libraries)
+  while(pending)
+    list(POP_FRONT pending file)
+    list(APPEND visited ${file})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[^\"]*\"(([^\"/]+)/[^\"]*)\".*" "\\1;\\2" parts "${line}")
+      list(GET parts 0 path)
+      list(GET parts 1 folder)
+      get_filename_component(stem ${path} NAME_WE)
+      get_property(library GLOBAL PROPERTY TALLYUP_LIBRARY_OF_${folder})
+      if(library)
+        list(APPEND libraries ${library})
+      elseif(folder STREQUAL "support")
+        # The pseudo-terminal needs no program library; the other helpers run the kit.
+        if(stem STREQUAL "pseudo_terminal")
+          list(APPEND libraries tallyup_pseudoterminal)
+        else()
+          list(APPEND libraries tallyup_testsupport)
+        endif()
+      endif()
+      set(header ${CMAKE_SOURCE_DIR}/tests/${path})
+      if(EXISTS ${header} AND NOT header IN_LIST visited AND NOT header IN_LIST pending)
+        list(APPEND pending ${header})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES libraries)
+  target_link_libraries(${target} PRIVATE ${libraries})
+endfunction()

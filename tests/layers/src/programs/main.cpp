@@ -1,0 +1,2 @@
+// A program held to its own rule.
+#include "kit/high.h"

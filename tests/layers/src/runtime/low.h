@@ -1,0 +1,3 @@
+#pragma once
+// Reaches up a layer.
+#include "kit/high.h"
