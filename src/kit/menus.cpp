@@ -96,6 +96,12 @@ const std::vector<std::string> kMainMenuItems = {
     "7 - QUIT",
 };
 
+std::optional<MainMenuItem> mainMenuItem(int number) {
+  if (number < itemNumber(MainMenuItem::BankTax) || number > itemNumber(MainMenuItem::Quit))
+    return std::nullopt;
+  return static_cast<MainMenuItem>(number);
+}
+
 std::vector<int> helpNumbersFrom(int base, int count) {
   std::vector<int> numbers;
   for (int k = 1; k <= count; ++k) numbers.push_back(base + k);
@@ -163,8 +169,9 @@ int runMainMenu(App& app, int helpBase) {
     if (item != kMenuEsc) return item;
     const ExpertChoice choice = runExpertMenu(app, helpBase);
     if (!choice.escaped) {
-      app.shared.expertItem = choice.entry;
-      return choice.group;
+      const ExpertGroup& group = expertMenuTable().groups[choice.group - 1];
+      app.shared.expertItem = group.entries[choice.entry - 1].item;
+      return itemNumber(group.item);
     }
   }
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bank/bank_tax_menu.h"
 #include "kit/colour.h"
 #include "kit/initialization_form.h"
 #include "kit/jump.h"
@@ -10,6 +9,7 @@
 #include "kit/print_destination.h"
 #include "kit/settings.h"
 #include "kit/start_up_dialogue.h"
+#include "shell/bank_tax_menu.h"
 #include "shell/credits.h"
 #include "shell/main_menu_loop.h"
 #include "shell/start_values.h"
