@@ -5,8 +5,9 @@
 #include "kit/mouse.h"
 #include "kit/print_destination.h"
 #include "kit/prompts.h"
-#include "shell/main_menu_loop.h"
-#include "shell/start_values.h"
+#include "shell/hand_over.h"
+#include "shell/portfolio_program.h"
+#include "shell/tax_program.h"
 
 namespace tallyup {
 
@@ -53,13 +54,9 @@ bool requireStarted(App& app, const std::string& programName) {
 }
 
 int runSibling(App& app, const char* programName) {
-  if (!requireStarted(app, programName)) return 0;
-  buildStartValues(app, "TALLYUP2.HLP");
-  // The tax and portfolio parts take over here: the portfolio program goes on
-  // by resumeMode, the tax program starts its own work. Until their parts are
-  // built, every item but QUIT shows the main menu again.
-  runMainMenuLoop(app, 0, [](App&, int) {});
-  return 0;
+  receiveHandOver(app);
+  if (programName == kPortfolioProgram) return runPortfolioProgram(app);
+  return runTaxProgram(app);
 }
 
 }  // namespace tallyup

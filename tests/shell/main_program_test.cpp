@@ -86,10 +86,13 @@ TEST_F(MainProgramTest, QuitInTheExpertMenuEndsTheProgram) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
-TEST_F(MainProgramTest, AResumedRunKeepsTheValuesItWasHanded) {
+TEST_F(MainProgramTest, AResumedRunKeepsTheValuesItWasHandedAndLoadsTheSettings) {
   SharedState& s = m.app.shared;
+  std::ofstream(m.dataDir / "TALLYUP.INI");
   s.started = true;
+  s.dataPath = m.dataPath();
   s.screenTitle = "handed over";
+  s.textColour = 3;
   s.itemColour = 6;
   s.frameColour = 4;
   s.videoSegment = kMonochromeSegment;
@@ -97,10 +100,13 @@ TEST_F(MainProgramTest, AResumedRunKeepsTheValuesItWasHanded) {
   m.console.check([&](const VideoBuffer&) { EXPECT_EQ(m.text(2, 34, 44), "handed over"); })
       .type("7");
   EXPECT_EQ(runTallyup(m.app), 0);
-  EXPECT_EQ(s.itemColour, 6);
-  EXPECT_EQ(s.frameColour, 4);
+  EXPECT_EQ(s.dataPath, m.dataPath());
+  EXPECT_EQ(s.textColour, 3);
   EXPECT_EQ(s.videoSegment, kMonochromeSegment);
   EXPECT_FALSE(s.mousePresent);
+  // The settings' scheme for the monochrome adapter, as after a fresh start.
+  EXPECT_EQ(s.itemColour, 7);
+  EXPECT_EQ(s.frameColour, 7);
 }
 
 TEST_F(MainProgramTest, AFirstRunCreatesTheSettingsFileAndItem6EditsIt) {

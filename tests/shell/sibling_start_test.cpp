@@ -42,9 +42,10 @@ TEST_F(SiblingStartTest, TheTestSetupKeyInEitherCaseRunsTheTaxProgramWithTheTest
     fresh.console.type(key)
         .check([&](const VideoBuffer&) {
           EXPECT_EQ(fresh.text(2, 27, 52), "T A L L Y U P  Version X.X");
-          EXPECT_EQ(fresh.text(4, 31, 47), "M A I N  M E N U ");
+          EXPECT_EQ(fresh.text(4, 23, 55), "INCOME TAX CONSOLIDATOR/ESTIMATOR");
           EXPECT_EQ(fresh.attr(1, 1), textAttribute(4, 0));
         })
+        .key(keys::Esc)
         .type("7");
     EXPECT_EQ(runSibling(fresh.app, "TALLYUP2"), 0);
     EXPECT_EQ(s.dataPath, "");
@@ -63,30 +64,46 @@ TEST_F(SiblingStartTest, TheTestSetupKeyInEitherCaseRunsTheTaxProgramWithTheTest
   }
 }
 
-TEST_F(SiblingStartTest, ThePortfolioTestSetupAsksBondsOrStocks) {
+TEST_F(SiblingStartTest, ThePortfolioTestSetupAsksBondsOrStocksAndGoesToThatPart) {
   struct Case {
     std::vector<Key> answer;
     std::string resumeMode;
+    std::string heading;  // of the part's first screen
+    Key leave;            // back to the main menu from there
   };
-  for (const Case& c : {Case{{"s"}, "S"}, Case{{"x", "B"}, "B"}}) {
+  const Case cases[] = {
+      {{"s"}, "S", "MANAGE STOCK PORTFOLIO", "3"},
+      {{"x", "B"}, "B", "YEAR SELECTION", keys::Esc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
     TestMachine fresh;
     fresh.console.type("t").check(
         [&](const VideoBuffer&) { EXPECT_EQ(fresh.text(24, 32, 48), " Bonds or Stocks?"); });
     for (const Key& key : c.answer) fresh.console.key(key);
     fresh.console
-        .check([&](const VideoBuffer&) { EXPECT_EQ(fresh.text(2, 33, 45), "T A L L Y U P"); })
+        .check([&](const VideoBuffer&) {
+          EXPECT_EQ(fresh.text(2, 33, 45), "T A L L Y U P");
+          EXPECT_NE(fresh.text(4).find(c.heading), std::string::npos) << fresh.text(4);
+        })
+        .key(c.leave)
+        .check([&](const VideoBuffer&) { EXPECT_EQ(fresh.text(4, 31, 47), "M A I N  M E N U "); })
         .type("7");
     EXPECT_EQ(runSibling(fresh.app, "TALLYUP3"), 0);
     EXPECT_EQ(fresh.app.shared.resumeMode, c.resumeMode);
+    EXPECT_TRUE(fresh.console.scriptDone());
   }
 }
 
-TEST_F(SiblingStartTest, AHandedOverRunGoesStraightToItsMenu) {
+TEST_F(SiblingStartTest, AHandedOverRunGoesStraightToItsWork) {
   m.app.shared.started = true;
   m.app.shared.screenTitle = "T A L L Y U P  Version 1.0";
   m.console
-      .check(
-          [&](const VideoBuffer&) { EXPECT_EQ(m.text(2, 27, 52), "T A L L Y U P  Version 1.0"); })
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(2, 27, 52), "T A L L Y U P  Version 1.0");
+        EXPECT_EQ(m.text(4, 23, 55), "INCOME TAX CONSOLIDATOR/ESTIMATOR");
+      })
+      .key(keys::Esc)
       .key(keys::Esc)
       .type("qq");
   EXPECT_EQ(runSibling(m.app, "TALLYUP2"), 0);
