@@ -4,11 +4,13 @@
 #include <string>
 
 #include "kit/app.h"
+#include "kit/frame.h"
 #include "kit/prompts.h"
 
 namespace tallyup {
 
 inline void showOperationToCome(App& app, const std::string& name) {
+  clearPromptLine(app);  // the question that led here is answered
   showMessage(app, name + " is not available yet");
 }
 
