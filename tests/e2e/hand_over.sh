@@ -9,8 +9,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_first_start "$1/tallyup"
-# The frame's top row with its colours, to compare after the hand-back.
-frame_row() { e2e_tmux capture-pane -p -e -t e2e | sed -n 1p; }
+# The frame's top row with its colours, to compare after the hand-back (the
+# colour tmux adds after the row's last cell belongs to the next row).
+frame_row() { e2e_tmux capture-pane -p -e -t e2e | sed -n 1p | sed 's/\x1b\[[0-9;]*m$//'; }
 frame=$(frame_row)
 
 e2e_type 4
