@@ -1,8 +1,8 @@
 #pragma once
 // Non-local exits to a place in a program's top loop ("ESC: go to the main
-// menu", the end of the program, the tax program's start of the dialogue). Thrown only through
-// these helpers and caught only in the top loop; open files are RAII objects, so a jump closes
-// them.
+// menu", the end of the program, the tax program's start of the dialogue).
+// Thrown only through these helpers and caught only in the top loop; open
+// files are RAII objects, so a jump closes them.
 
 namespace tallyup {
 
