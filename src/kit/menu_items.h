@@ -19,7 +19,12 @@ enum class MainMenuItem {
 };
 
 // The item of a main menu choice 1..7.
-std::optional<MainMenuItem> mainMenuItem(int number);
+inline std::optional<MainMenuItem> mainMenuItem(int number) {
+  if (number < static_cast<int>(MainMenuItem::BankTax) ||
+      number > static_cast<int>(MainMenuItem::Quit))
+    return std::nullopt;
+  return static_cast<MainMenuItem>(number);
+}
 
 enum class BankTaxItem {
   EnterTransactions = 1,

@@ -96,12 +96,6 @@ const std::vector<std::string> kMainMenuItems = {
     "7 - QUIT",
 };
 
-std::optional<MainMenuItem> mainMenuItem(int number) {
-  if (number < itemNumber(MainMenuItem::BankTax) || number > itemNumber(MainMenuItem::Quit))
-    return std::nullopt;
-  return static_cast<MainMenuItem>(number);
-}
-
 std::vector<int> helpNumbersFrom(int base, int count) {
   std::vector<int> numbers;
   for (int k = 1; k <= count; ++k) numbers.push_back(base + k);

@@ -1,5 +1,8 @@
 #include "shell/hand_over.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "kit/prompts.h"
 #include "runtime/program_launch.h"
 #include "shell/shared_state_block.h"
@@ -36,7 +39,12 @@ void receiveHandOver(App& app) {
   const std::optional<std::string> text = takeEnvironmentVariable(kSharedStateVariable);
   if (!text) return;
   const std::optional<HandOverBlock> block = decodeHandOverBlock(*text);
-  if (!block) return;
+  // A data directory that is gone since cannot be worked in: start as if
+  // nothing was handed over.
+  std::error_code error;
+  if (!block || (!block->shared.dataPath.empty() &&
+                 !std::filesystem::is_directory(block->shared.dataPath, error)))
+    return;
   app.shared = block->shared;
   if (block->printerPath.empty()) return;
   app.printerChannel.open(block->printerPath);

@@ -18,7 +18,8 @@ std::string programFileName(Program program);
 void handOver(App& app, Program target);
 
 // Takes what the program that handed over passed, and removes it from the
-// environment. A missing or malformed block leaves the program not started.
+// environment. A missing or malformed block, or one whose data directory is
+// gone, leaves the program not started.
 void receiveHandOver(App& app);
 
 }  // namespace tallyup

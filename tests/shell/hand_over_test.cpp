@@ -140,19 +140,23 @@ TEST_F(HandOverTest, TheReceiverTakesTheStateAndPrintsToTheSameFile) {
   EXPECT_EQ(fileText(m.dataDir / "PRINTER.TXT"), "from the sender\r\nfrom the receiver\r\n");
 }
 
-TEST_F(HandOverTest, AMalformedBlockLeavesTheReceiverNotStartedAndIsRemoved) {
+TEST_F(HandOverTest, AMalformedBlockOrAGoneDataDirectoryLeavesTheReceiverNotStarted) {
   HandOverBlock sent;
   sent.shared = m.app.shared;
-  std::string text = encodeHandOverBlock(sent);
-  text.resize(text.size() - 3);
-  ASSERT_EQ(::setenv("TALLYUP_SHARED", text.c_str(), 1), 0);
-  TestMachine receiver;
-  receiver.app.shared.dataPath = "kept";
-  receiveHandOver(receiver.app);
-  EXPECT_EQ(std::getenv("TALLYUP_SHARED"), nullptr);
-  EXPECT_FALSE(receiver.app.shared.started);
-  EXPECT_EQ(receiver.app.shared.dataPath, "kept");
-  EXPECT_EQ(receiver.app.printerChannel.path(), "");
+  std::string cutShort = encodeHandOverBlock(sent);
+  cutShort.resize(cutShort.size() - 3);
+  sent.shared.dataPath = m.dataPath() + "gone/";
+  const std::string gone = encodeHandOverBlock(sent);
+  for (const std::string& text : {cutShort, gone}) {
+    ASSERT_EQ(::setenv("TALLYUP_SHARED", text.c_str(), 1), 0);
+    TestMachine receiver;
+    receiver.app.shared.dataPath = "kept";
+    receiveHandOver(receiver.app);
+    EXPECT_EQ(std::getenv("TALLYUP_SHARED"), nullptr);
+    EXPECT_FALSE(receiver.app.shared.started);
+    EXPECT_EQ(receiver.app.shared.dataPath, "kept");
+    EXPECT_EQ(receiver.app.printerChannel.path(), "");
+  }
 }
 
 }  // namespace
