@@ -11,6 +11,7 @@
 #include "runtime/console.h"
 #include "runtime/mouse_driver.h"
 #include "runtime/output_channel.h"
+#include "runtime/program_launch.h"
 #include "runtime/text_screen.h"
 #include "runtime/video_buffer.h"
 
@@ -33,6 +34,7 @@ struct App {
   MouseDriver mouse;
   SharedState shared;
   CursorShapes cursorShapes;
+  ProgramLauncher* launcher = &systemLauncher();  // how a hand-over starts the next program
 
   std::string todayText;     // MM/DD/YY
   std::string lastClock;     // the hours and minutes last shown on the title row

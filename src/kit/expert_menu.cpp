@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "kit/colour.h"
 #include "kit/frame.h"
@@ -231,63 +232,88 @@ class DropDown {
 };
 }  // namespace
 
+namespace {
+template <typename Item>
+ExpertEntry entry(Item item, std::string text, int hotPosition) {
+  return ExpertEntry{itemNumber(item), std::move(text), hotPosition};
+}
+}  // namespace
+
 const ExpertMenuTable& expertMenuTable() {
+  using B = BankTaxItem;
+  using H = HomeBusinessItem;
   static const ExpertMenuTable table{
       "BNHOSIQ",
       {
-          {"BANK & TAX",
+          {MainMenuItem::BankTax,
+           "BANK & TAX",
            1,
            "EDNCSDPUBTIXAYR",
            {
-               {"Enter Deposits/Withdrawals", 1},
-               {"Display/Print Bank Data", 1},
-               {"     Entire Bank File", 7},
-               {"     By Check Numbers", 9},
-               {"     By Status", 9},
-               {"     By Budget Code", 11},
-               {"     By Payee", 9},
-               {"     By Purpose", 10},
-               {"Balance Bank Account", 1},
-               {"Enter Tax Information", 7},
-               {"Display/Print Tax Data", 2},
-               {"     Entire Tax File", 15},
-               {"     By Tax Codes", 10},
-               {"     By Payee/Payer", 11},
-               {"     By Purpose", 11},
+               entry(B::EnterTransactions, "Enter Deposits/Withdrawals", 1),
+               entry(B::BankDisplayMenu, "Display/Print Bank Data", 1),
+               entry(B::EntireBankFile, "     Entire Bank File", 7),
+               entry(B::ByCheckNumbers, "     By Check Numbers", 9),
+               entry(B::ByStatus, "     By Status", 9),
+               entry(B::ByBudgetCode, "     By Budget Code", 11),
+               entry(B::ByPayee, "     By Payee", 9),
+               entry(B::ByPurpose, "     By Purpose", 10),
+               entry(B::BalanceAccount, "Balance Bank Account", 1),
+               entry(B::EnterTaxRecords, "Enter Tax Information", 7),
+               entry(B::TaxDisplayMenu, "Display/Print Tax Data", 2),
+               entry(B::EntireTaxFile, "     Entire Tax File", 15),
+               entry(B::ByTaxCodes, "     By Tax Codes", 10),
+               entry(B::ByTaxPayee, "     By Payee/Payer", 11),
+               entry(B::ByTaxPurpose, "     By Purpose", 11),
            }},
-          {"INCOME TAX", 2, "E", {{"Estimate Federal Income Tax", 1}}},
-          {"HOME BUS",
+          {MainMenuItem::IncomeTax,
+           "INCOME TAX",
+           2,
+           "E",
+           {entry(IncomeTaxItem::EstimateTax, "Estimate Federal Income Tax", 1)}},
+          {MainMenuItem::HomeBusiness,
+           "HOME BUS",
            1,
            "MDPTEAYGILBASOC",
            {
-               {"Make Journal Entries", 1},
-               {"Display/Print Journal", 1},
-               {"     By Project Number", 9},
-               {"     By Transaction Number", 9},
-               {"     By Beginning Date", 10},
-               {"     By Account Code", 9},
-               {"     By Payee", 11},
-               {"Display/Print General Ledger", 15},
-               {"Display/Print Income Statement", 15},
-               {"Display/Print Balance Sheet", 17},
-               {"Print Bills/Statements", 7},
-               {"Manage Projects & Account Codes", 2},
-               {"     Start a New Project", 6},
-               {"     Modify an Existing Project", 7},
-               {"     Modify Account Codes", 21},
+               entry(H::MakeJournalEntries, "Make Journal Entries", 1),
+               entry(H::JournalDisplayMenu, "Display/Print Journal", 1),
+               entry(H::ByProjectNumber, "     By Project Number", 9),
+               entry(H::ByTransactionNumber, "     By Transaction Number", 9),
+               entry(H::ByBeginningDate, "     By Beginning Date", 10),
+               entry(H::ByAccountCode, "     By Account Code", 9),
+               entry(H::ByPayee, "     By Payee", 11),
+               entry(H::GeneralLedger, "Display/Print General Ledger", 15),
+               entry(H::IncomeStatement, "Display/Print Income Statement", 15),
+               entry(H::BalanceSheet, "Display/Print Balance Sheet", 17),
+               entry(H::PrintBills, "Print Bills/Statements", 7),
+               entry(H::ManageMenu, "Manage Projects & Account Codes", 2),
+               entry(H::NewProject, "     Start a New Project", 6),
+               entry(H::ModifyProject, "     Modify an Existing Project", 7),
+               entry(H::ModifyAccountCodes, "     Modify Account Codes", 21),
            }},
-          {"BONDS",
+          {MainMenuItem::Bonds,
+           "BONDS",
            2,
            "CPSL",
            {
-               {"Current Valuation", 1},
-               {"Portfolio Update", 1},
-               {"Schedule of Interest", 1},
-               {"Print List of Bonds/Funds", 7},
+               entry(BondItem::CurrentValuation, "Current Valuation", 1),
+               entry(BondItem::PortfolioUpdate, "Portfolio Update", 1),
+               entry(BondItem::ScheduleOfInterest, "Schedule of Interest", 1),
+               entry(BondItem::PrintList, "Print List of Bonds/Funds", 7),
            }},
-          {"STOCKS", 1, "VU", {{"Value of Porfolios", 1}, {"Updtate Porfolios", 1}}},
-          {"INITIALIZE", 1, "I", {{"Initialize", 1}}},
-          {"QUIT", 1, "Q", {{"Quit the Program", 1}}},
+          {MainMenuItem::Stocks,
+           "STOCKS",
+           1,
+           "VU",
+           {entry(StockItem::CurrentValuation, "Value of Porfolios", 1),
+            entry(StockItem::PortfolioUpdate, "Updtate Porfolios", 1)}},
+          {MainMenuItem::Initialize,
+           "INITIALIZE",
+           1,
+           "I",
+           {entry(InitializeItem::Initialize, "Initialize", 1)}},
+          {MainMenuItem::Quit, "QUIT", 1, "Q", {entry(QuitItem::Quit, "Quit the Program", 1)}},
       }};
   return table;
 }

@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "kit/app.h"
+#include "kit/menu_items.h"
 
 namespace tallyup {
 
 struct ExpertEntry {
+  int item = 0;         // the expertItem it hands to its group's part
   std::string text;     // leading blanks mark an indented sub-entry
   int hotPosition = 1;  // 1-based within the text, blanks counted
 };
 
 struct ExpertGroup {
+  MainMenuItem item;  // the main menu item the group stands for
   std::string label;
   int hotPosition = 1;
   std::string hotLetters;  // the k-th letter selects entry k
@@ -29,6 +32,7 @@ struct ExpertMenuTable {
 // The built-in table, the same in all three programs.
 const ExpertMenuTable& expertMenuTable();
 
+// Positions in the table: the group on the bar and the entry in its drop-down.
 struct ExpertChoice {
   int group = 1;
   int entry = 0;

@@ -163,8 +163,9 @@ int runMainMenu(App& app, int helpBase) {
     if (item != kMenuEsc) return item;
     const ExpertChoice choice = runExpertMenu(app, helpBase);
     if (!choice.escaped) {
-      app.shared.expertItem = choice.entry;
-      return choice.group;
+      const ExpertGroup& group = expertMenuTable().groups[choice.group - 1];
+      app.shared.expertItem = group.entries[choice.entry - 1].item;
+      return itemNumber(group.item);
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "kit/app.h"
 #include "kit/expert_menu.h"
+#include "kit/menu_items.h"
 
 namespace tallyup {
 
@@ -35,8 +36,8 @@ int runMenu(App& app, const std::vector<std::string>& items, const std::vector<i
 // Clears the screen, limits the mouse, shows the menu with ESC = MAIN and runs it.
 int runNumberedMenu(App& app, const MenuTable& menu);
 
-// The main menu: returns 1..7 and sets shared.expertItem (0 unless the expert
-// menu chose an entry).
+// The main menu: returns 1..7 (a MainMenuItem's number) and sets
+// shared.expertItem (0 unless the expert menu chose an entry).
 int runMainMenu(App& app, int helpBase);
 
 }  // namespace tallyup

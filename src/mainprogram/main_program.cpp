@@ -3,15 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "bank/bank_tax_menu.h"
 #include "kit/colour.h"
 #include "kit/initialization_form.h"
 #include "kit/jump.h"
 #include "kit/mouse.h"
 #include "kit/print_destination.h"
 #include "kit/start_up_dialogue.h"
+#include "mainprogram/bank_tax_menu.h"
 #include "shell/credits.h"
-#include "shell/main_menu_loop.h"
+#include "shell/hand_over.h"
+#include "shell/program_menu.h"
 #include "shell/start_values.h"
 
 namespace tallyup {
@@ -19,22 +20,10 @@ namespace tallyup {
 namespace {
 const std::string kMainTitle = "T A L L Y U P  Version 1.0";
 
-// Main menu items 1 to 6: the bank and tax menu, the hand-overs, the home
-// business part and the initialization form are dispatched here; an item
-// whose part is not built shows the main menu again.
-void runMainProgramItem(App& app, int item) {
-  switch (item) {
-    case 1:
-      runBankTaxMenu(app);
-      break;
-    case 6:
-      runInitializationForm(app);
-      loadCheckedSettings(app);
-      break;
-    default:
-      break;
-  }
-}
+// The home business part (the business file question, then its menu) plugs
+// in here, for main menu item 3 and the resume with mode "A"; until it is
+// built, the main menu is shown again.
+void runHomeBusinessPart(App&) {}
 
 // Display, mouse, colours, credits and the data location; ends the program
 // (endProgram) when the user gives no data location.
@@ -57,18 +46,28 @@ void startFresh(App& app, const std::optional<std::string>& dataLocation) {
 }  // namespace
 
 int runTallyup(App& app, const std::optional<std::string>& dataLocation) {
+  receiveHandOver(app);
   // The entry forms carry their own tables, so there are no form arrays to
   // set up first.
   buildStartValues(app, "TALLYUP1.HLP");
+  const LocalParts parts = {
+      {MainMenuItem::BankTax, runBankTaxMenu},
+      {MainMenuItem::HomeBusiness, runHomeBusinessPart},
+  };
   if (!app.shared.started) {
     try {
       startFresh(app, dataLocation);
     } catch (const Jump& jump) {
       if (jump.place == Jump::Place::EndProgram) return 0;
     }
+  } else {
+    // Resumed after a hand-over: the settings in force as after a fresh start.
+    loadCheckedSettings(app);
+    if (const std::optional<MainMenuItem> item =
+            resumeItem(Program::Tallyup, app.shared.resumeMode))
+      if (!runResumedPart(app, parts.at(*item))) return 0;
   }
-  // A resumed run shows the main menu too: resumeMode is not read yet.
-  runMainMenuLoop(app, 0, runMainProgramItem);
+  runProgramMenu(app, Program::Tallyup, parts);
   return 0;
 }
 

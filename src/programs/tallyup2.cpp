@@ -1,10 +1,11 @@
 // The tax program TALLYUP2, started by a hand-over.
 #include "shell/program_entry.h"
 #include "shell/sibling_start.h"
+#include "taxcalc/tax_program.h"
 
 int main(int argc, char** argv) {
   return tallyup::runFromCommandLine(tallyup::kTallyup2Program, argc, argv,
                                      [](tallyup::App& app, const tallyup::CommandLine&) {
-                                       return tallyup::runSibling(app, "TALLYUP2");
+                                       return tallyup::runSibling(app, tallyup::runTaxProgram);
                                      });
 }

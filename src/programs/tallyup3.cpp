@@ -1,10 +1,11 @@
 // The portfolio program TALLYUP3, started by a hand-over.
 #include "shell/program_entry.h"
 #include "shell/sibling_start.h"
+#include "portfolio/portfolio_program.h"
 
 int main(int argc, char** argv) {
   return tallyup::runFromCommandLine(tallyup::kTallyup3Program, argc, argv,
                                      [](tallyup::App& app, const tallyup::CommandLine&) {
-                                       return tallyup::runSibling(app, "TALLYUP3");
+                                       return tallyup::runSibling(app, tallyup::runPortfolioProgram);
                                      });
 }

@@ -21,6 +21,7 @@ void runMainMenuLoop(App& app, int helpBase, const MainMenuItemRunner& runItem) 
       runItem(app, item);
     } catch (const Jump& jump) {
       if (jump.place == Jump::Place::EndProgram) return;
+      if (jump.place != Jump::Place::MainMenu) throw;  // a place of the program's own top loop
     }
   }
 }

@@ -13,7 +13,7 @@ inline constexpr int kQuitItem = 7;
 using MainMenuItemRunner = std::function<void(App& app, int item)>;
 
 // Runs until item 7 or endProgram(); a jump to the main menu from inside an
-// item shows the menu again.
+// item shows the menu again, a jump to any other place leaves the loop.
 void runMainMenuLoop(App& app, int helpBase, const MainMenuItemRunner& runItem);
 
 }  // namespace tallyup

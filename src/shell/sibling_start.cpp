@@ -5,8 +5,7 @@
 #include "kit/mouse.h"
 #include "kit/print_destination.h"
 #include "kit/prompts.h"
-#include "shell/main_menu_loop.h"
-#include "shell/start_values.h"
+#include "shell/hand_over.h"
 
 namespace tallyup {
 
@@ -52,14 +51,9 @@ bool requireStarted(App& app, const std::string& programName) {
   return true;
 }
 
-int runSibling(App& app, const char* programName) {
-  if (!requireStarted(app, programName)) return 0;
-  buildStartValues(app, "TALLYUP2.HLP");
-  // The tax and portfolio parts take over here: the portfolio program goes on
-  // by resumeMode, the tax program starts its own work. Until their parts are
-  // built, every item but QUIT shows the main menu again.
-  runMainMenuLoop(app, 0, [](App&, int) {});
-  return 0;
+int runSibling(App& app, const std::function<int(App&)>& runProgram) {
+  receiveHandOver(app);
+  return runProgram(app);
 }
 
 }  // namespace tallyup

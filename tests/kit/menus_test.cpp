@@ -7,8 +7,8 @@
 #include "kit/colour.h"
 #include "kit/frame.h"
 #include "kit/mouse.h"
-#include "support/numbered_topics.h"
 #include "kit/video.h"
+#include "support/numbered_topics.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -312,6 +312,26 @@ TEST_F(MainMenuTest, TheExpertGroupBecomesTheItem) {
     fresh.console.key(keys::Esc).type(c.letters);
     EXPECT_EQ(runMainMenu(fresh.app, 0), c.item);
     EXPECT_EQ(fresh.app.shared.expertItem, c.expertItem);
+  }
+}
+
+TEST_F(MainMenuTest, EveryExpertEntryHandsItsGroupAsTheItemAndItsNumberAsExpertItem) {
+  // Group letter and number of entries of each group, in bar order.
+  struct Group {
+    char letter;
+    int entries;
+  };
+  const Group groups[] = {{'b', 15}, {'n', 1}, {'h', 15}, {'o', 4}, {'s', 2}, {'i', 1}, {'q', 1}};
+  for (int g = 1; g <= 7; ++g) {
+    for (int k = 1; k <= groups[g - 1].entries; ++k) {
+      SCOPED_TRACE(std::to_string(g) + " entry " + std::to_string(k));
+      TestMachine fresh;
+      fresh.console.key(keys::Esc).type(std::string(1, groups[g - 1].letter));
+      for (int i = 1; i < k; ++i) fresh.console.key(keys::Down);
+      fresh.console.key(keys::Enter);
+      EXPECT_EQ(runMainMenu(fresh.app, 0), g);
+      EXPECT_EQ(fresh.app.shared.expertItem, k);
+    }
   }
 }
 

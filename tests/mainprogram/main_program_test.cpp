@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "bank/bank_test_file.h"
 #include "kit/colour.h"
 #include "runtime/keys.h"
 #include "shell/start_values.h"
@@ -86,10 +87,13 @@ TEST_F(MainProgramTest, QuitInTheExpertMenuEndsTheProgram) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
-TEST_F(MainProgramTest, AResumedRunKeepsTheValuesItWasHanded) {
+TEST_F(MainProgramTest, AResumedRunKeepsTheValuesItWasHandedAndLoadsTheSettings) {
   SharedState& s = m.app.shared;
+  std::ofstream(m.dataDir / "TALLYUP.INI");
   s.started = true;
+  s.dataPath = m.dataPath();
   s.screenTitle = "handed over";
+  s.textColour = 3;
   s.itemColour = 6;
   s.frameColour = 4;
   s.videoSegment = kMonochromeSegment;
@@ -97,10 +101,81 @@ TEST_F(MainProgramTest, AResumedRunKeepsTheValuesItWasHanded) {
   m.console.check([&](const VideoBuffer&) { EXPECT_EQ(m.text(2, 34, 44), "handed over"); })
       .type("7");
   EXPECT_EQ(runTallyup(m.app), 0);
-  EXPECT_EQ(s.itemColour, 6);
-  EXPECT_EQ(s.frameColour, 4);
+  EXPECT_EQ(s.dataPath, m.dataPath());
+  EXPECT_EQ(s.textColour, 3);
   EXPECT_EQ(s.videoSegment, kMonochromeSegment);
   EXPECT_FALSE(s.mousePresent);
+  // The settings' scheme for the monochrome adapter, as after a fresh start.
+  EXPECT_EQ(s.itemColour, 7);
+  EXPECT_EQ(s.frameColour, 7);
+}
+
+// The main program as the sibling hands back to it: started, with the data
+// directory and its settings file.
+struct ResumedMainProgram : MainProgramTest {
+  void SetUp() override {
+    std::ofstream(m.dataDir / "TALLYUP.INI");
+    m.app.shared.started = true;
+    m.app.shared.dataPath = m.dataPath();
+  }
+};
+
+TEST_F(ResumedMainProgram, TheModeLetterSaysWhereItGoesOn) {
+  struct Case {
+    std::string mode;
+    int row;
+    std::string shows;
+    std::vector<Key> toMainMenu;
+  };
+  const Case cases[] = {
+      {"K", 24, "What Year?  (<ENTER>  91", {keys::Enter, keys::Esc}},
+      // The home business part is not there yet: the main menu.
+      {"A", 4, "M A I N  M E N U", {}},
+      {"B", 4, "M A I N  M E N U", {}},
+      {"S", 4, "M A I N  M E N U", {}},
+      {"T", 4, "M A I N  M E N U", {}},
+      {"", 4, "M A I N  M E N U", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("\"" + c.mode + "\"");
+    TestMachine fresh;
+    std::ofstream(fresh.dataDir / "TALLYUP.INI");
+    fresh.app.shared.started = true;
+    fresh.app.shared.dataPath = fresh.dataPath();
+    fresh.app.shared.resumeMode = c.mode;
+    fresh.console.check([&](const VideoBuffer&) {
+      EXPECT_NE(fresh.text(c.row).find(c.shows), std::string::npos) << fresh.text(c.row);
+      // No credits, no data drive question.
+      EXPECT_EQ(fresh.text(2, 27, 52), kTitle);
+    });
+    for (const Key& key : c.toMainMenu) fresh.console.key(key);
+    fresh.console
+        .check([&](const VideoBuffer&) { EXPECT_EQ(fresh.text(4, 31, 47), "M A I N  M E N U "); })
+        .type("7");
+    EXPECT_EQ(runTallyup(fresh.app), 0);
+    EXPECT_TRUE(fresh.console.scriptDone());
+  }
+}
+
+TEST_F(ResumedMainProgram, TheBankEntryOfThePortfolioProgramsExpertMenuRunsAfterTheYear) {
+  testing::writeBankFile(m.dataPath() + "BANK191.DAT", {testing::bankRecord("W", 101, -2500, "O")});
+  m.app.shared.resumeMode = "K";
+  m.app.shared.expertItem = 3;  // the entire bank file
+  m.console.key(keys::Enter)
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(24).find("Do you wish to print?"), std::string::npos) << m.text(24);
+      })
+      .type("N")
+      .check([&](const VideoBuffer&) { EXPECT_EQ(m.text(3, 1, 26), "1     03/07/91  101    HOM"); })
+      .type("N")
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(4, 25, 53), "BANK ACCOUNT & TAX MANAGEMENT");
+      })
+      .key(keys::Esc)
+      .type("7");
+  EXPECT_EQ(runTallyup(m.app), 0);
+  EXPECT_EQ(m.app.shared.expertItem, 0);
+  EXPECT_TRUE(m.console.scriptDone());
 }
 
 TEST_F(MainProgramTest, AFirstRunCreatesTheSettingsFileAndItem6EditsIt) {

@@ -2,8 +2,8 @@
 // when first needed, the files of the chosen account and year.
 #include <gtest/gtest.h>
 
-#include "bank/bank_tax_menu.h"
 #include "bank/bank_test_fixture.h"
+#include "mainprogram/bank_tax_menu.h"
 
 namespace tallyup {
 namespace {

@@ -4,7 +4,9 @@
 
 #include "kit/colour.h"
 #include "runtime/keys.h"
+#include "portfolio/portfolio_program.h"
 #include "support/test_machine.h"
+#include "taxcalc/tax_program.h"
 
 namespace tallyup {
 namespace {
@@ -20,7 +22,7 @@ struct SiblingStartTest : ::testing::Test {
 TEST_F(SiblingStartTest, StartedDirectlyItRefusesAndEndsOnAnyOtherKey) {
   for (const Key& key : {Key("x"), keys::Esc, keys::Enter, keys::F1, Key("1")}) {
     SCOPED_TRACE(static_cast<int>(key.back()));
-    for (const char* program : {"TALLYUP2", "TALLYUP3"}) {
+    for (const auto program : {runTaxProgram, runPortfolioProgram}) {
       TestMachine fresh;
       fresh.console.key(key);
       EXPECT_EQ(runSibling(fresh.app, program), 0);
@@ -42,11 +44,12 @@ TEST_F(SiblingStartTest, TheTestSetupKeyInEitherCaseRunsTheTaxProgramWithTheTest
     fresh.console.type(key)
         .check([&](const VideoBuffer&) {
           EXPECT_EQ(fresh.text(2, 27, 52), "T A L L Y U P  Version X.X");
-          EXPECT_EQ(fresh.text(4, 31, 47), "M A I N  M E N U ");
+          EXPECT_EQ(fresh.text(4, 23, 55), "INCOME TAX CONSOLIDATOR/ESTIMATOR");
           EXPECT_EQ(fresh.attr(1, 1), textAttribute(4, 0));
         })
+        .key(keys::Esc)
         .type("7");
-    EXPECT_EQ(runSibling(fresh.app, "TALLYUP2"), 0);
+    EXPECT_EQ(runSibling(fresh.app, runTaxProgram), 0);
     EXPECT_EQ(s.dataPath, "");
     EXPECT_EQ(s.itemColour, 6);
     EXPECT_EQ(s.titleColour, 3);
@@ -63,33 +66,49 @@ TEST_F(SiblingStartTest, TheTestSetupKeyInEitherCaseRunsTheTaxProgramWithTheTest
   }
 }
 
-TEST_F(SiblingStartTest, ThePortfolioTestSetupAsksBondsOrStocks) {
+TEST_F(SiblingStartTest, ThePortfolioTestSetupAsksBondsOrStocksAndGoesToThatPart) {
   struct Case {
     std::vector<Key> answer;
     std::string resumeMode;
+    std::string heading;  // of the part's first screen
+    Key leave;            // back to the main menu from there
   };
-  for (const Case& c : {Case{{"s"}, "S"}, Case{{"x", "B"}, "B"}}) {
+  const Case cases[] = {
+      {{"s"}, "S", "MANAGE STOCK PORTFOLIO", "3"},
+      {{"x", "B"}, "B", "YEAR SELECTION", keys::Esc},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
     TestMachine fresh;
     fresh.console.type("t").check(
         [&](const VideoBuffer&) { EXPECT_EQ(fresh.text(24, 32, 48), " Bonds or Stocks?"); });
     for (const Key& key : c.answer) fresh.console.key(key);
     fresh.console
-        .check([&](const VideoBuffer&) { EXPECT_EQ(fresh.text(2, 33, 45), "T A L L Y U P"); })
+        .check([&](const VideoBuffer&) {
+          EXPECT_EQ(fresh.text(2, 33, 45), "T A L L Y U P");
+          EXPECT_NE(fresh.text(4).find(c.heading), std::string::npos) << fresh.text(4);
+        })
+        .key(c.leave)
+        .check([&](const VideoBuffer&) { EXPECT_EQ(fresh.text(4, 31, 47), "M A I N  M E N U "); })
         .type("7");
-    EXPECT_EQ(runSibling(fresh.app, "TALLYUP3"), 0);
+    EXPECT_EQ(runSibling(fresh.app, runPortfolioProgram), 0);
     EXPECT_EQ(fresh.app.shared.resumeMode, c.resumeMode);
+    EXPECT_TRUE(fresh.console.scriptDone());
   }
 }
 
-TEST_F(SiblingStartTest, AHandedOverRunGoesStraightToItsMenu) {
+TEST_F(SiblingStartTest, AHandedOverRunGoesStraightToItsWork) {
   m.app.shared.started = true;
   m.app.shared.screenTitle = "T A L L Y U P  Version 1.0";
   m.console
-      .check(
-          [&](const VideoBuffer&) { EXPECT_EQ(m.text(2, 27, 52), "T A L L Y U P  Version 1.0"); })
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(2, 27, 52), "T A L L Y U P  Version 1.0");
+        EXPECT_EQ(m.text(4, 23, 55), "INCOME TAX CONSOLIDATOR/ESTIMATOR");
+      })
+      .key(keys::Esc)
       .key(keys::Esc)
       .type("qq");
-  EXPECT_EQ(runSibling(m.app, "TALLYUP2"), 0);
+  EXPECT_EQ(runSibling(m.app, runTaxProgram), 0);
   EXPECT_EQ(m.console.beeps(), 0);
   EXPECT_TRUE(m.console.scriptDone());
 }

@@ -21,6 +21,7 @@ std::filesystem::path freshDirectory() {
 
 TestMachine::TestMachine() : dataDir(freshDirectory()) {
   app.shared.screenTitle = "T A L L Y U P  Version 1.0";
+  app.launcher = &launcher;
 }
 
 TestMachine::~TestMachine() {

@@ -7,6 +7,7 @@
 #include "kit/app.h"
 #include "runtime/scripted_console.h"
 #include "runtime/video_buffer.h"
+#include "support/recording_launcher.h"
 
 namespace tallyup::testing {
 
@@ -18,6 +19,8 @@ struct TestMachine {
   ScriptedConsole console{video};
   App app{video, console};
   std::filesystem::path dataDir;  // a fresh temporary directory, removed afterwards
+  // Hand-overs look for the programs in dataDir/programs and never start one.
+  RecordingLauncher launcher{dataDir / "programs"};
 
   // Row text of page 0 (1-based row), columns from..to inclusive.
   std::string text(int row, int from = 1, int to = 80) const;

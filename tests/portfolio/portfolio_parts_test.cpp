@@ -1,0 +1,139 @@
+// The bond and stock parts of the portfolio program: their menus, the expert
+// menu's entry done once before the menu, and the ways back to the main menu.
+#include <gtest/gtest.h>
+
+#include "kit/print_destination.h"
+#include "portfolio/bond_part.h"
+#include "portfolio/stock_part.h"
+#include "support/numbered_topics.h"
+#include "support/test_machine.h"
+
+namespace tallyup {
+namespace {
+
+using testing::numberedTopics;
+using testing::screenShows;
+using testing::TestMachine;
+
+struct PortfolioParts : ::testing::Test {
+  TestMachine m;
+  Portfolio portfolio;
+  void SetUp() override {
+    m.app.shared.dataPath = m.dataPath();
+    openOutputChannels(m.app);
+    m.app.help = numberedTopics(50);
+    m.app.shared.helpAvailable = true;
+  }
+  void expectItems(const std::vector<std::string>& items) {
+    for (std::size_t k = 1; k <= items.size(); ++k)
+      EXPECT_EQ(m.text(static_cast<int>(2 * k + 4), 24, 23 + static_cast<int>(items[k - 1].size())),
+                items[k - 1]);
+  }
+};
+
+TEST_F(PortfolioParts, TheBondMenuAfterTheYearWithItsHelpTopics) {
+  m.app.shared.pageWidth = 132;
+  m.console.type("Y")
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(4, 29, 49), "MANAGE BOND PORTFOLIO");
+        EXPECT_EQ(m.text(23, 69, 78), "ESC = MAIN");
+        expectItems({"1 - Current Valuation", "2 - Portfolio Update", "3 - Schedule of Interest",
+                     "4 - Print List of Bonds/Funds", "5 - Annual Return Bonds/Funds by Tax Status",
+                     "6 - Zero Annual Dividends/Interest", "7 - Return to Main Menu"});
+      })
+      .key(keys::F1)
+      .check([&](const VideoBuffer& v) { EXPECT_TRUE(screenShows(v, "TOPIC 31")); })
+      .type("x")
+      .key(keys::Up)
+      .key(keys::F1)
+      .check([&](const VideoBuffer& v) { EXPECT_TRUE(screenShows(v, "TOPIC 37")); })
+      .type("x")
+      .type("7");
+  runBondPart(m.app, portfolio);
+  EXPECT_EQ(m.app.printerChannel.width(), 132);
+  EXPECT_TRUE(portfolio.bondFileOpen);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(PortfolioParts, EscInTheBondMenuReturnsAndTheOpenFileIsNotAskedForAgain) {
+  m.console.type("Y").key(keys::Esc);
+  runBondPart(m.app, portfolio);
+  m.console
+      .check([&](const VideoBuffer&) { EXPECT_EQ(m.text(4, 29, 49), "MANAGE BOND PORTFOLIO"); })
+      .key(keys::Esc);
+  runBondPart(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(PortfolioParts, EveryBondExpertEntryRunsOnceBeforeTheMenu) {
+  const char* const operations[] = {"Current Valuation", "Portfolio Update", "Schedule of Interest",
+                                    "Print List of Bonds/Funds"};
+  for (int item = 1; item <= 4; ++item) {
+    SCOPED_TRACE(operations[item - 1]);
+    TestMachine fresh;
+    Portfolio p;
+    fresh.app.shared.expertItem = item;
+    fresh.console.type("Y")
+        .check([&](const VideoBuffer&) {
+          EXPECT_NE(
+              fresh.text(22).find(std::string(operations[item - 1]) + " is not available yet"),
+              std::string::npos)
+              << fresh.text(22);
+          EXPECT_EQ(fresh.text(4, 33, 46), "YEAR SELECTION");
+        })
+        .key(" ")
+        .check(
+            [&](const VideoBuffer&) { EXPECT_EQ(fresh.text(4, 29, 49), "MANAGE BOND PORTFOLIO"); })
+        .type("7");
+    runBondPart(fresh.app, p);
+    EXPECT_EQ(fresh.app.shared.expertItem, 0);
+    EXPECT_TRUE(fresh.console.scriptDone());
+  }
+}
+
+TEST_F(PortfolioParts, TheStockMenuSpellsItsLastItemWithoutTheBlank) {
+  portfolio.outputChannel = kPrinterChannel;
+  m.console
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(4, 29, 50), "MANAGE STOCK PORTFOLIO");
+        expectItems({"1 - Current Valuation", "2 - Portfolio Update", "3- Return to Main Menu"});
+        EXPECT_EQ(portfolio.outputChannel, kScreenChannel);
+      })
+      .key(keys::F1)
+      .check([&](const VideoBuffer& v) { EXPECT_TRUE(screenShows(v, "TOPIC 41")); })
+      .type("x")
+      .type("3");
+  runStockPart(m.app, portfolio);
+  m.console.key(keys::Esc);
+  runStockPart(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(PortfolioParts, AStockExpertEntryRunsOnTheStockFrameBeforeTheMenu) {
+  struct Case {
+    int expertItem;
+    std::string operation;
+  };
+  for (const Case& c : {Case{1, "Stock Valuation"}, Case{2, "Stock Portfolio Update"}}) {
+    SCOPED_TRACE(c.operation);
+    TestMachine fresh;
+    Portfolio p;
+    fresh.app.shared.expertItem = c.expertItem;
+    fresh.console
+        .check([&](const VideoBuffer&) {
+          EXPECT_EQ(fresh.text(4, 29, 50), "MANAGE STOCK PORTFOLIO");
+          EXPECT_NE(fresh.text(22).find(c.operation + " is not available yet"), std::string::npos);
+          EXPECT_EQ(fresh.text(6, 24, 44), std::string(21, ' '));  // not the menu yet
+        })
+        .key(" ")
+        .check(
+            [&](const VideoBuffer&) { EXPECT_EQ(fresh.text(6, 24, 44), "1 - Current Valuation"); })
+        .type("3");
+    runStockPart(fresh.app, p);
+    EXPECT_EQ(fresh.app.shared.expertItem, 0);
+    EXPECT_TRUE(fresh.console.scriptDone());
+  }
+}
+
+}  // namespace
+}  // namespace tallyup
