@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "bank/bank_test_fixture.h"
+#include "support/data_files.h"
 
 namespace tallyup {
 namespace {
 
-using testing::BankTest;
+using testing::DataDirTest;
 
-class TaxFileTest : public BankTest {};
+class TaxFileTest : public DataDirTest {};
 
 TEST_F(TaxFileTest, NameIsDataPathTaxesYear) {
   EXPECT_EQ(taxFileName(m.app, "91"), m.dataPath() + "TAXES91.DAT");
