@@ -13,15 +13,18 @@ const std::string kCreateQuestion = " not found.  Do you want to create? ";
 constexpr std::size_t kCreatePromptRoom = 56;
 constexpr std::size_t kMessageRoom = 77;
 
-// A long name cut at its start to leave room for the rest of the line.
+// A long name cut at its start to leave room for the rest of the line; the
+// file's own name is always kept whole.
 std::string shortened(const std::string& name, std::size_t room) {
   if (name.size() <= room) return name;
-  if (room <= 3) return name.substr(name.size() - room);
+  const std::size_t slash = name.rfind('/');
+  const std::size_t own = slash == std::string::npos ? name.size() : name.size() - slash - 1;
+  if (room < own + 3) return name.substr(name.size() - own);
   return "..." + name.substr(name.size() - (room - 3));
 }
 
 std::string message(const std::string& name, const std::string& text) {
-  return shortened(name, kMessageRoom - text.size()) + text;
+  return shortened(name, kMessageRoom > text.size() ? kMessageRoom - text.size() : 0) + text;
 }
 
 std::string damageMessage(const RecordFile& file) {
@@ -41,7 +44,7 @@ std::string problemText(FileProblem problem) {
     case FileProblem::DiskFull:
       return ": the disk is full.";
     case FileProblem::TooLarge:
-      return " is as large as a file may grow.";
+      return " reached the size limit.";
     default:
       return " could not be written.";
   }
