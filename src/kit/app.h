@@ -9,6 +9,7 @@
 #include "kit/help_text.h"
 #include "kit/shared_state.h"
 #include "runtime/console.h"
+#include "runtime/file_calls.h"
 #include "runtime/mouse_driver.h"
 #include "runtime/output_channel.h"
 #include "runtime/program_launch.h"
@@ -35,6 +36,8 @@ struct App {
   SharedState shared;
   CursorShapes cursorShapes;
   ProgramLauncher* launcher = &systemLauncher();  // how a hand-over starts the next program
+  // The system calls the data files are written through (a test's own in tests).
+  FileCalls fileCalls;
 
   std::string todayText;     // MM/DD/YY
   std::string lastClock;     // the hours and minutes last shown on the title row

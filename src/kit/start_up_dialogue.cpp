@@ -71,6 +71,17 @@ bool offerToCreate(App& app, const std::string& shown, const std::filesystem::pa
   return true;
 }
 
+// False, after a message, when the settings file is there but cannot be read
+// (a directory of that name, a file without read permission).
+bool settingsReadable(App& app) {
+  const RecordFile file = openSettingsFile(app);
+  if (file.isOpen()) return true;
+  const std::string why =
+      file.problem() == FileProblem::NotAFile ? " is not a file." : " cannot be read.";
+  showMessage(app, pathToCodePage(app.shared.dataPath) + kSettingsFileName + why);
+  return false;
+}
+
 }  // namespace
 
 std::string askDataPath(App& app, std::optional<std::string> given) {
@@ -107,9 +118,14 @@ std::string askDataPath(App& app, std::optional<std::string> given) {
 }
 
 void startUpDialogue(App& app, const std::optional<std::string>& dataLocation) {
-  app.shared.dataPath = askDataPath(app, dataLocation);
-  if (app.shared.dataPath == kNone) endProgram();
-  if (fileExists(app.shared.dataPath + kSettingsFileName)) return;
+  std::optional<std::string> given = dataLocation;
+  for (;;) {
+    app.shared.dataPath = askDataPath(app, given);
+    given.reset();  // a settings file that cannot be read asks for another place
+    if (app.shared.dataPath == kNone) endProgram();
+    if (!fileExists(app.shared.dataPath + kSettingsFileName)) break;
+    if (settingsReadable(app)) return;
+  }
 
   // The message line keeps the end of a long text, where the complaint stands.
   showMessage(app, pathToCodePage(app.shared.dataPath) + "Initialization file not found.");

@@ -8,6 +8,7 @@
 #include "bank/bank_test_file.h"
 #include "kit/jump.h"
 #include "kit/print_destination.h"
+#include "support/data_files.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -178,7 +179,7 @@ TEST_F(BankDisplayTest, TheMenuListsUntilItem7AndClosesTheFile) {
   m.console.key("1").key("N").key("N").key("7");
   runBankDisplayMenu(m.app, file);
   EXPECT_TRUE(m.console.scriptDone());
-  EXPECT_FALSE(file.file.isOpen());
+  EXPECT_FALSE(file.isOpen());
 }
 
 TEST_F(BankDisplayTest, EscInTheMenuGoesToTheMainMenuWithTheFileClosed) {
@@ -190,7 +191,47 @@ TEST_F(BankDisplayTest, EscInTheMenuGoesToTheMainMenuWithTheFileClosed) {
   } catch (const Jump& jump) {
     EXPECT_EQ(jump.place, Jump::Place::MainMenu);
   }
-  EXPECT_FALSE(file.file.isOpen());
+  EXPECT_FALSE(file.isOpen());
+}
+
+}  // namespace
+}  // namespace tallyup
+
+namespace tallyup {
+namespace {
+
+// A read-only data folder: the file opens and lists, and only a correction
+// would need to write.
+TEST_F(BankDisplayTest, AReadOnlyFolderIsListed) {
+  writeBankFile(path(), {bankRecord("D", 0, 150000, "C"), bankRecord("W", 101, -2500, "O")});
+  testing::FailingCalls failing;
+  failing.readOnly = true;
+  m.app.fileCalls = failing.calls();
+  std::optional<BankFile> file = openBankFile(m.app, BankVisit{"91", "1", true}, false);
+  ASSERT_TRUE(file);
+  m.console.key("N").key("N");
+  listBankRecords(m.app, *file, BankSelection{});
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(listedOnScreen(m), (std::vector<int>{1, 2}));
+}
+
+TEST_F(BankDisplayTest, ACorrectionOfAReadOnlyFileIsRefusedWithAMessage) {
+  writeBankFile(path(), {bankRecord("D", 0, 150000, "C"), bankRecord("W", 101, -2500, "O")});
+  const std::string before = fileBytes(path());
+  testing::FailingCalls failing;
+  failing.readOnly = true;
+  m.app.fileCalls = failing.calls();
+  std::optional<BankFile> file = openBankFile(m.app, BankVisit{"91", "1", true}, false);
+  ASSERT_TRUE(file);
+  m.console.key("N").key("Y").type("2\r").key(keys::F5);
+  m.console.check([this](const VideoBuffer&) {
+    EXPECT_NE(m.text(22).find("BANK191.DAT is read-only. Nothing was changed."), std::string::npos)
+        << m.text(22);
+  });
+  m.console.key(" ");
+  listBankRecords(m.app, *file, BankSelection{});
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(fileBytes(path()), before);
 }
 
 }  // namespace

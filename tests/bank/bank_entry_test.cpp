@@ -449,3 +449,104 @@ TEST_F(BankEntry, F9OnAFileWithoutRecordsIsRefused) {
 
 }  // namespace
 }  // namespace tallyup
+
+namespace tallyup {
+namespace {
+
+using testing::bankRecord;
+using testing::BankTest;
+using testing::FailingCalls;
+using testing::kMar7th91;
+
+// A pay deposit with the command code, whose second tax record finds the disk
+// full or the file size limit: neither file keeps any of it.
+class BankEntryWriteFailures : public BankEntry, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BankEntryWriteFailures, LeaveBothFilesAsTheyWereAndSaySo) {
+  Settings settings;
+  settings.commandCode = 1;
+  settings.commandAmount = 150000;
+  settings.sub[1] = SubCode{40, 21000, "Union Local", "Dues"};  // sub-code A unused
+  writeSettings(settings);
+  writeBankFile(kBank, {bankRecord("D", 0, kMar7th91, 10000, 10000)});
+  {
+    RecordFile tax(path(kTaxes), kTaxRecordLength);
+    ASSERT_TRUE(tax.write(1, TaxRecord{5, kMar7th91, 700, "Old", "Old"}.encode()));
+  }
+  const RecordBytes bank = fileBytes(kBank);
+  const RecordBytes taxes = fileBytes(kTaxes);
+  FailingCalls failing{kTaxes, kTaxRecordLength + 20, GetParam()};
+  m.app.fileCalls = failing.calls();
+
+  fill({"D", "", "", "", "1190.00", "1", "Acme Corp", "Pay"});
+  m.console.key(keys::F5)
+      .check([](const VideoBuffer& v) {
+        const std::string row = v.rowText(22);
+        EXPECT_NE(row.find("TAXES91.DAT"), std::string::npos) << row;
+        EXPECT_NE(row.find(" Nothing of the transaction was saved."), std::string::npos) << row;
+      })
+      .key(" ")
+      .check([](const VideoBuffer& v) {
+        // The form again, with what was typed.
+        EXPECT_EQ(BankTest::rowText(v, 9, 40, 46), "1190.00");
+      })
+      .key(keys::F4);
+  run();
+  EXPECT_EQ(fileBytes(kBank), bank);
+  EXPECT_EQ(fileBytes(kTaxes), taxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(DiskFullOrSizeLimit, BankEntryWriteFailures,
+                         ::testing::Values(ENOSPC, EFBIG));
+
+TEST_F(BankEntry, AReadOnlyBankFileIsSaidAndNothingIsWritten) {
+  writeBankFile(kBank, {bankRecord("D", 0, kMar7th91, 10000, 10000)});
+  writeBankFile(kTaxes, {});
+  const RecordBytes before = fileBytes(kBank);
+  FailingCalls failing{kBank};
+  failing.readOnly = true;
+  m.app.fileCalls = failing.calls();
+  fill({"", "", "", "", "25"});
+  m.console.key(keys::F5)
+      .check([&](const VideoBuffer& v) {
+        EXPECT_NE(
+            v.rowText(22).find("BANK191.DAT is read-only. Nothing of the transaction was saved."),
+            std::string::npos)
+            << v.rowText(22);
+      })
+      .key(" ")
+      .key(keys::F4);
+  run();
+  EXPECT_EQ(fileBytes(kBank), before);
+}
+
+// 40 stray bytes after two records: the file is said to be damaged, and the
+// last entry and the balance come from the last whole record.
+TEST_F(BankEntry, ADamagedFileIsSaidAndTheBalanceStartsFromItsLastWholeRecord) {
+  writeBankFile(kBank, {bankRecord("D", 0, kMar7th91, 10000, 10000),
+                        bankRecord("W", 7, kMar7th91, -2500, 7500)});
+  std::ofstream(path(kBank), std::ios::binary | std::ios::app) << std::string(40, '\xEE');
+  writeBankFile(kTaxes, {});
+  m.console
+      .check([this](const VideoBuffer& v) {
+        EXPECT_NE(v.rowText(22).find(path(kBank) + " is damaged: only 2 whole records."),
+                  std::string::npos)
+            << v.rowText(22);
+      })
+      .key(" ")
+      .check([](const VideoBuffer& v) {
+        EXPECT_EQ(BankTest::rowText(v, 16, 15, 62),
+                  "The last entry was a Withdrawal made on 03/07/91");
+        EXPECT_EQ(BankTest::rowText(v, 20, 20, 61), "The Balance in this account is $     75.00");
+        EXPECT_EQ(field(v, 7, 68, 4), "8   ");
+      });
+  fill({"D", "", "", "", "10"});
+  m.console.key(keys::F5).type("n");
+  run();
+  const auto bank = bankRecords(kBank);
+  ASSERT_EQ(bank.size(), 4u);  // 2.625 records count as 3: the new one is record 4
+  EXPECT_EQ(bank[3].balance, 8500);
+}
+
+}  // namespace
+}  // namespace tallyup

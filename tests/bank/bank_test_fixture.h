@@ -1,54 +1,28 @@
 #pragma once
-// A scripted machine with a fresh data directory for the bank and tax record
-// tests, and ways to look at the files they leave.
+// A scripted machine with a fresh data directory for the bank tests, and ways
+// to look at the files they leave.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "bank/bank_record.h"
-#include "kit/jump.h"
 #include "kit/settings.h"
 #include "runtime/record_file.h"
-#include "support/test_machine.h"
+#include "support/data_files.h"
 #include "taxrecords/tax_record.h"
 
 namespace tallyup::testing {
 
-class BankTest : public ::testing::Test {
+class BankTest : public DataDirTest {
  protected:
-  BankTest() {
-    m.app.shared.dataPath = m.dataPath();
-    m.app.todayText = "12/21/91";
-  }
+  BankTest() { m.app.todayText = "12/21/91"; }
 
-  std::string path(const std::string& name) const { return m.dataPath() + name; }
-  bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
-
-  RecordBytes fileBytes(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return RecordBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
-  template <typename Record>
-  std::vector<Record> records(const std::string& name, std::size_t length) const {
-    const RecordBytes bytes = fileBytes(name);
-    std::vector<Record> result;
-    for (std::size_t at = 0; at + length <= bytes.size(); at += length)
-      result.push_back(
-          Record::decode(RecordBytes(bytes.begin() + at, bytes.begin() + at + length)));
-    return result;
-  }
   std::vector<BankRecord> bankRecords(const std::string& name) const {
-    return records<BankRecord>(name, kBankRecordLength);
+    return records<BankRecord>(name);
   }
   std::vector<TaxRecord> taxRecords(const std::string& name) const {
-    return records<TaxRecord>(name, kTaxRecordLength);
+    return records<TaxRecord>(name);
   }
 
   void writeBankFile(const std::string& name, const std::vector<BankRecord>& list) {
@@ -62,22 +36,9 @@ class BankTest : public ::testing::Test {
     ASSERT_TRUE(file.write(1, settings.encode()));
   }
 
-  // Where a jump out of the operation went, or nothing when it returned.
-  static std::optional<Jump::Place> jumpOf(const std::function<void()>& operation) {
-    try {
-      operation();
-    } catch (const Jump& jump) {
-      return jump.place;
-    }
-    return std::nullopt;
-  }
-
-  TestMachine m;
-
  public:
-  // Columns from..to of a row, for the checks inside a script.
   static std::string rowText(const VideoBuffer& video, int row, int from, int to) {
-    return video.rowText(row).substr(from - 1, to - from + 1);
+    return testing::rowText(video, row, from, to);
   }
 };
 

@@ -9,6 +9,7 @@
 
 #include "kit/colour.h"
 #include "kit/settings.h"
+#include "support/data_files.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -215,7 +216,7 @@ TEST_F(InitializationForm, AnAmountBeyond32BitsIsRefusedAndNothingWritten) {
   expectOnRow22("The amount 999999999 is out of range.");
   m.console.key(keys::Enter).key(keys::F4);
   run();
-  EXPECT_EQ(std::filesystem::file_size(settingsPath()), 0u);
+  EXPECT_FALSE(std::filesystem::exists(settingsPath()));
 }
 
 TEST_F(InitializationForm, AfterARefusalEditingGoesOnInTheRefusedField) {
@@ -285,6 +286,43 @@ TEST_F(InitializationForm, AFailedWriteIsReportedAndTheFormStays) {
       [this](const VideoBuffer&) { EXPECT_EQ(m.text(4, 30, 48), "INITIALIZATION DATA"); });
   m.console.key(keys::F4);
   run();
+}
+
+}  // namespace
+}  // namespace tallyup
+
+namespace tallyup {
+namespace {
+
+// Reading needs no write permission; a save that may not write says so and
+// changes nothing.
+TEST_F(InitializationForm, AReadOnlyFolderShowsTheSettingsAndRefusesTheSave) {
+  Settings s;
+  s.bankAccounts = 4;
+  s.pageWidth = 132;
+  writeSettings(s);
+  const std::string before = fileBytes();
+  testing::FailingCalls failing;
+  failing.readOnly = true;
+  m.app.fileCalls = failing.calls();
+  m.console.check([this](const VideoBuffer&) { EXPECT_EQ(m.text(7, 29, 29), "4"); });
+  m.console.key(keys::F5);
+  expectOnRow22("TALLYUP.INI could not be written. It is read-only.");
+  m.console.key(keys::Enter).key(keys::F4);
+  run();
+  EXPECT_EQ(fileBytes(), before);
+}
+
+TEST_F(InitializationForm, SavingKeepsTheOtherRecordsOfTheFile) {
+  RecordFile file(settingsPath().string(), 256);
+  ASSERT_TRUE(file.write(3, RecordBytes(256, 'n')));
+  m.console.type("2").key(keys::F5);
+  run();
+  const std::string bytes = fileBytes();
+  ASSERT_EQ(bytes.size(), 3 * 256u);
+  EXPECT_EQ(saved().bankAccounts, 2);
+  EXPECT_EQ(bytes.substr(256, 256), std::string(256, '\0'));
+  EXPECT_EQ(bytes.substr(512), std::string(256, 'n'));
 }
 
 }  // namespace

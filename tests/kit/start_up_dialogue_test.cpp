@@ -10,6 +10,7 @@
 
 #include "kit/colour.h"
 #include "kit/jump.h"
+#include "support/data_files.h"
 #include "support/numbered_topics.h"
 #include "support/test_machine.h"
 
@@ -167,6 +168,28 @@ TEST_F(StartUp, AnExistingSettingsFileIsUsedWithoutAQuestion) {
   m.console.type("~").key(keys::Enter);
   EXPECT_EQ(runDialogue(), std::nullopt);
   EXPECT_EQ(m.app.shared.dataPath, home() + "/");
+}
+
+TEST_F(StartUp, ASettingsFileThatIsADirectoryIsSaidAndTheQuestionComesAgain) {
+  fs::create_directory(m.dataDir / "TALLYUP.INI");
+  m.console.type("~").key(keys::Enter);
+  expectOnRow(22, home() + "/TALLYUP.INI is not a file.");
+  m.console.key(keys::Enter);
+  expectQuestionShown();
+  m.console.key(keys::Esc);
+  EXPECT_EQ(runDialogue(), Jump::Place::EndProgram);
+}
+
+// A first run whose settings cannot be written leaves no empty file behind
+// that the next start would take for the settings.
+TEST_F(StartUp, AFailedFirstSettingsFileLeavesNoFile) {
+  testing::FailingCalls failing{"TALLYUP.INI.new", 100};
+  m.app.fileCalls = failing.calls();
+  m.console.key(keys::Enter).key(keys::Enter).type("Y").key(keys::F5);
+  expectOnRow(22, "TALLYUP.INI could not be written. The disk is full.");
+  m.console.key(keys::Enter).key(keys::F4);
+  EXPECT_EQ(runDialogue(), std::nullopt);
+  EXPECT_TRUE(fs::is_empty(m.dataDir));
 }
 
 TEST_F(StartUp, AMissingSettingsFileDeclinedEndsTheProgram) {

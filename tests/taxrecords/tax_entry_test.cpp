@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "bank/bank_test_fixture.h"
 #include "kit/colour.h"
+#include "support/data_files.h"
 #include "support/form_layout.h"
+#include "taxrecords/tax_record.h"
 
 namespace tallyup {
 namespace {
 
-using testing::BankTest;
+using testing::DataDirTest;
+using testing::rowText;
 
-class TaxEntry : public BankTest {
+class TaxEntry : public DataDirTest {
  protected:
   TaxEntry() {
     m.app.shared.itemColour = 6;
@@ -19,21 +21,21 @@ class TaxEntry : public BankTest {
     m.app.taxCodeNamesLoaded = true;
   }
   void run() { enterTaxRecords(m.app, "91"); }
-  std::vector<TaxRecord> saved() const { return taxRecords("TAXES91.DAT"); }
+  std::vector<TaxRecord> saved() const { return records<TaxRecord>("TAXES91.DAT"); }
 };
 
 TEST_F(TaxEntry, FormLabelsAndTheCodesKey) {
   m.console
       .check([](const VideoBuffer& v) {
-        EXPECT_EQ(BankTest::rowText(v, 4, 29, 49), "TAX RECORD ENTRY FORM");
-        EXPECT_EQ(BankTest::rowText(v, 7, 5, 12), "Tax Code");
-        EXPECT_EQ(BankTest::rowText(v, 7, 33, 36), "Date");
-        EXPECT_EQ(BankTest::rowText(v, 7, 55, 60), "Amount");
-        EXPECT_EQ(BankTest::rowText(v, 11, 5, 15), "Payee/Payer");
-        EXPECT_EQ(BankTest::rowText(v, 11, 40, 46), "Purpose");
-        EXPECT_EQ(BankTest::rowText(v, 24, 13, 22), "F8 = Codes");
+        EXPECT_EQ(rowText(v, 4, 29, 49), "TAX RECORD ENTRY FORM");
+        EXPECT_EQ(rowText(v, 7, 5, 12), "Tax Code");
+        EXPECT_EQ(rowText(v, 7, 33, 36), "Date");
+        EXPECT_EQ(rowText(v, 7, 55, 60), "Amount");
+        EXPECT_EQ(rowText(v, 11, 5, 15), "Payee/Payer");
+        EXPECT_EQ(rowText(v, 11, 40, 46), "Purpose");
+        EXPECT_EQ(rowText(v, 24, 13, 22), "F8 = Codes");
         EXPECT_EQ(v.cell(0, 24, 13).attr, textAttribute(14, 0));
-        EXPECT_EQ(BankTest::rowText(v, 23, 69, 78), "ESC = MAIN");
+        EXPECT_EQ(rowText(v, 23, 69, 78), "ESC = MAIN");
       })
       .key(keys::Esc);
   EXPECT_EQ(jumpOf([&] { run(); }), Jump::Place::MainMenu);
@@ -59,7 +61,7 @@ TEST_F(TaxEntry, RecordsFollowEachOtherAtTheEndOfTheFile) {
   const auto records = saved();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].code, 29);
-  EXPECT_EQ(records[0].date, testing::kMar7th91);
+  EXPECT_EQ(records[0].date, packDate(3, 7, 91));
   EXPECT_EQ(records[0].amount, 123450);
   EXPECT_EQ(records[0].payee, "Dr. Smith           ");
   EXPECT_EQ(records[1].code, -5);
@@ -111,7 +113,7 @@ TEST_F(TaxEntry, ACodeChosenFromTheListGoesIntoTheCodeFieldWithoutItsBlank) {
   for (int k = 0; k < 4; ++k) m.console.key(keys::Down);
   m.console.key(keys::Enter)
       .check([](const VideoBuffer& v) {  // being edited again: the fill shows
-        EXPECT_EQ(BankTest::rowText(v, 7, 14, 15), "5\xB1");
+        EXPECT_EQ(rowText(v, 7, 14, 15), "5\xB1");
       })
       .type("7")  // the code field is current again
       .key(keys::F5)
@@ -127,7 +129,7 @@ TEST_F(TaxEntry, EscInTheListLeavesTheCodeAsItWas) {
       .key(keys::F8)
       .key(keys::Down)
       .key(keys::Esc)
-      .check([](const VideoBuffer& v) { EXPECT_EQ(BankTest::rowText(v, 7, 14, 15), "12"); })
+      .check([](const VideoBuffer& v) { EXPECT_EQ(rowText(v, 7, 14, 15), "12"); })
       .key(keys::F5)
       .type("y")
       .type("n");
@@ -147,8 +149,8 @@ TEST_F(TaxEntry, AnAmountTooLargeForCentsIsRefusedAndTheFormEditedAgain) {
       })
       .key(" ")
       .check([](const VideoBuffer& v) {
-        EXPECT_EQ(BankTest::rowText(v, 7, 62, 70), "999999999");
-        EXPECT_EQ(BankTest::rowText(v, 24, 13, 22), "F8 = Codes");
+        EXPECT_EQ(rowText(v, 7, 62, 70), "999999999");
+        EXPECT_EQ(rowText(v, 24, 13, 22), "F8 = Codes");
       })
       .key(keys::Home)
       .key(keys::CtrlEnd)

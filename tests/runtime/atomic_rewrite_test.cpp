@@ -1,0 +1,100 @@
+#include "runtime/atomic_rewrite.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/data_files.h"
+
+namespace tallyup {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FailingCalls;
+
+class RewriteTest : public testing::DataDirTest {
+ protected:
+  std::string text(const std::string& name) const {
+    const RecordBytes bytes = fileBytes(name);
+    return {bytes.begin(), bytes.end()};
+  }
+  void put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  // Only the named files are in the folder: no temporary one is left.
+  void expectOnly(const std::vector<std::string>& names) const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(m.dataDir))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, names);
+  }
+};
+
+TEST_F(RewriteTest, ReplacesOrCreatesTheWholeFile) {
+  put("OLD.DAT", "old bytes that are longer");
+  EXPECT_EQ(rewriteFile(path("OLD.DAT"), "new"), FileProblem::None);
+  EXPECT_EQ(rewriteFile(path("NEW.DAT"), "first"), FileProblem::None);
+  EXPECT_EQ(text("OLD.DAT"), "new");
+  EXPECT_EQ(text("NEW.DAT"), "first");
+  expectOnly({"NEW.DAT", "OLD.DAT"});
+}
+
+TEST_F(RewriteTest, KeepsTheNameCaseThePermissionsAndTheLink) {
+  put("prices.dat", "old");
+  ::chmod(path("prices.dat").c_str(), 0600);
+  fs::create_symlink("prices.dat", path("LINK.DAT"));
+  EXPECT_EQ(rewriteFile(path("PRICES.DAT"), "new"), FileProblem::None);
+  EXPECT_EQ(rewriteFile(path("LINK.DAT"), "newer"), FileProblem::None);
+  EXPECT_TRUE(fs::is_symlink(path("LINK.DAT")));
+  EXPECT_EQ(text("prices.dat"), "newer");
+  EXPECT_EQ(fs::status(path("prices.dat")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  expectOnly({"LINK.DAT", "prices.dat"});
+}
+
+// Whatever fails, the old file stays whole (or absent) and nothing of the new
+// one is left.
+struct FailureCase {
+  std::string name;
+  std::int64_t bytesLeft;
+  bool syncFails;
+  bool readOnly;
+  FileProblem problem;
+};
+
+class RewriteFailures : public RewriteTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RewriteFailures, LeaveTheOldFile) {
+  const FailureCase& c = GetParam();
+  for (const bool existed : {true, false}) {
+    fs::remove(path("F.DAT"));
+    if (existed) put("F.DAT", "old");
+    FailingCalls failing{"F.DAT.new", c.bytesLeft, ENOSPC, c.syncFails, c.readOnly};
+    EXPECT_EQ(rewriteFile(path("F.DAT"), "new bytes", failing.calls()), c.problem);
+    if (existed) {
+      EXPECT_EQ(text("F.DAT"), "old");
+      expectOnly({"F.DAT"});
+    } else {
+      expectOnly({});
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewriteFailures,
+    ::testing::Values(FailureCase{"DiskFull", 4, false, false, FileProblem::DiskFull},
+                      FailureCase{"SyncFails", -1, true, false, FileProblem::Failed},
+                      FailureCase{"FolderReadOnly", -1, false, true, FileProblem::ReadOnly}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(RewriteTest, ADirectoryOfThatNameIsNotAFile) {
+  fs::create_directory(path("F.DAT"));
+  EXPECT_EQ(rewriteFile(path("F.DAT"), "x"), FileProblem::NotAFile);
+  EXPECT_TRUE(fs::is_directory(path("F.DAT")));
+  expectOnly({"F.DAT"});
+}
+
+}  // namespace
+}  // namespace tallyup
