@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bank/bank_tax_menu.h"
+#include "business/business_menu.h"
 #include "kit/colour.h"
 #include "kit/initialization_form.h"
 #include "kit/jump.h"
@@ -26,6 +27,9 @@ void runMainProgramItem(App& app, int item) {
   switch (item) {
     case 1:
       runBankTaxMenu(app);
+      break;
+    case 3:
+      runBusinessMenu(app);
       break;
     case 6:
       runInitializationForm(app);
