@@ -7,6 +7,7 @@
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/correction_questions.h"
+#include "kit/date_field.h"
 #include "kit/forms.h"
 #include "kit/frame.h"
 #include "kit/prompts.h"
@@ -16,6 +17,7 @@ namespace tallyup {
 
 namespace {
 constexpr std::size_t kTypeValue = 0;
+constexpr std::size_t kDateValue = 3;
 constexpr std::size_t kAmountValue = 4;
 constexpr std::size_t kStatusValue = 8;
 
@@ -52,9 +54,8 @@ class BankCorrection {
     setColour(app_, s.textColour + 8, s.backColour);
     form_.value = formTexts(old_);
     for (int k = 1; k <= form_.count(); ++k) showFormValue(app_, form_, k);
-    FormPosition where{1, 1};
     for (;;) {
-      const Key key = editForm(app_, form_, where);
+      const Key key = editForm(app_, form_, where_);
       if (key == keys::Esc || key == keys::F4) return;
       if (key == keys::F5 && finish()) return;
     }
@@ -67,6 +68,10 @@ class BankCorrection {
     if (type != "W" && type != "D") return refuse("Transaction Type must be W or D");
     const std::string& status = form_.value[kStatusValue];
     if (status != "O" && status != "C") return refuse("Status must be O or C");
+    if (const auto problem = dateFieldProblem(form_.value[kDateValue])) {
+      where_ = FormPosition{static_cast<int>(kDateValue) + 1, 1};
+      return refuse(*problem);
+    }
     BankFormTexts texts = form_.value;
     if (type == "W") texts[kAmountValue] = withdrawalAmount(texts[kAmountValue]);
     BankRecord corrected = old_;
@@ -98,6 +103,7 @@ class BankCorrection {
   int number_;
   BankRecord old_;
   Form form_;
+  FormPosition where_{1, 1};
 };
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "kit/colour.h"
 #include "kit/conversions.h"
+#include "kit/date_field.h"
 #include "kit/field_editor.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
@@ -190,6 +191,11 @@ class BankEntry {
       refuse("Status must be O or C");
       return false;
     }
+    if (const auto problem = dateFieldProblem(value(kDateField))) {
+      where_ = FormPosition{kDateField, 1};
+      refuse(*problem);
+      return false;
+    }
     BankFormTexts texts = form_.value;
     if (type == "W") texts[kAmountField - 1] = withdrawalAmount(texts[kAmountField - 1]);
     BankRecord record;
@@ -257,7 +263,7 @@ const std::vector<FormField>& bankEntryFormTable() {
       {"Transaction Type (W or D)", 1, 7, 5, 19, "A"},
       {"Budget Code", 3, 7, 33, 19, "???"},
       {"Check Number", 4, 7, 55, 19, "####"},
-      {"Date", 8, 9, 5, 19, "????????"},
+      {"Date", kDateFieldWidth, 9, 5, 19, kDateFieldMask},
       {"Amount", 9, 9, 33, 19, "#########"},
       {"Tax Code", 2, 9, 55, 19, "99"},
       {"Payee/Payer", 20, 11, 5, 19, std::string(20, '?')},

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "kit/date_field.h"
 #include "kit/field_editor.h"
 #include "kit/file_exists.h"
 #include "kit/frame.h"
@@ -47,7 +48,7 @@ struct BankNumbers {
   std::int16_t checkNumber = 0;
   std::int32_t amount = 0;
   std::int16_t taxCode = 0;
-  std::string problem;  // set when a number does not fit its field
+  std::string problem;  // set when a number does not fit its field or the year is not one
 };
 
 BankNumbers bankNumbers(const BankFormTexts& values) {
@@ -61,6 +62,8 @@ BankNumbers bankNumbers(const BankFormTexts& values) {
     numbers.problem = "Check Number is too large";
   else if (!taxCode)
     numbers.problem = "Tax Code is too large";
+  else if (const auto dateProblem = dateFieldProblem(text(values, kDate)))
+    numbers.problem = *dateProblem;
   else
     numbers = BankNumbers{*check, *amount, *taxCode, {}};
   return numbers;

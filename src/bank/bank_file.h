@@ -54,11 +54,12 @@ std::optional<BankFile> openBankFile(App& app, const BankVisit& visit, bool allo
 using BankFormTexts = std::vector<std::string>;
 
 // The message for a text whose number does not fit its field ("Amount is too
-// large" ...), or empty when all fit.
+// large" ...) or a date whose year would not be stored as typed, or empty
+// when all fit.
 std::string bankTextsProblem(const BankFormTexts& values);
 
 // Sets fields 1 to 9 of the record from the texts and keeps its balance;
-// false, leaving the record alone, when a number does not fit.
+// false, leaving the record alone, when bankTextsProblem has a message.
 bool fillBankRecord(BankRecord& record, const BankFormTexts& values);
 
 // A withdrawal goes out of the account: its amount typed with or without a
@@ -69,7 +70,7 @@ std::string withdrawalAmount(const std::string& typed);
 bool fitsInt32(std::int64_t cents);
 
 // Fields 1 to 9 of record n from the texts, its stored balance kept; false
-// when a number does not fit (nothing is written) or the write failed.
+// when bankTextsProblem has a message (nothing is written) or the write failed.
 bool writeBankRecord(BankFile& file, const BankFormTexts& values, int recordNumber);
 
 }  // namespace tallyup

@@ -38,18 +38,23 @@ std::optional<int> datePart(const std::string& text, std::size_t& at) {
   return std::nullopt;
 }
 
-// The typed year counted from 1900: one or two digits fall in the window
-// 1980-2079, a longer year of 1901-2079 stands as typed, and any other is
-// read from its last two characters.
-int typedYear(const std::string& typed) {
-  if (typed.size() > 2 && allDigits(typed)) {
-    const double full = val(typed);
-    if (full >= 1901 && full <= 2079) return static_cast<int>(full) - 1900;
+// A typed date's month and day, and its year part with the blanks removed.
+struct TypedDate {
+  int month, day;
+  std::string year;
+};
+
+std::optional<TypedDate> splitDate(const std::string& text) {
+  std::size_t at = 0;
+  const auto month = datePart(text, at);
+  if (!month) return std::nullopt;
+  const auto day = datePart(text, at);
+  if (!day) return std::nullopt;
+  TypedDate date{*month, *day, {}};
+  for (; at < text.size(); ++at) {
+    if (text[at] != ' ') date.year += text[at];
   }
-  const std::string lastTwo = typed.size() > 2 ? typed.substr(typed.size() - 2) : typed;
-  if (!allDigits(lastTwo)) return 0;
-  const int year = std::stoi(lastTwo);
-  return year < 80 ? year + 100 : year;
+  return date;
 }
 
 }  // namespace
@@ -96,17 +101,31 @@ PackedDate packDate(int month, int day, int year) {
   return packedFromDayNumber(n);
 }
 
-PackedDate parseDate(const std::string& text) {
-  std::size_t at = 0;
-  const auto month = datePart(text, at);
-  if (!month) return {0, 0};
-  const auto day = datePart(text, at);
-  if (!day) return {0, 0};
-  std::string typed;
-  for (; at < text.size(); ++at) {
-    if (text[at] != ' ') typed += text[at];
+std::optional<std::string> typedDateYear(const std::string& text) {
+  const auto date = splitDate(text);
+  if (!date) return std::nullopt;
+  return date->year;
+}
+
+std::optional<int> yearOfTyped(const std::string& typed) {
+  if (!allDigits(typed)) return std::nullopt;
+  if (typed.size() <= 2) {
+    const int year = std::stoi(typed);
+    return year < 80 ? year + 100 : year;
   }
-  return packDate(*month, *day, typedYear(typed));
+  // Any other length would be cut to a different year.
+  if (typed.size() != 4) return std::nullopt;
+  const int full = std::stoi(typed);
+  if (full < 1901 || full > 1900 + kLastYear) return std::nullopt;
+  return full - 1900;
+}
+
+PackedDate parseDate(const std::string& text) {
+  const auto date = splitDate(text);
+  if (!date) return {0, 0};
+  const auto year = yearOfTyped(date->year);
+  if (!year) return {0, 0};
+  return packDate(date->month, date->day, *year);
 }
 
 DateParts unpackDate(const PackedDate& date) {

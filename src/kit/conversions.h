@@ -32,11 +32,19 @@ PackedDate packedFromDayNumber(int n);
 // the zero date. Days past the month's end roll over into the next month.
 PackedDate packDate(int month, int day, int year);
 
-// A typed month/day/year ("3/7/91", "03-07-91", "3.7.1991"). A year of one or
-// two digits means 1980-1999 for 80-99 and 2000-2079 for 00-79; a longer one
-// of 1901-2079 stands as typed, any other is read from its last two digits.
-// Anything else is the zero date.
+// A typed month/day/year ("3/7/91", "03-07-91", "3.7.1991"), its year as
+// yearOfTyped reads it. Anything else is the zero date: never another year
+// than the one typed.
 PackedDate parseDate(const std::string& text);
+
+// The year part of a typed date: what follows the second separator, blanks
+// removed; nothing when a separator is missing.
+std::optional<std::string> typedDateYear(const std::string& text);
+
+// A typed year counted from 1900: one or two digits mean 1980-1999 for 80-99
+// and 2000-2079 for 00-79; four digits of 1901-2079 stand as typed (day
+// numbers run out in 2080). Nothing for any other text.
+std::optional<int> yearOfTyped(const std::string& typed);
 
 struct DateParts {
   int month = 0;

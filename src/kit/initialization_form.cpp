@@ -192,12 +192,25 @@ void runInitializationForm(App& app) {
       where = FormPosition{refusal->field, 1};
       continue;
     }
+    if (const auto problem = settingsProblem(settings)) {
+      showMessage(app, problem->message);
+      where = FormPosition{problem->field, 1};
+      continue;
+    }
     if (!file.write(1, settings.encode())) {
       showMessage(app, std::string(kSettingsFileName) + " could not be written.");
       continue;
     }
     return;
   }
+}
+
+void loadCheckedSettings(App& app) {
+  while (const auto problem = settingsProblem(readSettings(app))) {
+    showMessage(app, problem->message);
+    runInitializationForm(app);
+  }
+  loadSettings(app);
 }
 
 }  // namespace tallyup

@@ -8,4 +8,8 @@ namespace tallyup {
 // leaves the file unchanged, any other key goes back to editing.
 void runInitializationForm(App& app);
 
+// loadSettings, after the message and the initialization form for as long as
+// the settings hold a value that settingsProblem refuses.
+void loadCheckedSettings(App& app);
+
 }  // namespace tallyup

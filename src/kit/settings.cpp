@@ -79,6 +79,15 @@ RecordBytes Settings::encode() const {
   return r;
 }
 
+std::optional<SettingsProblem> settingsProblem(const Settings& s) {
+  if (s.bankAccounts < 0 || s.bankAccounts > 9)
+    return SettingsProblem{1, "Number of Bank accounts must be 0 to 9"};
+  if (s.linesPerPage < 0) return SettingsProblem{19, "Printer Lines/Page must not be negative"};
+  if (s.pageWidth != 0 && s.pageWidth != 80 && s.pageWidth != 132)
+    return SettingsProblem{20, "Printer Page Width must be 80 or 132"};
+  return std::nullopt;
+}
+
 RecordFile openSettingsFile(App& app) {
   return RecordFile(app.shared.dataPath + kSettingsFileName, kSettingsRecordLength);
 }

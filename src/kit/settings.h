@@ -39,6 +39,17 @@ struct Settings {
   RecordBytes encode() const;
 };
 
+// A value of record 1 that would make a screen or a report misbehave: more
+// bank accounts than the one digit of a bank file name and the account
+// question hold (0 to 9), a negative number of printer lines per page, a page
+// width other than 80 or 132 (or 0, never written). field is the record's
+// field number, which is also the initialization form's.
+struct SettingsProblem {
+  int field;
+  std::string message;
+};
+std::optional<SettingsProblem> settingsProblem(const Settings& settings);
+
 // dataPath + "TALLYUP.INI", opened (created empty when missing) with
 // 256-byte records.
 RecordFile openSettingsFile(App& app);

@@ -9,7 +9,6 @@
 #include "kit/jump.h"
 #include "kit/mouse.h"
 #include "kit/print_destination.h"
-#include "kit/settings.h"
 #include "kit/start_up_dialogue.h"
 #include "shell/credits.h"
 #include "shell/main_menu_loop.h"
@@ -33,7 +32,7 @@ void runMainProgramItem(App& app, int item) {
       break;
     case 6:
       runInitializationForm(app);
-      loadSettings(app);
+      loadCheckedSettings(app);
       break;
     default:
       break;
@@ -56,7 +55,7 @@ void startFresh(App& app) {
   startUpDialogue(app);
   openOutputChannels(app);
   s.started = true;
-  loadSettings(app);
+  loadCheckedSettings(app);
 }
 }  // namespace
 

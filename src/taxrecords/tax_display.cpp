@@ -165,8 +165,9 @@ void correctTaxRecord(App& app, TaxFile& file) {
     const Key key = editForm(app, form, where);
     if (key == keys::Esc || key == keys::F4) return;
     if (key != keys::F5) continue;
-    if (!taxRecordFromTexts(form.value)) {
-      showMessage(app, "Amount is too large");
+    if (const auto problem = taxTextsProblem(form.value)) {
+      showMessage(app, problem->message);
+      where = FormPosition{problem->field, 1};
       continue;
     }
     if (!writeTaxRecord(file, form.value, number))

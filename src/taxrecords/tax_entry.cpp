@@ -4,6 +4,7 @@
 
 #include "kit/colour.h"
 #include "kit/conversions.h"
+#include "kit/date_field.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/pick_list.h"
@@ -39,10 +40,11 @@ void chooseTaxCode(App& app, Form& form, FormPosition& where) {
 }
 
 // True when the record is on the disk; a refused form is edited again.
-bool saveTaxRecord(App& app, const std::string& year, const Form& form) {
-  if (!taxRecordFromTexts(form.value)) {
-    showMessage(app, "Amount is too large");
+bool saveTaxRecord(App& app, const std::string& year, const Form& form, FormPosition& where) {
+  if (const auto problem = taxTextsProblem(form.value)) {
+    showMessage(app, problem->message);
     drawCodesLabel(app);
+    where = FormPosition{problem->field, 1};
     return false;
   }
   std::optional<TaxFile> tax = openTaxFile(app, year);
@@ -58,7 +60,7 @@ bool saveTaxRecord(App& app, const std::string& year, const Form& form) {
 const std::vector<FormField>& taxRecordFormTable() {
   static const std::vector<FormField> table = {
       {"Tax Code", 2, 7, 5, kTaxFormHelp, "##"},
-      {"Date", 8, 7, 33, kTaxFormHelp, "????????"},
+      {"Date", kDateFieldWidth, 7, 33, kTaxFormHelp, kDateFieldMask},
       {"Amount", 9, 7, 55, kTaxFormHelp, "#########"},
       {"Payee/Payer", 20, 11, 5, kTaxFormHelp, std::string(20, '?')},
       {"Purpose", 20, 11, 40, kTaxFormHelp, std::string(20, '?')},
@@ -86,7 +88,7 @@ void enterTaxRecords(App& app, const std::string& year) {
       if (key == keys::F8)
         chooseTaxCode(app, form, where);
       else if (key == keys::F5)
-        saved = saveTaxRecord(app, year, form);
+        saved = saveTaxRecord(app, year, form, where);
     }
     showPrompt(app, "Enter more Tax records? ");
     if (askChoice(app, "YN", kMoreHelp) != "Y") return;

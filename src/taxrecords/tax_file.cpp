@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/conversions.h"
+#include "kit/date_field.h"
 #include "kit/file_exists.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
@@ -50,14 +52,19 @@ std::optional<TaxFile> openTaxFile(App& app, const std::string& year) {
   return tax;
 }
 
+std::optional<TaxTextsProblem> taxTextsProblem(const std::vector<std::string>& values) {
+  if (!roundToInt16(numberOf(text(values, 0)))) return TaxTextsProblem{1, "Tax Code is too large"};
+  if (const auto problem = dateFieldProblem(text(values, 1))) return TaxTextsProblem{2, *problem};
+  if (!textToCents(text(values, 2))) return TaxTextsProblem{3, "Amount is too large"};
+  return std::nullopt;
+}
+
 std::optional<TaxRecord> taxRecordFromTexts(const std::vector<std::string>& values) {
-  const auto code = roundToInt16(numberOf(text(values, 0)));
-  const auto amount = textToCents(text(values, 2));
-  if (!code || !amount) return std::nullopt;
+  if (taxTextsProblem(values)) return std::nullopt;
   TaxRecord record;
-  record.code = *code;
+  record.code = *roundToInt16(numberOf(text(values, 0)));
   record.date = parseDate(text(values, 1));
-  record.amount = *amount;
+  record.amount = *textToCents(text(values, 2));
   record.payee = text(values, 3);
   record.purpose = text(values, 4);
   return record;

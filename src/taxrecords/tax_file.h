@@ -37,9 +37,16 @@ Key askToCreate(App& app, const std::string& name);
 // nothing written. Nothing (after a message) when the file cannot be opened.
 std::optional<TaxFile> openTaxFile(App& app, const std::string& year);
 
-// The record of the tax record form's five texts (code, date, amount, payee,
-// purpose); nothing when the amount's cents do not fit 32 bits or the code
-// 16 bits.
+// The first of the tax record form's five texts (code, date, amount, payee,
+// purpose) that cannot be stored as typed: a code that does not fit 16 bits,
+// a date whose year would change, an amount whose cents do not fit 32 bits.
+struct TaxTextsProblem {
+  int field;  // 1-based
+  std::string message;
+};
+std::optional<TaxTextsProblem> taxTextsProblem(const std::vector<std::string>& values);
+
+// The record of the five texts; nothing when taxTextsProblem has a message.
 std::optional<TaxRecord> taxRecordFromTexts(const std::vector<std::string>& values);
 
 // Writes the five texts as record n; false when they do not fit their fields

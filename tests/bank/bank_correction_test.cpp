@@ -85,6 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{"OnlyThePayee", 2, retype(7, "New Payee"), -2500, 99000}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(BankCorrectionTest, AFourDigitYearIsStoredAsTypedAndOneThatWouldBeCutIsRefused) {
+  choose(2);
+  press(m.console, retype(4, "12/31/1999"));
+  m.console.key(keys::F5);
+  correctBankRecord(m.app, file);
+  EXPECT_EQ(stored(2).date, packDate(12, 31, 99));
+
+  const std::string before = bytes();
+  choose(2);
+  press(m.console, retype(4, "6/5/2080"));
+  m.console.key(keys::F5)
+      .check([](const VideoBuffer& v) {
+        EXPECT_NE(v.rowText(22).find("The year must have two digits or be 1901 to 2079"),
+                  std::string::npos);
+      })
+      .key(" ")
+      .check([](const VideoBuffer& v) {
+        EXPECT_EQ(v.cursor.row, 9);
+        EXPECT_EQ(v.cursor.column, 10);
+      })
+      .key(keys::Esc);
+  correctBankRecord(m.app, file);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(BankCorrectionTest, TheFormShowsTheRecordAsTexts) {
   choose(2);
   m.console.check([](const VideoBuffer& v) {

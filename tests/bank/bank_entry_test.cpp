@@ -4,6 +4,7 @@
 
 #include "bank/bank_test_fixture.h"
 #include "kit/colour.h"
+#include "support/form_layout.h"
 
 namespace tallyup {
 namespace {
@@ -71,6 +72,47 @@ TEST_F(BankEntry, FormOfANewFile) {
   run();
   EXPECT_TRUE(exists(kBank));
   EXPECT_TRUE(fileBytes(kBank).empty());
+}
+
+TEST_F(BankEntry, FieldsStayApartInsideTheFrame) {
+  testing::expectFieldsApart(bankEntryFormTable());
+}
+
+TEST_F(BankEntry, AFourDigitYearIsStoredAsTyped) {
+  writeBankFile(kBank, {});
+  std::ofstream(path(kTaxes));
+  const std::pair<std::string, PackedDate> cases[] = {{"12/31/1999", packDate(12, 31, 99)},
+                                                      {"1/1/2000", packDate(1, 1, 100)},
+                                                      {"12/31/2079", packDate(12, 31, 179)}};
+  for (const auto& [typed, stored] : cases) {
+    fill({"", "", "", typed});
+    m.console.key(keys::F5).type("n");
+    run();
+    ASSERT_FALSE(bankRecords(kBank).empty());
+    EXPECT_EQ(bankRecords(kBank).back().date, stored) << typed;
+  }
+}
+
+TEST_F(BankEntry, AYearThatWouldBeCutIsRefusedAndTheDateEditedAgain) {
+  writeBankFile(kBank, {});
+  for (const std::string typed : {"6/5/2080", "1/1/19999"}) {
+    fill({"", "", "", typed});
+    m.console.key(keys::F5)
+        .check([](const VideoBuffer& v) {
+          EXPECT_NE(v.rowText(22).find("The year must have two digits or be 1901 to 2079"),
+                    std::string::npos);
+        })
+        .key(" ")
+        .check([](const VideoBuffer& v) {
+          EXPECT_EQ(v.cursor.row, 9);
+          EXPECT_EQ(v.cursor.column, 10);
+        })
+        .key(keys::F4);
+    run();
+  }
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_TRUE(fileBytes(kBank).empty());
+  EXPECT_FALSE(exists(kTaxes));
 }
 
 TEST_F(BankEntry, NToANewBankFileGoesToTheMainMenuAndCreatesNothing) {

@@ -123,17 +123,9 @@ TEST(ParseDate, TypedForms) {
 
 TEST(ParseDate, TwoDigitYearsFallIn1980To2079) {
   const TypedDate cases[] = {
-      {"1/1/80", 1, 1, 80},
-      {"12/31/99", 12, 31, 99},
-      {"1/1/00", 1, 1, 100},
-      {"1/1/0", 1, 1, 100},
-      {"1/1/01", 1, 1, 101},
-      {"12/31/9", 12, 31, 109},
-      {"12/31/79", 12, 31, 179},
-      {"3/7/05", 3, 7, 105},
-      // A longer year outside 1901-2079 is read from its last two digits.
-      {"1/1/1900", 1, 1, 100},
-      {"6/1/2080", 6, 1, 80},
+      {"1/1/80", 1, 1, 80},      {"12/31/99", 12, 31, 99}, {"1/1/00", 1, 1, 100},
+      {"1/1/0", 1, 1, 100},      {"1/1/01", 1, 1, 101},    {"12/31/9", 12, 31, 109},
+      {"12/31/79", 12, 31, 179}, {"3/7/05", 3, 7, 105},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -142,8 +134,11 @@ TEST(ParseDate, TwoDigitYearsFallIn1980To2079) {
 }
 
 TEST(ParseDate, NotAValidDateGivesTheZeroDate) {
-  for (const char* text : {"", "   ", "3/7", "3/7/", "3/7/  ", "/7/91", "3//91", "13/1/91",
-                           "2/32/91", "3/7/x", "3/7/9x", "abc", "0/0/0", "99999999999/1/91"}) {
+  for (const char* text :
+       {"", "   ", "3/7", "3/7/", "3/7/  ", "/7/91", "3//91", "13/1/91", "2/32/91", "3/7/x",
+        "3/7/9x", "abc", "0/0/0", "99999999999/1/91",
+        // A longer year than two digits is never cut to another one.
+        "1/1/1900", "6/5/2080", "12/31/199", "1/1/19991", "1/1/x91", "1/1/19.9"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(parseDate(text), (PackedDate{0, 0}));
   }

@@ -242,6 +242,40 @@ TEST_F(InitializationForm, ANumberBeyond16BitsIsRefused) {
   EXPECT_EQ(fileBytes(), before);
 }
 
+TEST_F(InitializationForm, TooManyBankAccountsAreRefusedInTheirField) {
+  Settings s;
+  s.bankAccounts = 12;  // longer than the field's mask: the field widens
+  s.pageWidth = 80;
+  writeSettings(s);
+  const std::string before = fileBytes();
+  m.console.key(keys::F5);
+  expectOnRow22("Number of Bank accounts must be 0 to 9");
+  m.console.key(keys::Enter)
+      .check([](const VideoBuffer& v) {
+        EXPECT_EQ(v.cursor.row, 7);
+        EXPECT_EQ(v.cursor.column, 29);
+      })
+      .key(keys::F4);
+  run();
+  EXPECT_EQ(fileBytes(), before);
+}
+
+TEST_F(InitializationForm, SettingsThatWouldMisleadAreCorrectedBeforeTheyAreLoaded) {
+  Settings s;
+  s.bankAccounts = 12;
+  s.linesPerPage = 66;
+  s.pageWidth = 80;
+  writeSettings(s);
+  expectOnRow22("Number of Bank accounts must be 0 to 9");
+  m.console.key(keys::Enter).key(keys::F4);  // the file unchanged: asked again
+  expectOnRow22("Number of Bank accounts must be 0 to 9");
+  m.console.key(keys::Enter).key(keys::CtrlEnd).type("4").key(keys::F5);
+  loadCheckedSettings(m.app);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(m.app.bankAccounts, 4);
+  EXPECT_EQ(m.app.shared.linesPerPage, 66);
+}
+
 TEST_F(InitializationForm, AFailedWriteIsReportedAndTheFormStays) {
   std::filesystem::create_directory(settingsPath());  // cannot be opened as a file
   m.console.key(keys::F5);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/test_machine.h"
 
@@ -98,6 +99,42 @@ class SettingsFile : public ::testing::Test {
 
   TestMachine m;
 };
+
+TEST(SettingsProblem, ValuesThatWouldMisleadTheScreensOrReports) {
+  struct Case {
+    const char* name;
+    std::function<void(Settings&)> set;
+    int field;  // 0: no problem
+    const char* message;
+  };
+  const std::string accounts = "Number of Bank accounts must be 0 to 9";
+  const std::string lines = "Printer Lines/Page must not be negative";
+  const std::string width = "Printer Page Width must be 80 or 132";
+  const Case cases[] = {
+      {"never written", [](Settings&) {}, 0, ""},
+      {"9 accounts", [](Settings& s) { s.bankAccounts = 9; }, 0, ""},
+      {"10 accounts", [](Settings& s) { s.bankAccounts = 10; }, 1, accounts.c_str()},
+      {"-1 accounts", [](Settings& s) { s.bankAccounts = -1; }, 1, accounts.c_str()},
+      {"66 lines", [](Settings& s) { s.linesPerPage = 66; }, 0, ""},
+      {"-1 lines", [](Settings& s) { s.linesPerPage = -1; }, 19, lines.c_str()},
+      {"width 80", [](Settings& s) { s.pageWidth = 80; }, 0, ""},
+      {"width 132", [](Settings& s) { s.pageWidth = 132; }, 0, ""},
+      {"width -80", [](Settings& s) { s.pageWidth = -80; }, 20, width.c_str()},
+      {"width 100", [](Settings& s) { s.pageWidth = 100; }, 20, width.c_str()},
+      {"the first problem", [](Settings& s) { s.bankAccounts = 12, s.pageWidth = 7; }, 1,
+       accounts.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings s;
+    c.set(s);
+    const auto problem = settingsProblem(s);
+    ASSERT_EQ(problem.has_value(), c.field != 0);
+    if (!problem) continue;
+    EXPECT_EQ(problem->field, c.field);
+    EXPECT_EQ(problem->message, c.message);
+  }
+}
 
 TEST_F(SettingsFile, OpeningCreatesAnEmptyFileInTheDataDirectory) {
   const RecordFile file = openSettingsFile(m.app);

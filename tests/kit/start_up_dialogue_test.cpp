@@ -10,6 +10,7 @@
 
 #include "kit/colour.h"
 #include "kit/jump.h"
+#include "support/numbered_topics.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -104,6 +105,19 @@ TEST_F(StartUp, DataDirectoryAnswers) {
 
 TEST_F(StartUp, EscEndsTheQuestionWithNone) {
   m.console.type("~/x").key(keys::Esc);
+  EXPECT_EQ(ask(), "NONE");
+}
+
+TEST_F(StartUp, HelpBeforeTheSettingsAreReadHasTheColourAnswerYsColours) {
+  m.app.help = testing::numberedTopics(9);
+  m.console.key(keys::F1)
+      .check([this](const VideoBuffer&) {
+        EXPECT_EQ(m.text(13, 26, 32), "TOPIC 9");
+        EXPECT_EQ(m.attr(12, 24), 31);  // frame: bright white on blue
+        EXPECT_EQ(m.attr(13, 26), 30);  // text: yellow on blue
+      })
+      .key(" ")
+      .key(keys::Esc);
   EXPECT_EQ(ask(), "NONE");
 }
 

@@ -137,6 +137,31 @@ TEST_F(MainProgramTest, AFirstRunCreatesTheSettingsFileAndItem6EditsIt) {
   EXPECT_TRUE(std::filesystem::exists(m.dataDir / "TALLYUP.INI"));
 }
 
+TEST_F(MainProgramTest, SettingsThatWouldMisleadAreCorrectedBeforeTheMainMenu) {
+  {
+    std::ofstream ini(m.dataDir / "TALLYUP.INI", std::ios::binary);
+    ini.put(12);  // 12 bank accounts, more than the file names and the question hold
+    ini.put(0);
+  }
+  m.console.type(m.dataPath())
+      .key(keys::Enter)
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(22).find("Number of Bank accounts must be 0 to 9"), std::string::npos);
+      })
+      .key(keys::Enter)
+      .check([&](const VideoBuffer&) { EXPECT_EQ(m.text(4, 30, 48), "INITIALIZATION DATA"); })
+      .key(keys::CtrlEnd)
+      .type("9")
+      .key(keys::F5)
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(4, 31, 47), "M A I N  M E N U ");
+        EXPECT_EQ(m.app.bankAccounts, 9);
+      })
+      .type("7");
+  EXPECT_EQ(runTallyup(m.app), 0);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
 TEST_F(MainProgramTest, DecliningANewSettingsFileEndsTheProgram) {
   m.console.type(m.dataPath()).key(keys::Enter).key(keys::Enter).type("N");
   EXPECT_EQ(runTallyup(m.app), 0);

@@ -192,6 +192,41 @@ TEST_F(TaxDisplayTest, TheRecordNumberQuestionStartsFromThePreviousAnswer) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
+TEST_F(TaxDisplayTest, ASecondCorrectionAsksForItsRecordNumberAfresh) {
+  m.console.key("Y").type("3\r").key(keys::Esc);
+  m.console.key("Y").check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(24).find("Which Record Number? \xB1\xB1\xB1\xB1"), std::string::npos);
+  });
+  m.console.key("\r");
+  std::optional<TaxFile> file = openTaxFile(m.app, "91");
+  ASSERT_TRUE(file);
+  correctTaxRecord(m.app, *file);
+  correctTaxRecord(m.app, *file);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(TaxDisplayTest, AFourDigitYearIsStoredAsTypedAndOneThatWouldBeCutIsRefused) {
+  m.console.key("Y").type("1\r").key("\r").key(keys::CtrlEnd).type("12/31/1999").key(keys::F5);
+  m.console.key("Y").type("1\r").key("\r").key(keys::CtrlEnd).type("6/5/2080").key(keys::F5);
+  m.console
+      .check([](const VideoBuffer& v) {
+        EXPECT_NE(v.rowText(22).find("The year must have two digits or be 1901 to 2079"),
+                  std::string::npos);
+      })
+      .key(" ")
+      .check([](const VideoBuffer& v) {
+        EXPECT_EQ(v.cursor.row, 7);
+        EXPECT_EQ(v.cursor.column, 38);
+      })
+      .key(keys::Esc);
+  std::optional<TaxFile> file = openTaxFile(m.app, "91");
+  ASSERT_TRUE(file);
+  correctTaxRecord(m.app, *file);
+  correctTaxRecord(m.app, *file);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(stored(1).date, packDate(12, 31, 99));
+}
+
 TEST_F(TaxDisplayTest, TheMenuRunsItsListingsUntilItem5AndEscGoesToTheMainMenu) {
   m.console.check([](const VideoBuffer& v) {
     EXPECT_NE(v.rowText(4).find("DISPLAY/PRINT TAX DATA"), std::string::npos);

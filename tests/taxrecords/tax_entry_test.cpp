@@ -4,6 +4,7 @@
 
 #include "bank/bank_test_fixture.h"
 #include "kit/colour.h"
+#include "support/form_layout.h"
 
 namespace tallyup {
 namespace {
@@ -65,6 +66,32 @@ TEST_F(TaxEntry, RecordsFollowEachOtherAtTheEndOfTheFile) {
   EXPECT_EQ(records[1].date, (PackedDate{0, 0}));
   EXPECT_EQ(records[1].amount, -1250);
   EXPECT_EQ(records[1].purpose, std::string(20, ' '));
+}
+
+TEST_F(TaxEntry, FieldsStayApartInsideTheFrame) {
+  testing::expectFieldsApart(taxRecordFormTable());
+}
+
+TEST_F(TaxEntry, AFourDigitYearIsStoredAsTypedAndOneThatWouldBeCutIsRefused) {
+  std::ofstream(path("TAXES91.DAT"));
+  m.console.type("26").key(keys::Enter).type("12/31/1999").key(keys::F5).type("y");
+  m.console.type("26").key(keys::Enter).type("6/5/2080").key(keys::F5);
+  m.console
+      .check([](const VideoBuffer& v) {
+        EXPECT_NE(v.rowText(22).find("The year must have two digits or be 1901 to 2079"),
+                  std::string::npos);
+      })
+      .key(" ")
+      .check([](const VideoBuffer& v) {
+        EXPECT_EQ(v.cursor.row, 7);
+        EXPECT_EQ(v.cursor.column, 38);
+      })
+      .key(keys::F4);
+  run();
+  EXPECT_TRUE(m.console.scriptDone());
+  const auto records = saved();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].date, packDate(12, 31, 99));
 }
 
 TEST_F(TaxEntry, NToTheNewYearsFileGoesToTheMainMenuAndSavesNothing) {
