@@ -7,6 +7,7 @@
 #include "business/business_statements.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
+#include "kit/date_field.h"
 #include "kit/field_editor.h"
 #include "kit/frame.h"
 #include "kit/print_destination.h"
@@ -30,11 +31,18 @@ std::string thisYear(App& app) {
   return year;
 }
 
-std::string askDate(App& app, const std::string& prompt, const std::string& value, std::string mask,
-                    int help) {
-  showPrompt(app, prompt);
-  // The key that ends the edit is not looked at.
-  return editField(app, value, mask, 1, help).value;
+// The date typed, asked again while its year would be read as another year.
+PackedDate askDate(App& app, const std::string& prompt, const std::string& value,
+                   const std::string& mask, int help) {
+  for (;;) {
+    showPrompt(app, prompt);
+    std::string editMask = mask;
+    // The key that ends the edit is not looked at.
+    const std::string typed = editField(app, value, editMask, 1, help).value;
+    const auto problem = dateFieldProblem(typed);
+    if (!problem) return parseDate(typed);
+    showMessage(app, *problem);
+  }
 }
 
 std::string dateTextOf(const PackedDate& packed) {
@@ -91,9 +99,9 @@ void runIncomeStatement(App& app, Business& business) {
   const std::string year = thisYear(app);
   BalanceFilter filter;
   filter.first =
-      parseDate(askDate(app, "What is the Beginning Date? ", "1/1/" + year, "????????", kDateHelp));
+      askDate(app, "What is the Beginning Date? ", "1/1/" + year, kDateFieldMask, kDateHelp);
   filter.last =
-      parseDate(askDate(app, "What is the Ending Date? ", "12/31/" + year, "????????", kDateHelp));
+      askDate(app, "What is the Ending Date? ", "12/31/" + year, kDateFieldMask, kDateHelp);
   filter.project = askProject(app, business);
   const std::optional<AccountBalances> balances = accountBalances(app, business, filter);
   if (!balances) return;
@@ -136,8 +144,8 @@ void runIncomeStatement(App& app, Business& business) {
 
 void runBalanceSheet(App& app, Business& business) {
   BalanceFilter filter;
-  filter.last = parseDate(askDate(app, "What is the ending date? ", "12/31/" + thisYear(app),
-                                  "##/##/##", kSheetDateHelp));
+  filter.last = askDate(app, "What is the ending date? ", "12/31/" + thisYear(app), "##/##/##",
+                        kSheetDateHelp);
   const std::optional<AccountBalances> balances = accountBalances(app, business, filter);
   if (!balances) return;
   const BalanceSheetFigures f = balanceSheetFigures(*balances);

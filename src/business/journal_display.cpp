@@ -114,8 +114,9 @@ class JournalCorrection {
       const Key key = editForm(app_, form, where);
       if (key == keys::Esc || key == keys::F4) return;
       if (key != keys::F5) continue;
-      if (const std::string problem = journalTextsProblem(form.value); !problem.empty()) {
-        showMessage(app_, problem);
+      if (const auto problem = journalTextsProblem(form.value)) {
+        showMessage(app_, problem->message);
+        where = FormPosition{problem->field, 1};
         continue;
       }
       if (!writeJournalRecord(file_, form.value, number_))

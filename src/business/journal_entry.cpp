@@ -22,8 +22,9 @@ bool saveJournalRecord(App& app, const Business& business, Form& form, FormPosit
     where = FormPosition{kJournalDebit, 1};
     return false;
   }
-  if (const std::string problem = journalTextsProblem(form.value); !problem.empty()) {
-    showMessage(app, problem);
+  if (const auto problem = journalTextsProblem(form.value)) {
+    showMessage(app, problem->message);
+    where = FormPosition{problem->field, 1};
     return false;
   }
   std::optional<JournalFile> journal = openJournalFile(app, business);

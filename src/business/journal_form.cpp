@@ -1,6 +1,7 @@
 #include "business/journal_form.h"
 
 #include "kit/conversions.h"
+#include "kit/date_field.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
@@ -20,7 +21,7 @@ std::optional<std::int16_t> whole(const JournalFormTexts& values, int field) {
 
 const std::vector<FormField>& journalFormTable() {
   static const std::vector<FormField> table = {
-      {"Date", 8, 7, 5, kJournalHelp, "????????"},
+      {"Date", kDateFieldWidth, 7, 5, kJournalHelp, kDateFieldMask},
       {"Amount", 9, 7, 40, kJournalHelp, "#########"},
       {"Debit Code #", 2, 9, 5, kJournalHelp, "##"},
       {"Credit Code #", 2, 9, 40, kJournalHelp, "##"},
@@ -32,12 +33,16 @@ const std::vector<FormField>& journalFormTable() {
   return table;
 }
 
-std::string journalTextsProblem(const JournalFormTexts& values) {
-  if (!textToCents(text(values, kJournalAmount))) return "Amount is too large";
-  if (!whole(values, kJournalDebit) || !whole(values, kJournalCredit))
-    return "Account Code is too large";
-  if (!whole(values, kJournalProject)) return "Project Number is too large";
-  return "";
+std::optional<FormTextsProblem> journalTextsProblem(const JournalFormTexts& values) {
+  if (const auto problem = dateFieldProblem(text(values, kJournalDate)))
+    return FormTextsProblem{kJournalDate, *problem};
+  if (!textToCents(text(values, kJournalAmount)))
+    return FormTextsProblem{kJournalAmount, "Amount is too large"};
+  if (!whole(values, kJournalDebit)) return FormTextsProblem{kJournalDebit, "Code is too large"};
+  if (!whole(values, kJournalCredit)) return FormTextsProblem{kJournalCredit, "Code is too large"};
+  if (!whole(values, kJournalProject))
+    return FormTextsProblem{kJournalProject, "Project Number is too large"};
+  return std::nullopt;
 }
 
 std::optional<JournalRecord> journalRecordFromTexts(const JournalFormTexts& values) {
@@ -45,7 +50,8 @@ std::optional<JournalRecord> journalRecordFromTexts(const JournalFormTexts& valu
   const auto debit = whole(values, kJournalDebit);
   const auto credit = whole(values, kJournalCredit);
   const auto project = whole(values, kJournalProject);
-  if (!amount || !debit || !credit || !project) return std::nullopt;
+  if (!amount || !debit || !credit || !project || dateFieldProblem(text(values, kJournalDate)))
+    return std::nullopt;
   JournalRecord r;
   r.date = parseDate(text(values, kJournalDate));
   r.amount = *amount;
@@ -59,15 +65,9 @@ std::optional<JournalRecord> journalRecordFromTexts(const JournalFormTexts& valu
 }
 
 JournalFormTexts journalFormTexts(const JournalRecord& r) {
-  const DateParts date = unpackDate(r.date);
-  return {dateText(date.month, date.day, date.year),
-          centsText(r.amount),
-          plainNumber(r.debitCode),
-          plainNumber(r.creditCode),
-          plainNumber(r.project),
-          nulAsEmpty(r.reference),
-          nulAsEmpty(r.payee),
-          nulAsEmpty(r.remarks)};
+  return {editableDateText(r.date),  centsText(r.amount),    plainNumber(r.debitCode),
+          plainNumber(r.creditCode), plainNumber(r.project), nulAsEmpty(r.reference),
+          nulAsEmpty(r.payee),       nulAsEmpty(r.remarks)};
 }
 
 }  // namespace tallyup

@@ -43,15 +43,25 @@ Form showProjectForm(App& app) {
   return form;
 }
 
-// Edits until F5 (true); ESC goes to the main menu, F4 gives false.
-bool acceptForm(App& app, Form& form) {
+// Edits until F5 with values the check lets through (true); ESC goes to the
+// main menu, F4 gives false.
+template <typename Check>
+bool acceptForm(App& app, Form& form, Check check) {
   FormPosition where{1, 1};
   for (;;) {
     const Key key = editForm(app, form, where);
     if (key == keys::Esc) goToMainMenu();
     if (key == keys::F4) return false;
-    if (key == keys::F5) return true;
+    if (key != keys::F5) continue;
+    const std::optional<FormTextsProblem> problem = check(form.value);
+    if (!problem) return true;
+    showMessage(app, problem->message);
+    where = FormPosition{problem->field, 1};
   }
+}
+
+std::optional<FormTextsProblem> anyTexts(const std::vector<std::string>&) {
+  return std::nullopt;
 }
 
 int firstCode(bool income) {
@@ -97,7 +107,7 @@ ManageExit newProject(App& app, Business& business) {
     return ManageExit::ManageMenu;
   }
   Form form = showProjectForm(app);
-  if (!acceptForm(app, form)) return ManageExit::BusinessMenu;
+  if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
   std::optional<ProjectFile> file = openProjectFile(app, business);
   if (!file) return ManageExit::ManageMenu;
   if (!writeProjectRecord(*file, form.value, file->count() + 1))
@@ -131,7 +141,7 @@ ManageExit modifyProject(App& app, Business& business) {
     Form form = showProjectForm(app);
     form.value = projectFormTexts(file->read(number + 1));
     for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
-    if (!acceptForm(app, form)) return ManageExit::BusinessMenu;
+    if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
     if (!writeProjectRecord(*file, form.value, number + 1))
       showMessage(app, "Could not write " + projectFileName(app, business));
     business.projectNamesLoaded = false;
@@ -157,7 +167,7 @@ ManageExit modifyAccountNames(App& app) {
           app.accountNames[static_cast<std::size_t>(firstCode(income) + k - 1)];
       showFormValue(app, form, k);
     }
-    if (!acceptForm(app, form)) return ManageExit::BusinessMenu;
+    if (!acceptForm(app, form, anyTexts)) return ManageExit::BusinessMenu;
     if (!writeAccountNames(app, income, form.value))
       showMessage(app, "Could not write " + app.shared.dataPath + kSettingsFileName);
     app.accountNamesLoaded = false;
