@@ -34,7 +34,7 @@ std::string ask(App& app, const std::string& prompt, const std::string& value, s
   return editField(app, value, mask, 1, help).value;
 }
 
-// A client project 1 to the last one, or nothing for the answer N.
+// A client project 1 to the last one, or nothing for the answer N or ESC.
 std::optional<int> askProject(App& app, Business& business) {
   const SharedState& s = app.shared;
   for (;;) {
@@ -44,7 +44,9 @@ std::optional<int> askProject(App& app, Business& business) {
     app.screen.locate(24, 63);
     std::string mask = "###";
     const FieldEdit edit = editField(app, "", mask, 1, kProjectHelp);
-    if (edit.value == "N" || edit.value == "n") return std::nullopt;
+    // N cannot be typed into the number field, and a business without clients
+    // has no valid answer: ESC leaves too.
+    if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n") return std::nullopt;
     const int project = edit.key == keys::F8 ? pickProject(app, business) : wholeNumber(edit.value);
     if (project >= 1 && project <= business.projectCount - 1) return project;
     showMessage(app, "Project Number is invalid");

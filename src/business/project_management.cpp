@@ -125,7 +125,10 @@ ManageExit modifyProject(App& app, Business& business) {
     app.screen.locate(24, 56);
     std::string mask = "####";
     const FieldEdit edit = editField(app, "", mask, 1, kModifyHelp);
-    if (edit.value == "N" || edit.value == "n") return ManageExit::ManageMenu;
+    // N cannot be typed into the number field, and an empty project file has
+    // no valid answer: ESC leaves too.
+    if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n")
+      return ManageExit::ManageMenu;
     int number = 0;
     if (edit.key == keys::F8) {
       number = pickProject(app, business);
