@@ -132,8 +132,7 @@ void baseline(benchmark::State& state, const fs::path& dataFile, const std::stri
 }
 
 void listBank(App& app) {
-  BankFile file{RecordFile(data().bankPath().string(), kBankRecordLength)};
-  file.count = file.file.count();
+  BankFile file = BankFile::open(data().bankPath().string(), FileAccess::Update);
   listBankRecords(app, file, BankSelection{});
 }
 

@@ -1,6 +1,6 @@
 // A reconciliation of 100 cleared checks and 100 cleared deposits against a
-// bank file of 100,000 records, read from the disk once, every status written
-// as it is found. Target: within 1 second.
+// bank file of 100,000 records, read from the disk once, every status found
+// written and put on the disk together. Target: within 1 second.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -73,9 +73,8 @@ void BM_Reconciliation(benchmark::State& state) {
     state.PauseTiming();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << pristine;
     state.ResumeTiming();
-    BankFile file{RecordFile(path.string(), kBankRecordLength)};
-    file.count = file.file.count();
-    const Reconciliation result = matchClearedItems(app, file, 0, items);
+    BankFile file = BankFile::open(path.string(), FileAccess::Update);
+    const Reconciliation result = reconcileBankFile(app, file, 0, items);
     found = 2 * kItems - result.checksNotFound.size() - result.depositsNotFound.size();
   }
   state.counters["cleared"] = static_cast<double>(found);

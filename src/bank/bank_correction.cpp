@@ -1,5 +1,6 @@
 #include "bank/bank_correction.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "kit/date_field.h"
 #include "kit/forms.h"
 #include "kit/frame.h"
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
 
@@ -28,11 +30,10 @@ std::string absoluteCentsText(std::int32_t cents) {
 }
 
 BankFormTexts formTexts(const BankRecord& r) {
-  const DateParts date = unpackDate(r.date);
   return {r.type,
           r.budgetCode,
           plainNumber(r.checkNumber),
-          dateText(date.month, date.day, date.year),
+          dateText(r.date),
           absoluteCentsText(r.amount),
           plainNumber(r.taxCode),
           withoutTrailingBlanks(r.payee),
@@ -78,18 +79,22 @@ class BankCorrection {
     if (!fillBankRecord(corrected, texts)) return refuse(bankTextsProblem(texts));
 
     const std::int64_t change = std::int64_t{corrected.amount} - old_.amount;
-    const bool isLast = number_ == file_.count;
-    BankRecord last = isLast ? corrected : file_.read(file_.count);
+    // A damaged file's balance is kept in its last whole record.
+    const int lastNumber = std::max(balanceRecord(file_), 1);
+    const bool isLast = number_ == lastNumber;
+    BankRecord last = isLast ? corrected : file_.read(lastNumber);
     const std::int64_t balance = last.balance + change;
     if (!fitsInt32(balance)) return refuse("The balance would be too large");
 
-    if (!file_.write(number_, corrected)) {
-      showMessage(app_, "Could not write " + file_.file.path());
-      return true;
+    // The record and the balance it changes are written together or not at all.
+    DataTransaction writing;
+    bool written = writing.write(file_, number_, corrected);
+    if (change != 0) {
+      last.balance = static_cast<std::int32_t>(balance);
+      written = written && writing.write(file_, lastNumber, last);
     }
-    if (change == 0) return true;
-    last.balance = static_cast<std::int32_t>(balance);
-    if (!file_.write(file_.count, last)) showMessage(app_, "Could not write " + file_.file.path());
+    if (!(written && writing.commit()))
+      showMessage(app_, fileProblemMessage(file_.path(), file_.problem(), " Nothing was changed."));
     return true;
   }
 
@@ -109,7 +114,7 @@ class BankCorrection {
 
 void correctBankRecord(App& app, BankFile& file) {
   if (!askAnyCorrections(app)) return;
-  const int number = askRecordNumber(app, file.count, false);
+  const int number = askRecordNumber(app, file.count(), false);
   if (number == 0) return;
   BankCorrection(app, file, number).run();
 }

@@ -9,12 +9,11 @@
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/menus.h"
-#include "kit/print_destination.h"
 #include "kit/prompts.h"
+#include "kit/record_listing.h"
 #include "kit/record_text.h"
 #include "kit/text_memo.h"
 #include "runtime/number_text.h"
-#include "runtime/record_block.h"
 
 namespace tallyup {
 
@@ -30,8 +29,9 @@ const MenuTable kDisplayMenu{
     {21, 22, 23, 24, 25, 26, 27}};
 constexpr int kReturnItem = 7;
 
-const std::string kHeading =
-    "REC #  DATE     CK #   BUD   AMOUNT   ST      PAYEE/PAYER           PURPOSE";
+const ListingTexts kListing{
+    "REC #  DATE     CK #   BUD   AMOUNT   ST      PAYEE/PAYER           PURPOSE",
+    "No entries found for your selection"};
 const UsingPicture kAmountPicture("###,###.##");
 
 // The selection's criterion, read once for the whole listing.
@@ -102,31 +102,19 @@ std::string askText(App& app, const std::string& prompt, std::string mask, int h
 }  // namespace
 
 void listBankRecords(App& app, BankFile& file, const BankSelection& selection) {
-  const int destination = askPrintDestination(app);
-  app.screen.clear();
-  ListingPager pager(app, destination, ListingPager::titleLine(kHeading));
-  const BankFilter selected(selection);
   BankLines lines;
-  std::int64_t total = 0;
-  forEachRecord<BankRecord>(file.file, file.count, [&](int n, const BankRecord& r) {
-    if (!selected(r)) return;
-    pager.beforeDetail();
-    lines.print(pager.out(), n, r);
-    total += r.amount;
-    pager.afterDetail();
-  });
-  if (!pager.started()) {
-    showMessage(app, "No entries found for your selection");
-    return;
-  }
-  OutputChannel& out = pager.out();
-  out.tab(20);
-  out.print("TOTAL:");
-  out.tab(28);
-  out.print(kAmountPicture.formatCents(total));
-  out.newLine();
-  pager.finish();
-  correctBankRecord(app, file);
+  const bool listed = listRecords(
+      app, file, kListing, BankFilter(selection),
+      [&lines](OutputChannel& out, int n, const BankRecord& r) { lines.print(out, n, r); },
+      [](const BankRecord& r) { return r.amount; },
+      [](OutputChannel& out, std::int64_t total) {
+        out.tab(20);
+        out.print("TOTAL:");
+        out.tab(28);
+        out.print(kAmountPicture.formatCents(total));
+        out.newLine();
+      });
+  if (listed) correctBankRecord(app, file);
 }
 
 void runBankDisplaySelection(App& app, BankFile& file, int item) {
@@ -175,7 +163,7 @@ void runBankDisplayMenu(App& app, BankFile& file) {
   for (;;) {
     const int item = runNumberedMenu(app, kDisplayMenu);
     if (item == kReturnItem || item == kMenuEsc) {
-      file.file.close();
+      file.close();
       if (item == kMenuEsc) goToMainMenu();
       return;
     }

@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "bank/tax_split.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/date_field.h"
 #include "kit/field_editor.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/open_data_file.h"
 #include "kit/pick_list.h"
 #include "kit/prompts.h"
 #include "kit/settings.h"
@@ -83,14 +85,13 @@ class BankEntry {
     setValue(kTypeField, "W");
     setValue(kStatusField, "O");
     balance_ = 0;
-    if (file_->count > 0) {
-      const BankRecord last = file_->read(file_->count);
+    if (const int lastNumber = balanceRecord(*file_); lastNumber > 0) {
+      const BankRecord last = file_->read(lastNumber);
       showLastEntry(last);
       balance_ = last.balance;
       if (last.type == "W")
         setValue(kCheckField, plainNumber(static_cast<float>(last.checkNumber + 1)));
-      const DateParts date = unpackDate(last.date);
-      setValue(kDateField, dateText(date.month, date.day, date.year));
+      setValue(kDateField, dateText(last.date));
     } else {
       // A new file has no last date to offer; today's is the likeliest.
       setValue(kDateField, app_.todayText);
@@ -101,11 +102,10 @@ class BankEntry {
 
   void showLastEntry(const BankRecord& last) {
     const bool withdrawal = last.type != "D";
-    const DateParts date = unpackDate(last.date);
     app_.screen.locate(16, 15);
     app_.screen.print("The last entry was a " +
                       std::string(withdrawal ? "Withdrawal " : "Deposit ") + "made on " +
-                      dateText(date.month, date.day, date.year));
+                      dateText(last.date));
     app_.screen.locate(18, 20);
     if (last.type == "W")
       app_.screen.print("Check No." + printedNumber(static_cast<float>(last.checkNumber)));
@@ -155,7 +155,8 @@ class BankEntry {
 
   // True when the balance of the last record was overwritten.
   bool correctBalance() {
-    if (file_->count == 0) {
+    const int lastNumber = balanceRecord(*file_);
+    if (lastNumber == 0) {
       refuse("No entries yet, so there is no balance to correct");
       return false;
     }
@@ -171,10 +172,10 @@ class BankEntry {
       }
       showMessage(app_, "Amount is too large");
     }
-    BankRecord last = file_->read(file_->count);
+    BankRecord last = file_->read(lastNumber);
     last.balance = balance;
-    if (!file_->write(file_->count, last))
-      showMessage(app_, "Could not write " + file_->file.path());
+    if (!file_->write(lastNumber, last))
+      showMessage(app_, fileProblemMessage(file_->path(), file_->problem()));
     file_.reset();
     return true;
   }
@@ -215,31 +216,19 @@ class BankEntry {
       drawKeyLabels();
       return false;
     }
-    if (!file_->append(record)) {
-      refuse("Could not write " + file_->file.path());
+    // The bank record and its tax records are saved together or not at all.
+    DataTransaction saving;
+    bool saved = saving.append(*file_, record);
+    for (const TaxRecord& taxRecord : splitIntoTaxRecords(record, settings_))
+      saved = saved && saving.append(*tax, taxRecord);
+    if (!(saved && saving.commit())) {
+      const RecordFile& failed = *saving.failedFile();
+      refuse(fileProblemMessage(failed.path(), failed.problem(),
+                                " Nothing of the transaction was saved."));
       return false;
     }
     balance_ = balance;
-    if (!writeTaxRecords(*tax, record)) showMessage(app_, "Could not write " + tax->file.path());
     file_.reset();
-    return true;
-  }
-
-  // One record for the tax code, or the command code's set of records.
-  bool writeTaxRecords(TaxFile& tax, const BankRecord& record) {
-    if (record.taxCode <= 0) return true;
-    if (record.taxCode != settings_.commandCode)
-      return tax.append(
-          TaxRecord{record.taxCode, record.date, record.amount, record.payee, record.purpose});
-    if (!tax.append(TaxRecord{record.taxCode, record.date, settings_.commandAmount, record.payee,
-                              record.purpose}))
-      return false;
-    for (const SubCode& sub : settings_.sub) {
-      if (sub.code <= 0) continue;
-      if (!tax.append(TaxRecord{sub.code, record.date, sub.amount, nulAsEmpty(sub.payee),
-                                nulAsEmpty(sub.purpose)}))
-        return false;
-    }
     return true;
   }
 

@@ -7,12 +7,11 @@
 
 #include "kit/date_field.h"
 #include "kit/field_editor.h"
-#include "kit/file_exists.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "runtime/rounding.h"
-#include "taxrecords/tax_file.h"
 
 namespace tallyup {
 
@@ -101,28 +100,13 @@ std::string bankFileName(const App& app, const BankVisit& visit) {
   return app.shared.dataPath + "BANK" + visit.account + visit.year + ".DAT";
 }
 
-bool BankFile::write(int n, const BankRecord& record) {
-  if (!file.write(n, record.encode())) return false;
-  count = std::max(count, n);
-  return true;
+std::optional<BankFile> openBankFile(App& app, const BankVisit& visit, bool allowCreation) {
+  return openDataFile<BankRecord>(app, bankFileName(app, visit),
+                                  allowCreation ? WhenMissing::CreateOnYes : WhenMissing::Report);
 }
 
-std::optional<BankFile> openBankFile(App& app, const BankVisit& visit, bool allowCreation) {
-  const std::string name = bankFileName(app, visit);
-  if (!fileExists(name)) {
-    if (!allowCreation) {
-      showMessage(app, name + " not found.");
-      return std::nullopt;
-    }
-    if (askToCreate(app, name) != "Y") goToMainMenu();
-  }
-  BankFile bank{RecordFile(name, kBankRecordLength)};
-  if (!bank.file.isOpen()) {
-    showMessage(app, name + " cannot be opened.");
-    return std::nullopt;
-  }
-  bank.count = bank.file.count();
-  return bank;
+int balanceRecord(const BankFile& file) {
+  return file.wholeRecords();
 }
 
 std::string bankTextsProblem(const BankFormTexts& values) {

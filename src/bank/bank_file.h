@@ -9,7 +9,7 @@
 
 #include "bank/bank_record.h"
 #include "kit/app.h"
-#include "runtime/record_file.h"
+#include "runtime/data_file.h"
 
 namespace tallyup {
 
@@ -30,22 +30,14 @@ std::string askBankAccount(App& app, int accountCount);
 
 std::string bankFileName(const App& app, const BankVisit& visit);
 
-// An open bank file and its record count; closed when it goes out of scope.
-struct BankFile {
-  RecordFile file;
-  int count = 0;
-
-  BankRecord read(int n) const { return BankRecord::decode(file.read(n)); }
-  // On the disk before it returns; a record past the end is counted. False
-  // when the write failed.
-  bool write(int n, const BankRecord& record);
-  bool append(const BankRecord& record) { return write(count + 1, record); }
-};
+// An open bank file; closed when it goes out of scope.
+using BankFile = DataFile<BankRecord>;
 
 // A missing file without creation: the message name + " not found." and
 // nothing, for the caller to go back to the bank and tax menu. With
 // creation: the question, and any answer but "Y" goes to the main menu.
-// Nothing (after a message) when the file cannot be opened.
+// Nothing (after a message) when the file cannot be opened; a damaged file
+// is said before it opens.
 std::optional<BankFile> openBankFile(App& app, const BankVisit& visit, bool allowCreation);
 
 // The nine texts of the bank entry form, field by field:
@@ -72,5 +64,9 @@ bool fitsInt32(std::int64_t cents);
 // Fields 1 to 9 of record n from the texts, its stored balance kept; false
 // when bankTextsProblem has a message (nothing is written) or the write failed.
 bool writeBankRecord(BankFile& file, const BankFormTexts& values, int recordNumber);
+
+// The record that carries the account's balance: the last whole one (a
+// damaged file's last record is only a part), or 0 when there is none.
+int balanceRecord(const BankFile& file);
 
 }  // namespace tallyup

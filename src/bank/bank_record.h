@@ -11,6 +11,8 @@ namespace tallyup {
 inline constexpr int kBankRecordLength = 64;
 
 struct BankRecord {
+  static constexpr int kLength = kBankRecordLength;
+
   std::string type;        // "W" withdrawal, "D" deposit
   std::string budgetCode;  // 3 characters
   std::int16_t checkNumber = 0;

@@ -9,9 +9,9 @@
 #include "kit/conversions.h"
 #include "kit/field_editor.h"
 #include "kit/frame.h"
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "runtime/number_text.h"
-#include "runtime/record_block.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
@@ -80,46 +80,42 @@ void enterDeposits(App& app, std::vector<std::int32_t>& deposits) {
   }
 }
 
-// The bank file in memory, kept in step with every status written.
+// The records being matched, with the statuses the matching has changed.
 class OpenItems {
  public:
-  explicit OpenItems(BankFile& file)
-      : file_(file), records_(readRecordBlock<BankRecord>(file.file, 1, file.count)) {
+  explicit OpenItems(const std::vector<BankRecord>& records) : records_(records) {
+    open_.reserve(records.size());
+    for (const BankRecord& r : records) open_.push_back(r.status == "O");
     // Only the first record with a number is ever looked at.
-    for (int n = file.count; n >= 1; --n) firstWithCheck_[slot(record(n).checkNumber)] = n;
+    for (int n = count(); n >= 1; --n) firstWithCheck_[slot(record(n).checkNumber)] = n;
   }
 
-  // The record clear(n) would mark for a cleared check, or 0.
+  int count() const { return static_cast<int>(records_.size()); }
+  const BankRecord& record(int n) const { return records_[static_cast<std::size_t>(n - 1)]; }
+
+  // The record a cleared check clears, or 0.
   int findCheck(std::int16_t number) const {
     const int n = firstWithCheck_[slot(number)];
-    return n != 0 && record(n).status == "O" ? n : 0;
+    return n != 0 && isOpen(n) ? n : 0;
   }
 
   // The first open deposit of exactly the amount, never record 1; or 0.
   int findDeposit(std::int32_t cents) const {
-    for (int n = 2; n <= file_.count; ++n) {
+    for (int n = 2; n <= count(); ++n) {
       const BankRecord& r = record(n);
-      if (r.type == "D" && r.amount == cents && r.status == "O") return n;
+      if (r.type == "D" && r.amount == cents && isOpen(n)) return n;
     }
     return 0;
   }
 
-  // Marks record n cleared on the disk; false when it could not be written.
-  bool clear(int n) {
-    BankRecord& r = records_[static_cast<std::size_t>(n - 1)];
-    r.status = "C";
-    if (file_.write(n, r)) return true;
-    r.status = "O";
-    return false;
-  }
-
-  const BankRecord& record(int n) const { return records_[static_cast<std::size_t>(n - 1)]; }
+  void clear(int n) { open_[static_cast<std::size_t>(n - 1)] = false; }
 
  private:
   static std::size_t slot(std::int16_t number) { return static_cast<std::size_t>(number + 32768); }
+  bool isOpen(int n) const { return open_[static_cast<std::size_t>(n - 1)]; }
 
-  BankFile& file_;
-  std::vector<BankRecord> records_;
+  const std::vector<BankRecord>& records_;
+  std::vector<bool> open_;
   std::vector<int> firstWithCheck_ = std::vector<int>(65536, 0);
 };
 
@@ -166,23 +162,15 @@ ClearedItems enterClearedItems(App& app) {
   return items;
 }
 
-Reconciliation matchClearedItems(App& app, BankFile& file, std::int64_t startingBalance,
-                                 const ClearedItems& items) {
-  const SharedState& s = app.shared;
-  clearPromptLine(app);
-  setColour(app, s.textColour + 16, s.backColour);
-  app.screen.locate(24, 33);
-  app.screen.print("W O R K I N G");
-  setColour(app, s.textColour + 8, s.backColour);
-
-  OpenItems open(file);
-  Reconciliation result{startingBalance, {}, {}};
-  bool writeFailed = false;
+Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
+                                 std::int64_t startingBalance, const ClearedItems& items) {
+  OpenItems open(records);
+  Reconciliation result{startingBalance, {}, {}, {}};
   auto clearFound = [&](int n) {
     if (n == 0) return false;
-    if (open.clear(n)) return true;
-    writeFailed = true;
-    return false;
+    open.clear(n);
+    result.cleared.push_back(n);
+    return true;
   };
   for (const std::int16_t number : items.checks) {
     if (number == 0) break;
@@ -200,15 +188,37 @@ Reconciliation matchClearedItems(App& app, BankFile& file, std::int64_t starting
     else
       result.depositsNotFound.push_back(cents);
   }
-  if (writeFailed) showMessage(app, "Could not write " + file.file.path());
+  return result;
+}
+
+Reconciliation reconcileBankFile(App& app, BankFile& file, std::int64_t startingBalance,
+                                 const ClearedItems& items) {
+  const SharedState& s = app.shared;
+  clearPromptLine(app);
+  setColour(app, s.textColour + 16, s.backColour);
+  app.screen.locate(24, 33);
+  app.screen.print("W O R K I N G");
+  setColour(app, s.textColour + 8, s.backColour);
+
+  std::vector<BankRecord> records = file.readAll();
+  Reconciliation result = matchClearedItems(records, startingBalance, items);
+  DataTransaction marking;
+  bool marked = true;
+  for (const int n : result.cleared) {
+    BankRecord& r = records[static_cast<std::size_t>(n - 1)];
+    r.status = "C";
+    marked = marked && marking.write(file, n, r);
+  }
+  if (!(marked && marking.commit()))
+    showMessage(app, fileProblemMessage(file.path(), file.problem(), " No record was cleared."));
   return result;
 }
 
 void runReconciliation(App& app, BankFile& file) {
   const std::int32_t start = askCents(app, "What is the starting Balance? ", kStartingBalanceHelp);
   const ClearedItems items = enterClearedItems(app);
-  showReconciliation(app, matchClearedItems(app, file, start, items));
-  file.file.close();
+  showReconciliation(app, reconcileBankFile(app, file, start, items));
+  file.close();
   waitAnyKey(app);
 }
 

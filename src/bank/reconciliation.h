@@ -22,6 +22,7 @@ struct Reconciliation {
   std::int64_t balance = 0;  // cents
   std::vector<std::int16_t> checksNotFound;
   std::vector<std::int32_t> depositsNotFound;  // cents
+  std::vector<int> cleared;  // the numbers of the records found, to be marked cleared
 };
 
 // The starting balance, the lists, the matching and its result on the
@@ -31,9 +32,18 @@ void runReconciliation(App& app, BankFile& file);
 // The input screen of the two lists.
 ClearedItems enterClearedItems(App& app);
 
-// Marks every listed item found open as cleared, writing each record at
-// once, and adds the amounts to the starting balance.
-Reconciliation matchClearedItems(App& app, BankFile& file, std::int64_t startingBalance,
+// The records (record n at index n - 1) matched with the lists: each check
+// number clears the first record with that number when it is open; each
+// deposit amount the first open deposit of exactly that amount from record 2
+// on. The amounts found go out of (checks) or into (deposits) the starting
+// balance; the items not found are listed in the order typed.
+Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
+                                 std::int64_t startingBalance, const ClearedItems& items);
+
+// "W O R K I N G" on the prompt line, the matching over the open file and
+// the records found marked cleared, all of them or, when the file cannot be
+// written, none (with a message).
+Reconciliation reconcileBankFile(App& app, BankFile& file, std::int64_t startingBalance,
                                  const ClearedItems& items);
 
 }  // namespace tallyup

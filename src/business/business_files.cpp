@@ -1,28 +1,16 @@
 #include "business/business_files.h"
 
 #include "business/business_lists.h"
-#include "kit/prompts.h"
+#include "kit/open_data_file.h"
 
 namespace tallyup {
 
-namespace {
-template <typename Record>
-std::optional<BusinessFile<Record>> openFile(App& app, const std::string& name, int length) {
-  RecordFile file(name, length);
-  if (!file.isOpen()) {
-    showMessage(app, name + " cannot be opened.");
-    return std::nullopt;
-  }
-  return BusinessFile<Record>(std::move(file));
-}
-}  // namespace
-
 std::optional<JournalFile> openJournalFile(App& app, const Business& business) {
-  return openFile<JournalRecord>(app, journalFileName(app, business), kJournalRecordLength);
+  return openDataFile<JournalRecord>(app, journalFileName(app, business), WhenMissing::Create);
 }
 
 std::optional<ProjectFile> openProjectFile(App& app, const Business& business) {
-  return openFile<ProjectRecord>(app, projectFileName(app, business), kProjectRecordLength);
+  return openDataFile<ProjectRecord>(app, projectFileName(app, business), WhenMissing::Create);
 }
 
 bool writeJournalRecord(JournalFile& file, const JournalFormTexts& values, int recordNumber) {

@@ -11,6 +11,7 @@
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/menus.h"
+#include "kit/open_data_file.h"
 #include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "kit/text_memo.h"
@@ -120,7 +121,7 @@ class JournalCorrection {
         continue;
       }
       if (!writeJournalRecord(file_, form.value, number_))
-        showMessage(app_, "Could not write the journal");
+        showMessage(app_, fileProblemMessage(file_.path(), file_.problem()));
       return;
     }
   }

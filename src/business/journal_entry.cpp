@@ -7,6 +7,7 @@
 #include "kit/conversions.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "kit/video.h"
 
@@ -30,7 +31,7 @@ bool saveJournalRecord(App& app, const Business& business, Form& form, FormPosit
   std::optional<JournalFile> journal = openJournalFile(app, business);
   if (!journal) return false;
   if (!writeJournalRecord(*journal, form.value, journal->count() + 1)) {
-    showMessage(app, "Could not write " + journalFileName(app, business));
+    showMessage(app, fileProblemMessage(journal->path(), journal->problem()));
     return false;
   }
   return true;

@@ -21,6 +21,8 @@ struct JournalRecord {
   std::string payee;         // 20 characters
   std::string remarks;       // 40 characters
 
+  static constexpr int kLength = kJournalRecordLength;
+
   // Texts come back as stored, padding and never-written zero bytes included.
   static JournalRecord decode(const RecordBytes& record);
   // Texts cut or blank-padded to their widths; the eight unused bytes are zeros.

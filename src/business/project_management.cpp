@@ -10,6 +10,7 @@
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/menus.h"
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
 #include "kit/settings.h"
@@ -68,10 +69,10 @@ int firstCode(bool income) {
   return income ? 11 : kFirstExpenseNameCode;
 }
 
-// Writes the names of the form's codes into their slots of the settings file.
-bool writeAccountNames(App& app, bool income, const std::vector<std::string>& names) {
-  RecordFile settings = openSettingsFile(app);
-  if (!settings.isOpen()) return false;
+// Writes the names of the form's codes into their slots of the settings
+// file, each record rewritten whole.
+FileProblem writeAccountNames(App& app, bool income, const std::vector<std::string>& names) {
+  const RecordFile settings = openSettingsFile(app);
   std::vector<std::pair<int, RecordBytes>> records;  // settings records 2 to 4 as changed
   for (std::size_t k = 0; k < names.size(); ++k) {
     const auto slot = accountNameSlot(firstCode(income) + static_cast<int>(k));
@@ -82,8 +83,10 @@ bool writeAccountNames(App& app, bool income, const std::vector<std::string>& na
                    withoutTrailingBlanks(names[k]));
   }
   for (const auto& [number, bytes] : records)
-    if (!settings.write(number, bytes)) return false;
-  return true;
+    if (const FileProblem problem = writeSettingsRecord(app, number, bytes);
+        problem != FileProblem::None)
+      return problem;
+  return FileProblem::None;
 }
 }  // namespace
 
@@ -111,7 +114,7 @@ ManageExit newProject(App& app, Business& business) {
   std::optional<ProjectFile> file = openProjectFile(app, business);
   if (!file) return ManageExit::ManageMenu;
   if (!writeProjectRecord(*file, form.value, file->count() + 1))
-    showMessage(app, "Could not write " + projectFileName(app, business));
+    showMessage(app, fileProblemMessage(file->path(), file->problem()));
   business.projectNamesLoaded = false;
   return ManageExit::ManageMenu;
 }
@@ -146,7 +149,7 @@ ManageExit modifyProject(App& app, Business& business) {
     for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
     if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
     if (!writeProjectRecord(*file, form.value, number + 1))
-      showMessage(app, "Could not write " + projectFileName(app, business));
+      showMessage(app, fileProblemMessage(file->path(), file->problem()));
     business.projectNamesLoaded = false;
     return ManageExit::ManageMenu;
   }
@@ -171,8 +174,9 @@ ManageExit modifyAccountNames(App& app) {
       showFormValue(app, form, k);
     }
     if (!acceptForm(app, form, anyTexts)) return ManageExit::BusinessMenu;
-    if (!writeAccountNames(app, income, form.value))
-      showMessage(app, "Could not write " + app.shared.dataPath + kSettingsFileName);
+    if (const FileProblem problem = writeAccountNames(app, income, form.value);
+        problem != FileProblem::None)
+      showMessage(app, fileProblemMessage(app.shared.dataPath + kSettingsFileName, problem));
     app.accountNamesLoaded = false;
   }
 }

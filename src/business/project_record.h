@@ -21,6 +21,8 @@ struct ProjectRecord {
   PackedDate finished{};
   std::string status;  // "P" pending, "I" in progress, "C" completed
 
+  static constexpr int kLength = kProjectRecordLength;
+
   // Texts come back as stored, padding and never-written zero bytes included.
   static ProjectRecord decode(const RecordBytes& record);
   // Texts cut or blank-padded to their widths; the 15 unused bytes are zeros.

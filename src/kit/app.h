@@ -9,6 +9,7 @@
 #include "kit/help_text.h"
 #include "kit/shared_state.h"
 #include "runtime/console.h"
+#include "runtime/file_calls.h"
 #include "runtime/mouse_driver.h"
 #include "runtime/output_channel.h"
 #include "runtime/text_screen.h"
@@ -33,6 +34,8 @@ struct App {
   MouseDriver mouse;
   SharedState shared;
   CursorShapes cursorShapes;
+  // The system calls the data files are written through (a test's own in tests).
+  FileCalls fileCalls;
 
   std::string todayText;     // MM/DD/YY
   std::string lastClock;     // the hours and minutes last shown on the title row

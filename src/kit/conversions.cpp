@@ -141,6 +141,11 @@ DateParts unpackDate(const PackedDate& date) {
   return {month, day, year};
 }
 
+std::string dateText(const PackedDate& date) {
+  const DateParts parts = unpackDate(date);
+  return dateText(parts.month, parts.day, parts.year);
+}
+
 std::optional<std::int32_t> textToCents(const std::string& text) {
   return roundToInt32(val(text) * 100.0);
 }

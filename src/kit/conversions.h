@@ -53,6 +53,10 @@ struct DateParts {
 };
 DateParts unpackDate(const PackedDate& date);
 
+// dateText of the unpacked date: what every listing and form shows of a
+// record's date.
+std::string dateText(const PackedDate& date);
+
 // The typed number of an amount times 100, rounded to whole cents (halves to
 // even); nothing when it does not fit 32 bits.
 std::optional<std::int32_t> textToCents(const std::string& text);

@@ -164,17 +164,31 @@ Settings settingsFromForm(FormReader& form) {
   return s;
 }
 
+// "TALLYUP.INI could not be written." and why.
+std::string writeProblem(FileProblem problem) {
+  const std::string text = std::string(kSettingsFileName) + " could not be written.";
+  switch (problem) {
+    case FileProblem::ReadOnly:
+      return text + " It is read-only.";
+    case FileProblem::DiskFull:
+      return text + " The disk is full.";
+    case FileProblem::NotAFile:
+      return text + " It is not a file.";
+    default:
+      return text;
+  }
+}
+
 }  // namespace
 
 void runInitializationForm(App& app) {
-  RecordFile file = openSettingsFile(app);
   const SharedState& shared = app.shared;
   setColour(app, shared.textColour, shared.backColour);
   app.screen.clear();
   drawScreenFrame(app, "INITIALIZATION DATA", kEscLabelMain);
   Form form = readFormTable(app, initializationFormTable());
 
-  form.value = formValues(Settings::decode(file.read(1)));
+  form.value = formValues(readSettings(app));
   setColour(app, shared.textColour + 8, shared.backColour);
   for (int field = 1; field <= form.count(); ++field)
     if (!form.value[static_cast<std::size_t>(field - 1)].empty()) showFormValue(app, form, field);
@@ -197,8 +211,9 @@ void runInitializationForm(App& app) {
       where = FormPosition{problem->field, 1};
       continue;
     }
-    if (!file.write(1, settings.encode())) {
-      showMessage(app, std::string(kSettingsFileName) + " could not be written.");
+    if (const FileProblem problem = writeSettingsRecord(app, 1, settings.encode());
+        problem != FileProblem::None) {
+      showMessage(app, writeProblem(problem));
       continue;
     }
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/conversions.h"
+#include "runtime/atomic_rewrite.h"
 #include "runtime/field_codec.h"
 
 namespace tallyup {
@@ -89,7 +90,22 @@ std::optional<SettingsProblem> settingsProblem(const Settings& s) {
 }
 
 RecordFile openSettingsFile(App& app) {
-  return RecordFile(app.shared.dataPath + kSettingsFileName, kSettingsRecordLength);
+  return RecordFile(app.shared.dataPath + kSettingsFileName, kSettingsRecordLength,
+                    FileAccess::Read, app.fileCalls);
+}
+
+FileProblem writeSettingsRecord(App& app, int n, const RecordBytes& record) {
+  if (n < 1) return FileProblem::Failed;
+  const RecordFile file = openSettingsFile(app);
+  if (!file.isOpen() && file.problem() != FileProblem::Missing) return file.problem();
+  const int records = std::max(file.count(), n);
+  RecordBytes bytes = file.readRecords(1, records);
+  const auto at = static_cast<std::size_t>(n - 1) * kSettingsRecordLength;
+  std::copy_n(record.begin(), std::min<std::size_t>(record.size(), kSettingsRecordLength),
+              bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  return rewriteFile(app.shared.dataPath + kSettingsFileName,
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                     app.fileCalls);
 }
 
 Settings readSettings(App& app) {

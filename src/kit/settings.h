@@ -50,9 +50,15 @@ struct SettingsProblem {
 };
 std::optional<SettingsProblem> settingsProblem(const Settings& settings);
 
-// dataPath + "TALLYUP.INI", opened (created empty when missing) with
-// 256-byte records.
+// dataPath + "TALLYUP.INI", opened for reading with 256-byte records. A
+// missing file is not created: it reads as zero bytes.
 RecordFile openSettingsFile(App& app);
+
+// Record n of the settings file replaced by the bytes, the other records
+// kept: the whole file is written beside it and renamed into place, so that
+// a failed write (on the first run too) leaves the file as it was.
+// FileProblem::None when done.
+FileProblem writeSettingsRecord(App& app, int n, const RecordBytes& record);
 
 // Record 1 of the settings file (all zero bytes when it was never written).
 Settings readSettings(App& app);

@@ -68,6 +68,17 @@ std::string dataFileMessage(const std::string& dataPath, const std::string& text
   return "..." + message.substr(message.size() - static_cast<std::size_t>(kMessageWidth - 3));
 }
 
+// False, after a message, when the settings file is there but cannot be read
+// (a directory of that name, a file without read permission).
+bool settingsReadable(App& app) {
+  const RecordFile file = openSettingsFile(app);
+  if (file.isOpen()) return true;
+  const std::string why =
+      file.problem() == FileProblem::NotAFile ? " is not a file." : " cannot be read.";
+  showMessage(app, dataFileMessage(app.shared.dataPath, kSettingsFileName + why));
+  return false;
+}
+
 }  // namespace
 
 std::string askDataPath(App& app) {
@@ -95,9 +106,12 @@ std::string askDataPath(App& app) {
 }
 
 void startUpDialogue(App& app) {
-  app.shared.dataPath = askDataPath(app);
-  if (app.shared.dataPath == kNone) endProgram();
-  if (fileExists(app.shared.dataPath + kSettingsFileName)) return;
+  for (;;) {
+    app.shared.dataPath = askDataPath(app);
+    if (app.shared.dataPath == kNone) endProgram();
+    if (!fileExists(app.shared.dataPath + kSettingsFileName)) break;
+    if (settingsReadable(app)) return;
+  }
 
   showMessage(app, dataFileMessage(app.shared.dataPath, "Initialization file not found."));
   showPrompt(app, "Do you want to start a new file? ");

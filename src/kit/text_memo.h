@@ -39,8 +39,7 @@ class TextMemo {
 
 // dateText of a packed date, by its day number; the zero date is "00/00/0".
 inline std::string dateTextOfDay(int day) {
-  const DateParts date = unpackDate(packedFromDayNumber(day));
-  return dateText(date.month, date.day, date.year);
+  return dateText(packedFromDayNumber(day));
 }
 
 }  // namespace tallyup

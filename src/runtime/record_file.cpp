@@ -12,16 +12,72 @@
 
 namespace tallyup {
 
-RecordFile::RecordFile(const std::string& path, int recordLength) : length_(recordLength) {
-  std::string existing = findExistingPath(path);
-  path_ = existing.empty() ? path : existing;
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+FileProblem fileProblemOf(int error) {
+  switch (error) {
+    case ENOENT:
+      return FileProblem::Missing;
+    case EISDIR:
+    case ENOTEMPTY:  // a rename over a directory
+      return FileProblem::NotAFile;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FileProblem::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+      return FileProblem::DiskFull;
+    case EFBIG:
+      return FileProblem::TooLarge;
+    default:
+      return FileProblem::Failed;
+  }
 }
 
-RecordFile::~RecordFile() { close(); }
+int recordCount(std::int64_t size, int recordLength) {
+  if (recordLength <= 0 || size <= 0) return 0;
+  const std::int64_t whole = size / recordLength;
+  const std::int64_t twiceRest = 2 * (size % recordLength);
+  const bool up = twiceRest > recordLength || (twiceRest == recordLength && whole % 2 == 1);
+  return static_cast<int>(whole + (up ? 1 : 0));
+}
+
+RecordFile::RecordFile(const std::string& path, int recordLength, const FileCalls& calls)
+    : RecordFile(path, recordLength, FileAccess::Create, calls) {}
+
+RecordFile::RecordFile(const std::string& path, int recordLength, FileAccess access,
+                       const FileCalls& calls)
+    : length_(recordLength), access_(access), calls_(&calls) {
+  std::string existing = findExistingPath(path);
+  path_ = existing.empty() ? path : existing;
+  forWriting_ = access == FileAccess::Create;
+  const int flags = forWriting_ ? O_RDWR | O_CREAT : O_RDONLY;
+  fd_ = calls_->open(path_.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    fail(errno);
+    return;
+  }
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close();
+    problem_ = FileProblem::NotAFile;
+    return;
+  }
+  size_ = info.st_size;
+}
+
+RecordFile::~RecordFile() {
+  close();
+}
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : path_(std::move(other.path_)), length_(other.length_), fd_(std::exchange(other.fd_, -1)) {}
+    : path_(std::move(other.path_)),
+      length_(other.length_),
+      fd_(std::exchange(other.fd_, -1)),
+      access_(other.access_),
+      forWriting_(other.forWriting_),
+      size_(other.size_),
+      problem_(other.problem_),
+      calls_(other.calls_) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
@@ -29,6 +85,11 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     path_ = std::move(other.path_);
     length_ = other.length_;
     fd_ = std::exchange(other.fd_, -1);
+    access_ = other.access_;
+    forWriting_ = other.forWriting_;
+    size_ = other.size_;
+    problem_ = other.problem_;
+    calls_ = other.calls_;
   }
   return *this;
 }
@@ -38,14 +99,25 @@ void RecordFile::close() {
   fd_ = -1;
 }
 
-int RecordFile::count() const {
-  struct stat info {};
-  if (fd_ < 0 || length_ <= 0 || ::fstat(fd_, &info) != 0) return 0;
-  // Rounded to the nearest whole record, as the record count always was.
-  return static_cast<int>((info.st_size + length_ / 2) / length_);
+void RecordFile::fail(int error) {
+  problem_ = fileProblemOf(error);
 }
 
-RecordBytes RecordFile::read(int n) const { return readRecords(n, 1); }
+int RecordFile::count() const {
+  return recordCount(size_, length_);
+}
+
+int RecordFile::wholeRecords() const {
+  return length_ > 0 ? static_cast<int>(size_ / length_) : 0;
+}
+
+bool RecordFile::damaged() const {
+  return length_ > 0 && size_ % length_ != 0;
+}
+
+RecordBytes RecordFile::read(int n) const {
+  return readRecords(n, 1);
+}
 
 RecordBytes RecordFile::readRecords(int first, int count) const {
   const auto records = static_cast<std::size_t>(std::max(count, 0));
@@ -54,7 +126,8 @@ RecordBytes RecordFile::readRecords(int first, int count) const {
   const off_t offset = static_cast<off_t>(first - 1) * length_;
   std::size_t done = 0;
   while (done < data.size()) {
-    ssize_t got = ::pread(fd_, data.data() + done, data.size() - done, offset + static_cast<off_t>(done));
+    ssize_t got =
+        ::pread(fd_, data.data() + done, data.size() - done, offset + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
@@ -62,19 +135,84 @@ RecordBytes RecordFile::readRecords(int first, int count) const {
   return data;
 }
 
-bool RecordFile::write(int n, const RecordBytes& data) {
-  if (fd_ < 0 || n < 1) return false;
+// A file opened for reading gets its descriptor for writing only when it is
+// written: listings and every other reading work in a read-only folder.
+bool RecordFile::writable() {
+  if (fd_ < 0 || access_ == FileAccess::Read) {
+    problem_ = fd_ < 0 ? problem_ : FileProblem::ReadOnly;
+    return false;
+  }
+  if (forWriting_) return true;
+  const int fd = calls_->open(path_.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) {
+    fail(errno);
+    return false;
+  }
+  ::close(fd_);
+  fd_ = fd;
+  forWriting_ = true;
+  return true;
+}
+
+bool RecordFile::putBytes(const std::uint8_t* data, std::size_t size, off_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t put =
+        calls_->pwrite(fd_, data + done, size - done, offset + static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      fail(put < 0 ? errno : ENOSPC);
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+bool RecordFile::writeUnsynced(int n, const RecordBytes& data, Undo& undo) {
+  if (n < 1 || !writable()) return false;
   RecordBytes record(static_cast<std::size_t>(length_), 0);
   std::copy_n(data.begin(), std::min(data.size(), record.size()), record.begin());
   const off_t offset = static_cast<off_t>(n - 1) * length_;
-  std::size_t done = 0;
-  while (done < record.size()) {
-    ssize_t put = ::pwrite(fd_, record.data() + done, record.size() - done, offset + static_cast<off_t>(done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += static_cast<std::size_t>(put);
+  undo.offset = offset;
+  undo.oldSize = size_;
+  const std::int64_t covered = std::clamp<std::int64_t>(size_ - offset, 0, length_);
+  undo.old = readRecords(n, 1);
+  undo.old.resize(static_cast<std::size_t>(covered));
+  if (!putBytes(record.data(), record.size(), offset)) {
+    restore(undo);
+    return false;
   }
-  return ::fdatasync(fd_) == 0;
+  size_ = std::max<std::int64_t>(size_, offset + length_);
+  return true;
+}
+
+bool RecordFile::sync() {
+  if (fd_ < 0) return false;
+  if (calls_->fdatasync(fd_) == 0) return true;
+  fail(errno);
+  return false;
+}
+
+bool RecordFile::restore(const Undo& undo) {
+  if (fd_ < 0) return false;
+  // The problem that made the write fail stays the one to report.
+  const FileProblem problem = problem_;
+  bool ok = putBytes(undo.old.data(), undo.old.size(), undo.offset);
+  // The record may have grown the file, in part or whole.
+  if (undo.offset + length_ > undo.oldSize) ok = calls_->ftruncate(fd_, undo.oldSize) == 0 && ok;
+  size_ = undo.oldSize;
+  ok = calls_->fdatasync(fd_) == 0 && ok;
+  problem_ = problem;
+  return ok;
+}
+
+bool RecordFile::write(int n, const RecordBytes& data) {
+  Undo undo;
+  if (!writeUnsynced(n, data, undo)) return false;
+  if (sync()) return true;
+  restore(undo);
+  return false;
 }
 
 }  // namespace tallyup

@@ -1,22 +1,47 @@
 #pragma once
 // Random-access files of fixed-length records, numbered from 1, without a
-// header: the count is the file size divided by the record length (rounded),
-// record n lies at (n - 1) x length, and bytes past the end read as zeros.
-// A file is opened and closed inside one operation; the object closes it.
+// header: the count is the file size divided by the record length (rounded,
+// halves to the even neighbour), record n lies at (n - 1) x length, and bytes
+// past the end read as zeros. A file is opened and closed inside one
+// operation; the object closes it.
+//
+// A write either completes and is on the disk, or leaves the file as it was:
+// when it stops part-way (disk full, the file size limit) or the sync fails,
+// the bytes it covered are put back and the file is cut to its old length.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "runtime/file_calls.h"
 
 namespace tallyup {
 
 using RecordBytes = std::vector<std::uint8_t>;
 
+enum class FileAccess {
+  Read,    // only read; never created, never written
+  Update,  // read, and opened for writing at the first write; never created
+  Create,  // read and written; created empty when missing
+};
+
+// Why the last open or write of a file failed.
+enum class FileProblem { None, Missing, NotAFile, ReadOnly, DiskFull, TooLarge, Failed };
+FileProblem fileProblemOf(int error);
+
+// file size / record length, rounded to the nearest whole record, a half
+// record to the even neighbour.
+int recordCount(std::int64_t size, int recordLength);
+
 class RecordFile {
  public:
-  // Opens the file for reading and writing, creating it empty when it is
-  // missing. An existing file whose name differs only in letter case is used.
-  // Check isOpen(): a file that cannot be opened is reported, not thrown.
-  RecordFile(const std::string& path, int recordLength);
+  // Read and write, created empty when missing. An existing file whose name
+  // differs only in letter case is used. Check isOpen(): a file that cannot be
+  // opened is reported (problem()), not thrown.
+  RecordFile(const std::string& path, int recordLength, const FileCalls& calls = systemFileCalls());
+  RecordFile(const std::string& path, int recordLength, FileAccess access,
+             const FileCalls& calls = systemFileCalls());
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -26,9 +51,15 @@ class RecordFile {
   bool isOpen() const { return fd_ >= 0; }
   const std::string& path() const { return path_; }
   int recordLength() const { return length_; }
+  std::int64_t size() const { return size_; }
+  FileProblem problem() const { return problem_; }
 
-  // The number of records: file size / record length, rounded to the nearest.
+  // The number of records (recordCount of the size).
   int count() const;
+  // The records that are there whole; fewer than count() in a damaged file.
+  int wholeRecords() const;
+  // True when the size is not a whole number of records.
+  bool damaged() const;
 
   // Record n (1-based); bytes past the end of the file read as zeros.
   RecordBytes read(int n) const;
@@ -36,15 +67,39 @@ class RecordFile {
   // through a whole file; bytes past the end read as zeros.
   RecordBytes readRecords(int first, int count) const;
   // Writes record n (shorter data is padded with zero bytes) and puts it on
-  // the disk before returning. False when the write failed.
+  // the disk before returning. False, with the file as it was, when the write
+  // or the sync failed.
   bool write(int n, const RecordBytes& data);
+
+  // What one write changed, to put it back.
+  struct Undo {
+    off_t offset = 0;
+    RecordBytes old;  // the bytes the record covered, as far as the file went
+    std::int64_t oldSize = 0;
+  };
+  // write() without the sync, for a transaction that syncs once at its end.
+  // A failed write has already been put back.
+  bool writeUnsynced(int n, const RecordBytes& data, Undo& undo);
+  bool sync();
+  // Puts back what the write of the undo changed (the latest change first);
+  // problem() keeps saying why the write failed.
+  bool restore(const Undo& undo);
 
   void close();
 
  private:
+  bool writable();
+  bool putBytes(const std::uint8_t* data, std::size_t size, off_t offset);
+  void fail(int error);
+
   std::string path_;
   int length_ = 0;
   int fd_ = -1;
+  FileAccess access_ = FileAccess::Create;
+  bool forWriting_ = false;
+  std::int64_t size_ = 0;
+  FileProblem problem_ = FileProblem::None;
+  const FileCalls* calls_ = &systemFileCalls();
 };
 
 }  // namespace tallyup

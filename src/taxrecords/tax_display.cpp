@@ -11,14 +11,14 @@
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/menus.h"
+#include "kit/open_data_file.h"
 #include "kit/pick_list.h"
-#include "kit/print_destination.h"
 #include "kit/prompts.h"
+#include "kit/record_listing.h"
 #include "kit/record_text.h"
 #include "kit/text_memo.h"
 #include "kit/video.h"
 #include "runtime/number_text.h"
-#include "runtime/record_block.h"
 #include "taxrecords/tax_entry.h"
 
 namespace tallyup {
@@ -34,8 +34,9 @@ const MenuTable kDisplayMenu{"DISPLAY/PRINT TAX DATA",
                              {31, 32, 33, 34, 35}};
 constexpr int kReturnItem = 5;
 
-const std::string kHeading =
-    "REC #    DATE   CODE     AMOUNT          PAYEE/PAYER           PURPOSE";
+const ListingTexts kListing{
+    "REC #    DATE   CODE     AMOUNT          PAYEE/PAYER           PURPOSE",
+    "No entries found that for your selection"};
 const UsingPicture kAmountPicture("###,###.##");
 
 class TaxFilter {
@@ -95,8 +96,7 @@ std::string askUpperCasedText(App& app, const std::string& prompt, int help) {
 }
 
 std::vector<std::string> formTexts(const TaxRecord& r) {
-  const DateParts date = unpackDate(r.date);
-  return {plainNumber(r.code), dateText(date.month, date.day, date.year), centsText(r.amount),
+  return {plainNumber(r.code), dateText(r.date), centsText(r.amount),
           withoutTrailingBlanks(r.payee), withoutTrailingBlanks(r.purpose)};
 }
 }  // namespace
@@ -124,37 +124,25 @@ std::string askTaxCodeSelection(App& app) {
 void listTaxRecords(App& app, const std::string& year, char mode, const std::string& selection) {
   std::optional<TaxFile> file = openTaxFile(app, year);
   if (!file) return;
-  const int destination = askPrintDestination(app);
-  app.screen.clear();
-  ListingPager pager(app, destination, ListingPager::titleLine(kHeading));
-  const TaxFilter selected(mode, selection);
   TaxLines lines;
-  std::int64_t total = 0;
-  forEachRecord<TaxRecord>(file->file, file->count, [&](int n, const TaxRecord& r) {
-    if (!selected(r)) return;
-    pager.beforeDetail();
-    lines.print(pager.out(), n, r);
-    total += r.amount;
-    pager.afterDetail();
-  });
-  if (!pager.started()) {
-    showMessage(app, "No entries found that for your selection");
-    return;
-  }
-  OutputChannel& out = pager.out();
-  out.newLine();
-  out.tab(15);
-  out.print("TOTAL:");
-  out.tab(23);
-  out.print(kAmountPicture.formatCents(total));
-  out.newLine();
-  pager.finish();
-  correctTaxRecord(app, *file);
+  const bool listed = listRecords(
+      app, *file, kListing, TaxFilter(mode, selection),
+      [&lines](OutputChannel& out, int n, const TaxRecord& r) { lines.print(out, n, r); },
+      [](const TaxRecord& r) { return r.amount; },
+      [](OutputChannel& out, std::int64_t total) {
+        out.newLine();
+        out.tab(15);
+        out.print("TOTAL:");
+        out.tab(23);
+        out.print(kAmountPicture.formatCents(total));
+        out.newLine();
+      });
+  if (listed) correctTaxRecord(app, *file);
 }
 
 void correctTaxRecord(App& app, TaxFile& file) {
   if (!askAnyCorrections(app)) return;
-  const int number = askRecordNumber(app, file.count, true);
+  const int number = askRecordNumber(app, file.count(), true);
   if (number == 0) return;
   Form form = showTaxRecordForm(app, "TAX RECORD CORRECTION");
   setColour(app, app.shared.textColour + 8, app.shared.backColour);
@@ -171,7 +159,7 @@ void correctTaxRecord(App& app, TaxFile& file) {
       continue;
     }
     if (!writeTaxRecord(file, form.value, number))
-      showMessage(app, "Could not write " + file.file.path());
+      showMessage(app, fileProblemMessage(file.path(), file.problem()));
     return;
   }
 }

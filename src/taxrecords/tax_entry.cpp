@@ -7,6 +7,7 @@
 #include "kit/date_field.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/open_data_file.h"
 #include "kit/pick_list.h"
 #include "kit/prompts.h"
 #include "kit/settings.h"
@@ -49,8 +50,8 @@ bool saveTaxRecord(App& app, const std::string& year, const Form& form, FormPosi
   }
   std::optional<TaxFile> tax = openTaxFile(app, year);
   if (!tax) return false;
-  if (!writeTaxRecord(*tax, form.value, tax->count + 1)) {
-    showMessage(app, "Could not write " + tax->file.path());
+  if (!writeTaxRecord(*tax, form.value, tax->count() + 1)) {
+    showMessage(app, fileProblemMessage(tax->path(), tax->problem()));
     return false;
   }
   return true;

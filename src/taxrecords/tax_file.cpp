@@ -1,22 +1,13 @@
 #include "taxrecords/tax_file.h"
 
-#include <algorithm>
-
 #include "kit/conversions.h"
 #include "kit/date_field.h"
-#include "kit/file_exists.h"
-#include "kit/frame.h"
-#include "kit/jump.h"
-#include "kit/prompts.h"
+#include "kit/open_data_file.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
 
 namespace {
-const std::string kCreateQuestion = " not found.  Do you want to create? ";
-// The centred question and its two answer boxes (" Y  or  N ") stay inside row 24.
-constexpr std::size_t kCreatePromptRoom = 56;
-
 std::string text(const std::vector<std::string>& values, std::size_t k) {
   return k < values.size() ? values[k] : std::string();
 }
@@ -26,30 +17,8 @@ std::string taxFileName(const App& app, const std::string& year) {
   return app.shared.dataPath + "TAXES" + year + ".DAT";
 }
 
-bool TaxFile::write(int n, const TaxRecord& record) {
-  if (!file.write(n, record.encode())) return false;
-  count = std::max(count, n);
-  return true;
-}
-
-Key askToCreate(App& app, const std::string& name) {
-  const std::size_t room = kCreatePromptRoom - kCreateQuestion.size();
-  const std::string shown =
-      name.size() <= room ? name : "..." + name.substr(name.size() - (room - 3));
-  showPrompt(app, shown + kCreateQuestion);
-  return askChoice(app, "YN", kCreateFileHelp);
-}
-
 std::optional<TaxFile> openTaxFile(App& app, const std::string& year) {
-  const std::string name = taxFileName(app, year);
-  if (!fileExists(name) && askToCreate(app, name) == "N") goToMainMenu();
-  TaxFile tax{RecordFile(name, kTaxRecordLength)};
-  if (!tax.file.isOpen()) {
-    showMessage(app, name + " cannot be opened.");
-    return std::nullopt;
-  }
-  tax.count = tax.file.count();
-  return tax;
+  return openDataFile<TaxRecord>(app, taxFileName(app, year), WhenMissing::CreateUnlessNo);
 }
 
 std::optional<TaxTextsProblem> taxTextsProblem(const std::vector<std::string>& values) {

@@ -6,35 +6,19 @@
 #include <vector>
 
 #include "kit/app.h"
-#include "runtime/keys.h"
-#include "runtime/record_file.h"
+#include "runtime/data_file.h"
 #include "taxrecords/tax_record.h"
 
 namespace tallyup {
 
-inline constexpr int kCreateFileHelp = 8;
-
 std::string taxFileName(const App& app, const std::string& year);
 
-// An open tax file and its record count; closed when it goes out of scope.
-struct TaxFile {
-  RecordFile file;
-  int count = 0;
-
-  TaxRecord read(int n) const { return TaxRecord::decode(file.read(n)); }
-  // On the disk before it returns; a record past the end is counted. False
-  // when the write failed.
-  bool write(int n, const TaxRecord& record);
-  bool append(const TaxRecord& record) { return write(count + 1, record); }
-};
-
-// Shows name + " not found.  Do you want to create? " on the prompt line
-// (a long directory shortened at its start, so the answer boxes still fit)
-// and returns the askChoice answer over "YN".
-Key askToCreate(App& app, const std::string& name);
+// An open tax file; closed when it goes out of scope.
+using TaxFile = DataFile<TaxRecord>;
 
 // A missing file is offered for creation; "N" goes to the main menu with
-// nothing written. Nothing (after a message) when the file cannot be opened.
+// nothing written. Nothing (after a message) when the file cannot be opened;
+// a damaged file is said before it opens.
 std::optional<TaxFile> openTaxFile(App& app, const std::string& year);
 
 // The first of the tax record form's five texts (code, date, amount, payee,

@@ -11,6 +11,8 @@ namespace tallyup {
 inline constexpr int kTaxRecordLength = 48;
 
 struct TaxRecord {
+  static constexpr int kLength = kTaxRecordLength;
+
   std::int16_t code = 0;  // normally 1..44
   PackedDate date{};
   std::int32_t amount = 0;  // cents, with its sign

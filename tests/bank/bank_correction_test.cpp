@@ -71,7 +71,7 @@ TEST_P(AmountCorrection, MovesTheLastBalanceByTheChange) {
   EXPECT_EQ(stored(c.record).amount, c.amount);
   EXPECT_EQ(stored(4).balance, c.lastBalance);
   EXPECT_EQ(stored(2).balance, 97500);  // balances in between are left alone
-  EXPECT_EQ(file.count, 4);
+  EXPECT_EQ(file.count(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(

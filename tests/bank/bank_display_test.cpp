@@ -178,7 +178,7 @@ TEST_F(BankDisplayTest, TheMenuListsUntilItem7AndClosesTheFile) {
   m.console.key("1").key("N").key("N").key("7");
   runBankDisplayMenu(m.app, file);
   EXPECT_TRUE(m.console.scriptDone());
-  EXPECT_FALSE(file.file.isOpen());
+  EXPECT_FALSE(file.isOpen());
 }
 
 TEST_F(BankDisplayTest, EscInTheMenuGoesToTheMainMenuWithTheFileClosed) {
@@ -190,7 +190,7 @@ TEST_F(BankDisplayTest, EscInTheMenuGoesToTheMainMenuWithTheFileClosed) {
   } catch (const Jump& jump) {
     EXPECT_EQ(jump.place, Jump::Place::MainMenu);
   }
-  EXPECT_FALSE(file.file.isOpen());
+  EXPECT_FALSE(file.isOpen());
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(BankTest, AMissingFileIsCreatedOnlyOnY) {
     EXPECT_EQ(exists("BANK191.DAT"), c.created) << scanCode(c.answer);
     if (c.created) {
       ASSERT_TRUE(file);
-      EXPECT_EQ(file->count, 0);
+      EXPECT_EQ(file->count(), 0);
       EXPECT_EQ(jump, std::nullopt);
     } else {
       EXPECT_EQ(jump, Jump::Place::MainMenu);
@@ -161,7 +161,7 @@ TEST_F(BankTest, AnExistingFileOpensWithoutQuestionAndCountsItsRecords) {
   for (bool creation : {false, true}) {
     const std::optional<BankFile> file = openBankFile(m.app, kVisit, creation);
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->count, 3);
+    EXPECT_EQ(file->count(), 3);
   }
   EXPECT_EQ(m.console.polls(), 0);
 }
@@ -193,7 +193,7 @@ TEST_F(BankTest, WriteBankRecordAtCountPlusOneAppends) {
   std::optional<BankFile> file = openBankFile(m.app, kVisit, false);
   ASSERT_TRUE(file);
   ASSERT_TRUE(writeBankRecord(*file, withdrawalTexts(), 2));
-  EXPECT_EQ(file->count, 2);
+  EXPECT_EQ(file->count(), 2);
   const auto list = bankRecords("BANK191.DAT");
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1].amount, -2500);

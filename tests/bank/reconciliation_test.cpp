@@ -39,7 +39,7 @@ TEST_F(ReconciliationTest, TheStatementExampleBalancesAndListsTheCheckAlreadyCle
   m.console.key(" ");
   runReconciliation(m.app, file);
   EXPECT_TRUE(m.console.scriptDone());
-  EXPECT_FALSE(file.file.isOpen());
+  EXPECT_FALSE(file.isOpen());
   EXPECT_EQ(statusOf(2), "C");
   EXPECT_EQ(statusOf(3), "C");
   EXPECT_EQ(statusOf(4), "O");
@@ -137,11 +137,11 @@ TEST_F(ReconciliationTest, EqualDepositsClearDifferentRecordsInListOrder) {
       writeBankFile(path(), {bankRecord("D", 0, 10000, "O"), bankRecord("D", 0, 10000, "O"),
                              bankRecord("W", 5, -10000, "O"), bankRecord("D", 0, 10000, "O"),
                              bankRecord("D", 0, 10000, "O")});
-  const Reconciliation once = matchClearedItems(m.app, file, 0, {{0}, {10000, 0}});
+  const Reconciliation once = reconcileBankFile(m.app, file, 0, {{0}, {10000, 0}});
   EXPECT_EQ(once.balance, 10000);
   EXPECT_EQ(statusOf(2), "C");
   EXPECT_EQ(statusOf(4), "O");
-  const Reconciliation twice = matchClearedItems(m.app, file, 0, {{0}, {10000, 10000, 10000, 0}});
+  const Reconciliation twice = reconcileBankFile(m.app, file, 0, {{0}, {10000, 10000, 10000, 0}});
   EXPECT_EQ(twice.balance, 20000);
   EXPECT_EQ(twice.depositsNotFound, std::vector<std::int32_t>{10000});
   EXPECT_EQ(statusOf(1), "O");  // the opening deposit is never matched
@@ -168,7 +168,7 @@ TEST_F(ReconciliationTest, OnlyTheFirstRecordWithACheckNumberIsLookedAt) {
   BankFile file =
       writeBankFile(path(), {bankRecord("D", 0, 50000, "C"), bankRecord("D", 300, 2000, "C"),
                              bankRecord("W", 300, -1000, "O"), bankRecord("D", 301, 700, "O")});
-  const Reconciliation result = matchClearedItems(m.app, file, 100, {{300, 301, 0}, {0}});
+  const Reconciliation result = reconcileBankFile(m.app, file, 100, {{300, 301, 0}, {0}});
   EXPECT_EQ(result.checksNotFound, std::vector<std::int16_t>{300});
   EXPECT_EQ(result.balance, 100 - 700);  // a deposit found by its number counts as a check
   EXPECT_EQ(statusOf(3), "O");
@@ -178,7 +178,7 @@ TEST_F(ReconciliationTest, OnlyTheFirstRecordWithACheckNumberIsLookedAt) {
 TEST_F(ReconciliationTest, AListStartingWithZeroProcessesNoCheck) {
   BankFile file =
       writeBankFile(path(), {bankRecord("D", 0, 50000, "O"), bankRecord("W", 1, -10, "O")});
-  const Reconciliation result = matchClearedItems(m.app, file, 0, {numbers(0, 5), {0}});
+  const Reconciliation result = reconcileBankFile(m.app, file, 0, {numbers(0, 5), {0}});
   EXPECT_TRUE(result.checksNotFound.empty());
   EXPECT_EQ(statusOf(2), "O");
 }

@@ -215,7 +215,7 @@ TEST_F(InitializationForm, AnAmountBeyond32BitsIsRefusedAndNothingWritten) {
   expectOnRow22("The amount 999999999 is out of range.");
   m.console.key(keys::Enter).key(keys::F4);
   run();
-  EXPECT_EQ(std::filesystem::file_size(settingsPath()), 0u);
+  EXPECT_FALSE(std::filesystem::exists(settingsPath()));
 }
 
 TEST_F(InitializationForm, AfterARefusalEditingGoesOnInTheRefusedField) {

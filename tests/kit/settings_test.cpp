@@ -136,12 +136,13 @@ TEST(SettingsProblem, ValuesThatWouldMisleadTheScreensOrReports) {
   }
 }
 
-TEST_F(SettingsFile, OpeningCreatesAnEmptyFileInTheDataDirectory) {
+// A first run that ends early must not leave an empty file that later
+// starts take for the settings.
+TEST_F(SettingsFile, OpeningAMissingFileReadsZerosAndCreatesNothing) {
   const RecordFile file = openSettingsFile(m.app);
-  EXPECT_TRUE(file.isOpen());
   EXPECT_EQ(file.count(), 0);
-  EXPECT_TRUE(std::filesystem::exists(settingsPath()));
-  EXPECT_EQ(std::filesystem::file_size(settingsPath()), 0u);
+  EXPECT_EQ(file.read(1), RecordBytes(256, 0));
+  EXPECT_FALSE(std::filesystem::exists(settingsPath()));
 }
 
 TEST_F(SettingsFile, AnEmptyFileLoadsAsNoAccountsColourSchemeAndZeroPrinterSettings) {

@@ -34,7 +34,7 @@ TEST_F(TaxFileTest, AnyOtherAnswerCreatesTheFile) {
     m.console.key(answer);
     const std::optional<TaxFile> file = openTaxFile(m.app, "91");
     ASSERT_TRUE(file) << scanCode(answer);
-    EXPECT_EQ(file->count, 0);
+    EXPECT_EQ(file->count(), 0);
     EXPECT_TRUE(exists("TAXES91.DAT"));
   }
 }
@@ -45,10 +45,18 @@ TEST_F(TaxFileTest, AnExistingFileOpensWithoutQuestionAndCountsRoundedRecords) {
     ASSERT_TRUE(file.write(2, RecordBytes(kTaxRecordLength, 0)));
   }
   std::filesystem::resize_file(path("TAXES91.DAT"), 48 * 2 + 30);  // 2.6 records
+  m.console
+      .check([](const VideoBuffer& v) {
+        EXPECT_NE(v.rowText(22).find("TAXES91.DAT is damaged: only 2 whole records."),
+                  std::string::npos)
+            << v.rowText(22);
+        EXPECT_EQ(v.rowText(24).find("create"), std::string::npos);
+      })
+      .key(" ");
   const std::optional<TaxFile> file = openTaxFile(m.app, "91");
   ASSERT_TRUE(file);
-  EXPECT_EQ(file->count, 3);
-  EXPECT_EQ(m.console.polls(), 0);
+  EXPECT_EQ(file->count(), 3);
+  EXPECT_TRUE(m.console.scriptDone());
 }
 
 TEST_F(TaxFileTest, WriteTaxRecordConvertsTheFiveTexts) {
@@ -57,7 +65,7 @@ TEST_F(TaxFileTest, WriteTaxRecordConvertsTheFiveTexts) {
   ASSERT_TRUE(file);
   ASSERT_TRUE(writeTaxRecord(*file, {"29", "3/7/91", "1234.5", "Dr. Smith", "Checkup"}, 1));
   ASSERT_TRUE(writeTaxRecord(*file, {"", "", "", "", ""}, 2));
-  EXPECT_EQ(file->count, 2);
+  EXPECT_EQ(file->count(), 2);
 
   RecordBytes expected = {0x1D, 0x00, 0x80, 0xAA, 0x3A, 0xE2, 0x01, 0x00};
   for (char ch : std::string("Dr. Smith           Checkup             ")) expected.push_back(ch);
@@ -91,7 +99,7 @@ TEST_F(TaxFileTest, AnAmountThatDoesNotFitWritesNothing) {
   std::optional<TaxFile> file = openTaxFile(m.app, "91");
   ASSERT_TRUE(file);
   EXPECT_FALSE(writeTaxRecord(*file, {"1", "", "999999999", "", ""}, 1));
-  EXPECT_EQ(file->count, 0);
+  EXPECT_EQ(file->count(), 0);
   EXPECT_TRUE(fileBytes("TAXES91.DAT").empty());
 }
 

@@ -1,0 +1,93 @@
+#include "kit/open_data_file.h"
+
+#include "kit/file_exists.h"
+#include "kit/frame.h"
+#include "kit/jump.h"
+#include "kit/prompts.h"
+
+namespace tallyup {
+
+namespace {
+const std::string kCreateQuestion = " not found.  Do you want to create? ";
+// The centred question and its two answer boxes (" Y  or  N ") stay inside row 24.
+constexpr std::size_t kCreatePromptRoom = 56;
+constexpr std::size_t kMessageRoom = 77;
+
+// A long name cut at its start to leave room for the rest of the line.
+std::string shortened(const std::string& name, std::size_t room) {
+  if (name.size() <= room) return name;
+  if (room <= 3) return name.substr(name.size() - room);
+  return "..." + name.substr(name.size() - (room - 3));
+}
+
+std::string message(const std::string& name, const std::string& text) {
+  return shortened(name, kMessageRoom - text.size()) + text;
+}
+
+std::string damageMessage(const RecordFile& file) {
+  const int whole = file.wholeRecords();
+  return message(file.path(), " is damaged: only " + std::to_string(whole) + " whole record" +
+                                  (whole == 1 ? "" : "s") + ".");
+}
+
+std::string problemText(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::Missing:
+      return " not found.";
+    case FileProblem::NotAFile:
+      return " is not a file.";
+    case FileProblem::ReadOnly:
+      return " is read-only.";
+    case FileProblem::DiskFull:
+      return ": the disk is full.";
+    case FileProblem::TooLarge:
+      return " is as large as a file may grow.";
+    default:
+      return " could not be written.";
+  }
+}
+
+std::string openProblemMessage(const std::string& name, FileProblem problem, FileAccess access) {
+  if (problem == FileProblem::Missing) return message(name, " not found.");
+  if (problem == FileProblem::NotAFile) return message(name, " is not a file.");
+  return message(name, access == FileAccess::Create ? " cannot be created." : " cannot be opened.");
+}
+}  // namespace
+
+Key askToCreate(App& app, const std::string& name) {
+  showPrompt(app, shortened(name, kCreatePromptRoom - kCreateQuestion.size()) + kCreateQuestion);
+  return askChoice(app, "YN", kCreateFileHelp);
+}
+
+std::string fileProblemMessage(const std::string& name, FileProblem problem) {
+  return fileProblemMessage(name, problem, "");
+}
+
+std::string fileProblemMessage(const std::string& name, FileProblem problem,
+                               const std::string& after) {
+  return message(name, problemText(problem) + after);
+}
+
+std::optional<RecordFile> openRecordFile(App& app, const std::string& name, int recordLength,
+                                         WhenMissing missing, FileAccess access) {
+  if (missing == WhenMissing::Create) {
+    access = FileAccess::Create;
+  } else if (!fileExists(name)) {
+    if (missing == WhenMissing::Report) {
+      showMessage(app, name + " not found.");
+      return std::nullopt;
+    }
+    const Key answer = askToCreate(app, name);
+    if (missing == WhenMissing::CreateOnYes ? answer != "Y" : answer == "N") goToMainMenu();
+    access = FileAccess::Create;
+  }
+  RecordFile file(name, recordLength, access, app.fileCalls);
+  if (!file.isOpen()) {
+    showMessage(app, openProblemMessage(name, file.problem(), access));
+    return std::nullopt;
+  }
+  if (file.damaged()) showMessage(app, damageMessage(file));
+  return file;
+}
+
+}  // namespace tallyup

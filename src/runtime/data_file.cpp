@@ -1,0 +1,40 @@
+#include "runtime/data_file.h"
+
+#include <algorithm>
+
+namespace tallyup {
+
+bool DataTransaction::write(RecordFile& file, int n, const RecordBytes& data) {
+  if (failed_ != nullptr) return false;
+  RecordFile::Undo undo;
+  if (!file.writeUnsynced(n, data, undo)) {
+    failed_ = &file;
+    rollBack();
+    return false;
+  }
+  steps_.push_back(Step{&file, std::move(undo)});
+  return true;
+}
+
+bool DataTransaction::commit() {
+  if (failed_ != nullptr) return false;
+  std::vector<RecordFile*> synced;
+  for (const Step& step : steps_) {
+    if (std::find(synced.begin(), synced.end(), step.file) != synced.end()) continue;
+    if (!step.file->sync()) {
+      failed_ = step.file;
+      rollBack();
+      return false;
+    }
+    synced.push_back(step.file);
+  }
+  steps_.clear();
+  return true;
+}
+
+void DataTransaction::rollBack() {
+  for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) step->file->restore(step->undo);
+  steps_.clear();
+}
+
+}  // namespace tallyup

@@ -1,0 +1,107 @@
+#pragma once
+// The typed record file every data file goes through: a record type with its
+// length, decode and encode over a RecordFile.
+//
+//   struct JournalRecord {
+//     static constexpr int kLength = 90;
+//     static JournalRecord decode(const RecordBytes&);
+//     RecordBytes encode() const;
+//   };
+//   auto journal = DataFile<JournalRecord>::open(path, FileAccess::Update);
+//   journal.read(n); journal.write(n, r); journal.append(r);
+//   journal.forEach([](int n, const JournalRecord& r) { ... });
+//
+// Screens open their files through openDataFile (kit), which asks the
+// creation question and says when a file is missing, damaged or read-only.
+// Writes that belong together go through one DataTransaction:
+//
+//   DataTransaction t;
+//   if (!t.append(bank, record) || !t.append(tax, taxRecord) || !t.commit())
+//     ... t.failedFile() says which file could not be written; none was changed
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/record_block.h"
+#include "runtime/record_file.h"
+
+namespace tallyup {
+
+template <typename Record>
+class DataFile {
+ public:
+  static constexpr int kLength = Record::kLength;
+
+  explicit DataFile(RecordFile file) : file_(std::move(file)) {}
+  static DataFile open(const std::string& path, FileAccess access,
+                       const FileCalls& calls = systemFileCalls()) {
+    return DataFile(RecordFile(path, kLength, access, calls));
+  }
+
+  bool isOpen() const { return file_.isOpen(); }
+  const std::string& path() const { return file_.path(); }
+  FileProblem problem() const { return file_.problem(); }
+  int count() const { return file_.count(); }
+  int wholeRecords() const { return file_.wholeRecords(); }
+  bool damaged() const { return file_.damaged(); }
+
+  Record read(int n) const { return Record::decode(file_.read(n)); }
+  // On the disk before it returns, or the file as it was and false.
+  bool write(int n, const Record& record) { return file_.write(n, record.encode()); }
+  bool append(const Record& record) { return write(count() + 1, record); }
+
+  // visit(n, record) for every record in file order, read in large blocks.
+  template <typename Visit>
+  void forEach(Visit visit) const {
+    forEachRecord<Record>(file_, count(), visit);
+  }
+  std::vector<Record> readAll() const { return readRecordBlock<Record>(file_, 1, count()); }
+
+  RecordFile& file() { return file_; }
+  const RecordFile& file() const { return file_; }
+  void close() { file_.close(); }
+
+ private:
+  RecordFile file_;
+};
+
+// Writes to one or more files that stand or fall together: the first write
+// that fails puts back every write before it, and so does a transaction that
+// ends without commit() (a jump out of the middle included). The files must
+// outlive it.
+class DataTransaction {
+ public:
+  DataTransaction() = default;
+  DataTransaction(const DataTransaction&) = delete;
+  DataTransaction& operator=(const DataTransaction&) = delete;
+  ~DataTransaction() { rollBack(); }
+
+  bool write(RecordFile& file, int n, const RecordBytes& data);
+  template <typename Record>
+  bool write(DataFile<Record>& file, int n, const Record& record) {
+    return write(file.file(), n, record.encode());
+  }
+  template <typename Record>
+  bool append(DataFile<Record>& file, const Record& record) {
+    return write(file, file.count() + 1, record);
+  }
+
+  // Puts every file written on the disk; false (with every write put back)
+  // when one could not be.
+  bool commit();
+  // Puts back every write not yet committed.
+  void rollBack();
+
+  // The file whose write or sync failed, or nothing.
+  const RecordFile* failedFile() const { return failed_; }
+
+ private:
+  struct Step {
+    RecordFile* file;
+    RecordFile::Undo undo;
+  };
+  std::vector<Step> steps_;
+  const RecordFile* failed_ = nullptr;
+};
+
+}  // namespace tallyup
