@@ -45,11 +45,6 @@ PackedDate askDate(App& app, const std::string& prompt, const std::string& value
   }
 }
 
-std::string dateTextOf(const PackedDate& packed) {
-  const DateParts date = unpackDate(packed);
-  return dateText(date.month, date.day, date.year);
-}
-
 // The project of the statement, or nothing for overhead and all projects.
 std::optional<int> askProject(App& app, Business& business) {
   showPrompt(app, "Include Overhead and all Projects? ");
@@ -112,8 +107,8 @@ void runIncomeStatement(App& app, Business& business) {
   ListingPager report = unpagedReport(app, destination);
   OutputChannel& out = report.out();
   const UsingPicture picture("###,###.##");
-  printLine(out, centreText("I N C O M E   S T A T E M E N T " + dateTextOf(*filter.first) +
-                                " to " + dateTextOf(filter.last),
+  printLine(out, centreText("I N C O M E   S T A T E M E N T " + dateText(*filter.first) + " to " +
+                                dateText(filter.last),
                             80));
   if (filter.project)
     printLine(out, centreText("For Project " + projectName(business, *filter.project), 80));
@@ -171,7 +166,7 @@ void runBalanceSheet(App& app, Business& business) {
     printAt(out, 50, picture.formatCents(cents));
     out.newLine();
   };
-  printLine(out, centreText("B A L A N C E   S H E E T   as of " + dateTextOf(filter.last), 80));
+  printLine(out, centreText("B A L A N C E   S H E E T   as of " + dateText(filter.last), 80));
   printLine(out);
   accounts(1, 3);
   total("Total Current Assets", f.currentAssets);

@@ -45,6 +45,10 @@ ListingPager::Heading ledgerHeading(const App& app, int account) {
   };
 }
 
+std::string printedCode(int code) {
+  return printedNumber(static_cast<float>(code));
+}
+
 // The accounts chosen by the answer: A for all, otherwise its number.
 std::vector<int> chosenAccounts(const std::string& answer) {
   if (answer == "A" || answer == "a") {
@@ -58,29 +62,29 @@ std::vector<int> chosenAccounts(const std::string& answer) {
 }  // namespace
 
 bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, int destination) {
-  const std::vector<const LedgerEntry*> postings = ledger.postings(account);
-  if (postings.empty()) return false;
+  if (!ledger.hasPostings(account)) return false;
   app.screen.clear();
   ListingPager pager(app, destination, ledgerHeading(app, account));
   OutputChannel& out = pager.out();
   TextMemo<int> dates(dateTextOfDay);
-  for (const LedgerEntry* e : postings) {
+  TextMemo<int> codes(printedCode);
+  ledger.forEachPosting(account, [&](const LedgerEntry& e) {
     pager.beforeDetail();
-    const bool debit = e->debitCode == account;
-    out.print(std::to_string(e->number));
+    const bool debit = e.debitCode == account;
+    out.print(std::to_string(e.number));
     out.tab(7);
-    out.print(dates(dayNumber(e->date)));
+    out.print(dates(dayNumber(e.date)));
     out.tab(debit ? 16 : 25);
-    out.print(kAmountPicture.formatCents(e->amount));
+    out.print(kAmountPicture.formatCents(e.amount));
     out.tab(35);
-    out.printNumber(debit ? e->creditCode : e->debitCode);
+    out.print(codes(debit ? e.creditCode : e.debitCode));
     out.tab(40);
-    out.print(std::string_view(e->payee.data(), e->payee.size()));
+    out.print(std::string_view(e.payee.data(), e.payee.size()));
     out.tab(61);
-    out.print(std::string_view(e->remarks.data(), e->remarks.size()));
+    out.print(std::string_view(e.remarks.data(), e.remarks.size()));
     out.newLine();
     pager.afterDetail();
-  }
+  });
   const LedgerTotals totals = ledger.totals(account);
   const bool anyTotal = totals.debit != 0 || totals.credit != 0;
   if (anyTotal) {
@@ -116,7 +120,7 @@ void runGeneralLedger(App& app, Business& business) {
   if (!file) return;
   app.screen.clear();
   // One pass over the journal for every account of the run.
-  GeneralLedger ledger(accounts);
+  GeneralLedger ledger(accounts, file->count());
   file->forEach([&ledger](int n, const JournalRecord& r) { ledger.add(n, r); });
   bool any = false;
   for (const int account : accounts)

@@ -16,8 +16,9 @@ constexpr std::size_t kCodes = 65536;
 constexpr std::uint8_t kNotChosen = 255;
 }  // namespace
 
-GeneralLedger::GeneralLedger(std::vector<int> accounts)
+GeneralLedger::GeneralLedger(std::vector<int> accounts, int expectedRecords)
     : accounts_(std::move(accounts)), slotOfCode_(kCodes, kNotChosen) {
+  entries_.reserve(static_cast<std::size_t>(std::max(expectedRecords, 0)));
   if (accounts_.size() >= kNotChosen) accounts_.resize(kNotChosen - 1);
   postings_.resize(accounts_.size());
   for (std::size_t k = accounts_.size(); k-- > 0;) {
@@ -55,23 +56,19 @@ void GeneralLedger::add(int number, const JournalRecord& record) {
   if (credit < accounts_.size()) postings_[credit].push_back(index);
 }
 
-std::vector<const LedgerEntry*> GeneralLedger::postings(int account) const {
-  std::vector<const LedgerEntry*> result;
+bool GeneralLedger::hasPostings(int account) const {
   const std::size_t k = slot(account);
-  if (k == accounts_.size()) return result;
-  result.reserve(postings_[k].size());
-  for (const std::uint32_t index : postings_[k]) result.push_back(&entries_[index]);
-  return result;
+  return k < accounts_.size() && !postings_[k].empty();
 }
 
 LedgerTotals GeneralLedger::totals(int account) const {
   LedgerTotals totals;
-  for (const LedgerEntry* entry : postings(account)) {
-    if (entry->debitCode == account)
-      totals.debit += entry->amount;
+  forEachPosting(account, [&](const LedgerEntry& entry) {
+    if (entry.debitCode == account)
+      totals.debit += entry.amount;
     else
-      totals.credit += entry->amount;
-  }
+      totals.credit += entry.amount;
+  });
   return totals;
 }
 

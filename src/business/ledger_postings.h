@@ -33,15 +33,22 @@ struct LedgerTotals {
 
 class GeneralLedger {
  public:
-  // The accounts in the order their sections are printed (at most 255).
-  explicit GeneralLedger(std::vector<int> accounts);
+  // The accounts in the order their sections are printed (at most 255);
+  // room is made for the records expected.
+  explicit GeneralLedger(std::vector<int> accounts, int expectedRecords = 0);
 
   // Record number n of the journal, in file order.
   void add(int number, const JournalRecord& record);
 
   const std::vector<int>& accounts() const { return accounts_; }
-  // The entries of one of the accounts, in file order.
-  std::vector<const LedgerEntry*> postings(int account) const;
+  // visit(entry) for the entries of one of the accounts, in file order.
+  template <typename Visit>
+  void forEachPosting(int account, Visit visit) const {
+    const std::size_t k = slot(account);
+    if (k == accounts_.size()) return;
+    for (const std::uint32_t index : postings_[k]) visit(entries_[index]);
+  }
+  bool hasPostings(int account) const;
   LedgerTotals totals(int account) const;
 
  private:

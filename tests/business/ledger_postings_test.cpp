@@ -25,9 +25,9 @@ TEST(LedgerSide, DebitFirstThenCredit) {
   EXPECT_EQ(ledgerSide(posting(5, 5, 1), 5), LedgerSide::Debit);
 }
 
-std::vector<int> numbers(const std::vector<const LedgerEntry*>& entries) {
+std::vector<int> numbers(const GeneralLedger& ledger, int account) {
   std::vector<int> result;
-  for (const LedgerEntry* e : entries) result.push_back(e->number);
+  ledger.forEachPosting(account, [&](const LedgerEntry& e) { result.push_back(e.number); });
   return result;
 }
 
@@ -37,11 +37,11 @@ TEST(GeneralLedger, GathersEachAccountsPostingsInFileOrder) {
                                               posting(2, 3, 500),    posting(11, 11, 700),
                                               posting(1, 40, 300),   posting(99, 1, 1)};
   for (std::size_t k = 0; k < journal.size(); ++k) ledger.add(static_cast<int>(k) + 1, journal[k]);
-  EXPECT_EQ(numbers(ledger.postings(1)), (std::vector<int>{1, 2, 5, 6}));
-  EXPECT_EQ(numbers(ledger.postings(11)), (std::vector<int>{1, 4}));  // once though on both sides
-  EXPECT_EQ(numbers(ledger.postings(16)), (std::vector<int>{2}));
-  EXPECT_EQ(numbers(ledger.postings(40)), (std::vector<int>{5}));
-  EXPECT_TRUE(ledger.postings(2).empty());  // not chosen
+  EXPECT_EQ(numbers(ledger, 1), (std::vector<int>{1, 2, 5, 6}));
+  EXPECT_EQ(numbers(ledger, 11), (std::vector<int>{1, 4}));  // once though on both sides
+  EXPECT_EQ(numbers(ledger, 16), (std::vector<int>{2}));
+  EXPECT_EQ(numbers(ledger, 40), (std::vector<int>{5}));
+  EXPECT_FALSE(ledger.hasPostings(2));  // not chosen
 
   const LedgerTotals cash = ledger.totals(1);
   EXPECT_EQ(cash.debit, 25300);
@@ -56,17 +56,20 @@ TEST(GeneralLedger, AnyCodeCanBeChosenAlone) {
     GeneralLedger ledger({account});
     ledger.add(1, posting(1, 11, 100));
     ledger.add(2, posting(account, 1, 100));
-    EXPECT_EQ(numbers(ledger.postings(account)), (std::vector<int>{2})) << account;
+    EXPECT_EQ(numbers(ledger, account), (std::vector<int>{2})) << account;
   }
   GeneralLedger outside({70000});
   outside.add(1, posting(4464, 1, 100));  // 70000 as 16 bits would be 4464
-  EXPECT_TRUE(outside.postings(70000).empty());
+  EXPECT_FALSE(outside.hasPostings(70000));
 }
 
 TEST(GeneralLedger, KeepsThePayeeAndTheFirst19CharactersOfTheRemarks) {
   GeneralLedger ledger({1});
   ledger.add(1, posting(1, 11, 100, "Remarks of forty characters, not more!!"));
-  const LedgerEntry& e = *ledger.postings(1).at(0);
+  std::vector<LedgerEntry> entries;
+  ledger.forEachPosting(1, [&](const LedgerEntry& e) { entries.push_back(e); });
+  ASSERT_EQ(entries.size(), 1u);
+  const LedgerEntry& e = entries[0];
   EXPECT_EQ(std::string(e.payee.begin(), e.payee.end()), "Payee of the posting");
   EXPECT_EQ(std::string(e.remarks.begin(), e.remarks.end()), "Remarks of forty ch");
 }
