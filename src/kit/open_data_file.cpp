@@ -75,7 +75,9 @@ std::string fileProblemMessage(const std::string& name, FileProblem problem,
 
 std::optional<RecordFile> openRecordFile(App& app, const std::string& name, int recordLength,
                                          WhenMissing missing, FileAccess access) {
-  if (!fileExists(name)) {
+  if (missing == WhenMissing::Create) {
+    access = FileAccess::Create;
+  } else if (!fileExists(name)) {
     if (missing == WhenMissing::Report) {
       showMessage(app, message(name, " not found."));
       return std::nullopt;

@@ -19,6 +19,7 @@ enum class WhenMissing {
   Report,          // name + " not found." and nothing opened
   CreateOnYes,     // the creation question; any answer but "Y" goes to the main menu
   CreateUnlessNo,  // the creation question; only "N" goes to the main menu
+  Create,          // created empty without a question (the caller has asked it)
 };
 
 // Shows name + " not found.  Do you want to create? " on the prompt line

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "business/business_menu.h"
 #include "kit/colour.h"
 #include "kit/initialization_form.h"
 #include "kit/jump.h"
@@ -20,10 +21,6 @@ namespace tallyup {
 namespace {
 const std::string kMainTitle = "T A L L Y U P  Version 1.0";
 
-// The home business part (the business file question, then its menu) plugs
-// in here, for main menu item 3 and the resume with mode "A"; until it is
-// built, the main menu is shown again.
-void runHomeBusinessPart(App&) {}
 
 // Display, mouse, colours, credits and the data location; ends the program
 // (endProgram) when the user gives no data location.
@@ -52,7 +49,7 @@ int runTallyup(App& app, const std::optional<std::string>& dataLocation) {
   buildStartValues(app, "TALLYUP1.HLP");
   const LocalParts parts = {
       {MainMenuItem::BankTax, runBankTaxMenu},
-      {MainMenuItem::HomeBusiness, runHomeBusinessPart},
+      {MainMenuItem::HomeBusiness, runBusinessMenu},
   };
   if (!app.shared.started) {
     try {

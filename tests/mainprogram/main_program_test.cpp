@@ -129,8 +129,7 @@ TEST_F(ResumedMainProgram, TheModeLetterSaysWhereItGoesOn) {
   };
   const Case cases[] = {
       {"K", 24, "What Year?  (<ENTER>  91", {keys::Enter, keys::Esc}},
-      // The home business part is not there yet: the main menu.
-      {"A", 4, "M A I N  M E N U", {}},
+      {"A", 24, "What is the name of your Business File? ", {keys::Esc}},
       {"B", 4, "M A I N  M E N U", {}},
       {"S", 4, "M A I N  M E N U", {}},
       {"T", 4, "M A I N  M E N U", {}},

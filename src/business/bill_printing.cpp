@@ -1,0 +1,143 @@
+#include "business/bill_printing.h"
+
+#include "business/business_files.h"
+#include "business/business_lists.h"
+#include "kit/colour.h"
+#include "kit/conversions.h"
+#include "kit/field_editor.h"
+#include "kit/forms.h"
+#include "kit/frame.h"
+#include "kit/jump.h"
+#include "kit/prompts.h"
+#include "kit/video.h"
+#include "runtime/number_text.h"
+#include "runtime/rounding.h"
+
+namespace tallyup {
+
+namespace {
+constexpr int kProjectHelp = 79;
+constexpr int kDateHelp = 81;
+constexpr int kItemsHelp = 82;
+constexpr int kNumberHelp = 83;
+constexpr int kCopyHelp = 8;
+
+int wholeNumber(const std::string& text) {
+  const auto n = roundToInt32(numberOf(text));
+  return n ? *n : 0;
+}
+
+std::string ask(App& app, const std::string& prompt, const std::string& value, std::string mask,
+                int help) {
+  showPrompt(app, prompt);
+  // The key that ends the edit is not looked at.
+  return editField(app, value, mask, 1, help).value;
+}
+
+// A client project 1 to the last one, or nothing for the answer N or ESC.
+std::optional<int> askProject(App& app, Business& business) {
+  const SharedState& s = app.shared;
+  for (;;) {
+    showPrompt(app, "Print Bill for which Project? ");
+    writeText(app, "F8 = Projs", 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
+    setColour(app, s.textColour + 8, s.backColour);
+    app.screen.locate(24, 63);
+    std::string mask = "###";
+    const FieldEdit edit = editField(app, "", mask, 1, kProjectHelp);
+    // N cannot be typed into the number field, and a business without clients
+    // has no valid answer: ESC leaves too.
+    if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n") return std::nullopt;
+    const int project = edit.key == keys::F8 ? pickProject(app, business) : wholeNumber(edit.value);
+    if (project >= 1 && project <= business.projectCount - 1) return project;
+    showMessage(app, "Project Number is invalid");
+  }
+}
+
+// The items of the accepted form; nothing, after a message, when an amount
+// does not fit.
+std::optional<std::vector<StatementItem>> formItems(App& app, const Form& form) {
+  std::vector<StatementItem> items;
+  for (std::size_t k = 0; k + 2 < form.value.size(); k += 3) {
+    const auto cents = textToCents(form.value[k + 1]);
+    if (!cents) {
+      showMessage(app, "Amount is too large");
+      return std::nullopt;
+    }
+    items.push_back({form.value[k], *cents, form.value[k + 2]});
+  }
+  return items;
+}
+}  // namespace
+
+std::vector<FormField> statementItemFormTable(int items) {
+  std::vector<FormField> table;
+  for (int k = 1; k <= items; ++k) {
+    table.push_back(
+        {"Date of Item #" + printedNumber(static_cast<float>(k)), 8, 2 * k + 3, 5, 61, "????????"});
+    table.push_back({"Amount", 9, 2 * k + 3, 36, 63, "#########"});
+    table.push_back({"Description of Item", 50, 2 * k + 4, 2, 62, std::string(50, '?')});
+  }
+  return table;
+}
+
+bool printStatement(App& app, const Business& business, const Statement& statement) {
+  ProjectRecord sender;
+  ProjectRecord client;
+  {
+    std::optional<ProjectFile> projects = openProjectFile(app, business);
+    if (!projects) return false;
+    sender = projects->read(1);
+    client = projects->read(statement.project + 1);
+  }
+  PrinterChannel& out = app.printerChannel;
+  for (const PageLine& line : statementPage(statement, sender, client)) {
+    for (const PagePiece& piece : line) {
+      out.tab(piece.column);
+      out.print(piece.text);
+    }
+    out.newLine();
+  }
+  if (out.flush()) return true;
+  showMessage(app, "The printer file " + out.path() + " could not be written.");
+  return false;
+}
+
+void runBillPrinting(App& app, Business& business) {
+  const SharedState& s = app.shared;
+  setColour(app, s.textColour, s.backColour);
+  app.screen.clear();
+  drawScreenFrame(app, "BILL PRINTING", kEscLabelMain);
+  if (!business.projectNamesLoaded) loadProjectNames(app, business);
+
+  Statement statement;
+  const std::optional<int> project = askProject(app, business);
+  if (!project) return;
+  statement.project = *project;
+  statement.date =
+      ask(app, "Date of Statement? <M/D/Y> (<ENTER> ", app.todayText, "????????", kDateHelp);
+  statement.number = wholeNumber(ask(app, "Statement Number? ", "", "#####", kNumberHelp));
+  const int count =
+      wholeNumber(ask(app, "How many items (1 to 9) on statement? ", "", "#", kItemsHelp));
+  if (count < 1 || count > kMostStatementItems) return;
+
+  Form form = readFormTable(app, statementItemFormTable(count));
+  setColour(app, s.textColour + 8, s.backColour);
+  FormPosition where{1, 1};
+  for (;;) {
+    const Key key = editForm(app, form, where);
+    if (key == keys::Esc) goToMainMenu();
+    if (key == keys::F4) return;
+    if (key != keys::F5) continue;
+    if (auto items = formItems(app, form)) {
+      statement.items = std::move(*items);
+      break;
+    }
+  }
+  do {
+    if (showMessage(app, "Line up paper in printer and turn it on.") == keys::Esc) return;
+    if (!printStatement(app, business, statement)) return;
+    showPrompt(app, "Do you want to print another copy? ");
+  } while (askChoice(app, "YN", kCopyHelp) == "Y");
+}
+
+}  // namespace tallyup

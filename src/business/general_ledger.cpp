@@ -1,0 +1,131 @@
+#include "business/general_ledger.h"
+
+#include <numeric>
+
+#include "business/account_codes.h"
+#include "business/business_files.h"
+#include "business/business_lists.h"
+#include "kit/colour.h"
+#include "kit/conversions.h"
+#include "kit/field_editor.h"
+#include "kit/frame.h"
+#include "kit/jump.h"
+#include "kit/print_destination.h"
+#include "kit/prompts.h"
+#include "kit/settings.h"
+#include "kit/text_memo.h"
+#include "kit/video.h"
+#include "runtime/number_text.h"
+#include "runtime/rounding.h"
+
+namespace tallyup {
+
+namespace {
+constexpr int kAccountHelp = 77;
+const UsingPicture kAmountPicture("##,###.##");
+const std::string kTitles =
+    "JOURN  DATE       DEBIT   CREDIT  ACCT   PAYEE OR PAYOR        REMARKS";
+
+std::string accountName(const App& app, int account) {
+  return isAccountCode(account) && static_cast<std::size_t>(account) < app.accountNames.size()
+             ? app.accountNames[static_cast<std::size_t>(account)]
+             : std::string();
+}
+
+ListingPager::Heading ledgerHeading(const App& app, int account) {
+  const std::string title = centreText(
+      accountName(app, account) + " - #" + printedNumber(static_cast<float>(account)), 80);
+  return [title](OutputChannel& out) {
+    out.print(title);
+    out.newLine();
+    out.print(kTitles);
+    out.newLine();
+    out.newLine();
+    return 3;
+  };
+}
+
+std::string printedCode(int code) {
+  return printedNumber(static_cast<float>(code));
+}
+
+// The accounts chosen by the answer: A for all, otherwise its number.
+std::vector<int> chosenAccounts(const std::string& answer) {
+  if (answer == "A" || answer == "a") {
+    std::vector<int> all(kAccountCodes);
+    std::iota(all.begin(), all.end(), 1);
+    return all;
+  }
+  const auto account = roundToInt32(numberOf(answer));
+  return {account ? *account : 0};
+}
+}  // namespace
+
+bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, int destination) {
+  if (!ledger.hasPostings(account)) return false;
+  app.screen.clear();
+  ListingPager pager(app, destination, ledgerHeading(app, account));
+  OutputChannel& out = pager.out();
+  TextMemo<int> dates(dateTextOfDay);
+  TextMemo<int> codes(printedCode);
+  ledger.forEachPosting(account, [&](const LedgerEntry& e) {
+    pager.beforeDetail();
+    const bool debit = e.debitCode == account;
+    out.print(std::to_string(e.number));
+    out.tab(7);
+    out.print(dates(dayNumber(e.date)));
+    out.tab(debit ? 16 : 25);
+    out.print(kAmountPicture.formatCents(e.amount));
+    out.tab(35);
+    out.print(codes(debit ? e.creditCode : e.debitCode));
+    out.tab(40);
+    out.print(std::string_view(e.payee.data(), e.payee.size()));
+    out.tab(61);
+    out.print(std::string_view(e.remarks.data(), e.remarks.size()));
+    out.newLine();
+    pager.afterDetail();
+  });
+  const LedgerTotals totals = ledger.totals(account);
+  const bool anyTotal = totals.debit != 0 || totals.credit != 0;
+  if (anyTotal) {
+    out.tab(7);
+    out.print("TOTALS");
+    out.tab(16);
+    out.print(kAmountPicture.formatCents(totals.debit));
+    out.tab(25);
+    out.print(kAmountPicture.formatCents(totals.credit));
+    out.newLine();
+  }
+  pager.finish();
+  if (anyTotal) waitAnyKey(app);
+  return true;
+}
+
+void runGeneralLedger(App& app, Business& business) {
+  if (!app.accountNamesLoaded) loadAccountNames(app);
+  showPrompt(app, "Which Account Code # ? (A = All) ");
+  const SharedState& s = app.shared;
+  writeText(app, "F8 = Codes", 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
+  setColour(app, s.textColour + 8, s.backColour);
+  app.screen.locate(24, 56);
+  std::string mask = "??";
+  const FieldEdit edit = editField(app, "", mask, 1, kAccountHelp);
+  std::string answer = edit.value;
+  if (edit.key == keys::Esc || answer == "N" || answer == "n") goToMainMenu();
+  if (edit.key == keys::F8) answer = plainNumber(static_cast<float>(pickAccountCode(app)));
+
+  const std::vector<int> accounts = chosenAccounts(answer);
+  const int destination = askPrintDestination(app);
+  std::optional<JournalFile> file = openJournalFile(app, business);
+  if (!file) return;
+  app.screen.clear();
+  // One pass over the journal for every account of the run.
+  GeneralLedger ledger(accounts, file->count());
+  file->forEach([&ledger](int n, const JournalRecord& r) { ledger.add(n, r); });
+  bool any = false;
+  for (const int account : accounts)
+    any = ledgerForAccount(app, ledger, account, destination) || any;
+  if (!any) showMessage(app, "No records found in that Account");
+}
+
+}  // namespace tallyup

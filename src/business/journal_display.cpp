@@ -1,0 +1,182 @@
+#include "business/journal_display.h"
+
+#include "business/business_lists.h"
+#include "business/journal_entry.h"
+#include "business/journal_form.h"
+#include "kit/colour.h"
+#include "kit/conversions.h"
+#include "kit/correction_questions.h"
+#include "kit/field_editor.h"
+#include "kit/forms.h"
+#include "kit/frame.h"
+#include "kit/jump.h"
+#include "kit/menus.h"
+#include "kit/open_data_file.h"
+#include "kit/print_destination.h"
+#include "kit/prompts.h"
+#include "kit/text_memo.h"
+#include "kit/video.h"
+
+namespace tallyup {
+
+namespace {
+const MenuTable kDisplayMenu{
+    "DISPLAY/PRINT JOURNAL",
+    {"1 - By Project Number", "2 - By Transaction Number", "3 - By Beginning Date",
+     "4 - By Account Code", "5 - By Payee/Payer", "6 - Return To Home Business Menu"},
+    {51, 52, 53, 54, 55, 56}};
+constexpr int kReturnItem = 6;
+// Two heading lines and ten records of two lines fill a screen.
+constexpr int kJournalScreenLines = 22;
+
+const std::string kHeading =
+    "REC #   DATE      AMOUNT   Db  Cr  PROJ    REF       PAYEE(R)/REMARKS";
+
+struct CriterionQuestion {
+  const char* prompt;
+  const char* mask;
+  int help;
+  const char* f8Label;  // null: no list
+  int editColumn;       // 0: right after the prompt
+  char kind;
+};
+const CriterionQuestion kQuestions[] = {
+    {"Which Project (by number)? ", "####", 51, "F8 = Projs", 56, 'A'},
+    {"Start with which Transaction? ", "####", 52, nullptr, 0, 'B'},
+    {"Start with what Date? ", "????????", 53, nullptr, 0, 'C'},
+    {"Which Account Code? ", "##", 54, "F8 = Codes", 50, 'D'},
+    {"Which Payee or Payer? ", "????????????????????", 55, nullptr, 0, 'E'},
+};
+
+class JournalLines {
+ public:
+  void print(OutputChannel& out, int number, const JournalRecord& r) {
+    out.print(std::to_string(number));
+    out.tab(7);
+    out.print(dates_(dayNumber(r.date)));
+    out.tab(17);
+    out.print(centsText(r.amount));
+    out.tab(27);
+    out.printNumber(r.debitCode);
+    out.tab(31);
+    out.printNumber(r.creditCode);
+    out.tab(35);
+    out.printNumber(r.project);
+    out.tab(42);
+    out.print(r.reference);
+    out.tab(54);
+    out.print(r.payee);
+    out.newLine();
+    out.tab(10);
+    out.print(r.remarks);
+    out.newLine();
+  }
+
+ private:
+  TextMemo<int> dates_{dateTextOfDay};
+};
+
+// The criterion typed or picked; nothing when a list was left without a choice.
+std::optional<std::string> askCriterion(App& app, Business& business, const CriterionQuestion& q) {
+  showPrompt(app, q.prompt);
+  if (q.f8Label) {
+    writeText(app, q.f8Label, 0, 24, 13,
+              textAttribute(app.shared.itemColour + 8, app.shared.backColour));
+    setColour(app, app.shared.textColour + 8, app.shared.backColour);
+    app.screen.locate(24, q.editColumn);
+  }
+  std::string mask = q.mask;
+  const FieldEdit edit = editField(app, "", mask, 1, q.help);
+  if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n") goToMainMenu();
+  if (q.f8Label && edit.key == keys::F8) {
+    const int picked = q.kind == 'A' ? pickProject(app, business) : pickAccountCode(app);
+    if (picked == 0) return std::nullopt;
+    return plainNumber(static_cast<float>(picked));
+  }
+  return edit.value;
+}
+
+class JournalCorrection {
+ public:
+  JournalCorrection(App& app, JournalFile& file, int number)
+      : app_(app), file_(file), number_(number) {}
+
+  void run() {
+    const SharedState& s = app_.shared;
+    setColour(app_, s.textColour, s.backColour);
+    app_.screen.clear();
+    drawScreenFrame(app_, "JOURNAL RECORD CORRECTION", kEscLabelMain);
+    Form form = readFormTable(app_, journalFormTable());
+    setColour(app_, s.textColour + 8, s.backColour);
+    form.value = journalFormTexts(file_.read(number_));
+    for (int k = 1; k <= form.count(); ++k) showFormValue(app_, form, k);
+    FormPosition where{1, 1};
+    for (;;) {
+      const Key key = editForm(app_, form, where);
+      if (key == keys::Esc || key == keys::F4) return;
+      if (key != keys::F5) continue;
+      if (const auto problem = journalTextsProblem(form.value)) {
+        showMessage(app_, problem->message);
+        where = FormPosition{problem->field, 1};
+        continue;
+      }
+      if (!writeJournalRecord(file_, form.value, number_))
+        showMessage(app_, fileProblemMessage(file_.path(), file_.problem()));
+      return;
+    }
+  }
+
+ private:
+  App& app_;
+  JournalFile& file_;
+  int number_;
+};
+}  // namespace
+
+void correctJournalRecord(App& app, JournalFile& file) {
+  if (!askAnyCorrections(app)) return;
+  const int number = askRecordNumber(app, file.count(), false);
+  if (number == 0) return;
+  JournalCorrection(app, file, number).run();
+}
+
+void listJournal(App& app, JournalFile& file, const JournalSelection& selection) {
+  const int destination = askPrintDestination(app);
+  app.screen.clear();
+  ListingPager pager(app, destination, ListingPager::titleLine(kHeading), kJournalScreenLines);
+  const JournalFilter selected(selection);
+  JournalLines lines;
+  file.forEach([&](int n, const JournalRecord& r) {
+    if (!selected(n, r)) return;
+    pager.beforeDetail();
+    lines.print(pager.out(), n, r);
+    pager.afterDetail(2);
+  });
+  if (!pager.started()) {
+    showMessage(app, "No Journal Entries Found for your selection.");
+    return;
+  }
+  pager.finish();
+  correctJournalRecord(app, file);
+}
+
+void runJournalDisplaySelection(App& app, Business& business, int item) {
+  if (item < 1 || item > static_cast<int>(std::size(kQuestions))) return;
+  const CriterionQuestion& question = kQuestions[item - 1];
+  std::optional<std::string> criterion;
+  while (!criterion) criterion = askCriterion(app, business, question);
+  std::optional<JournalFile> file = openJournalFile(app, business);
+  if (!file) return;
+  listJournal(app, *file, JournalSelection{question.kind, *criterion});
+}
+
+void runJournalDisplayMenu(App& app, Business& business) {
+  for (;;) {
+    const int item = runNumberedMenu(app, kDisplayMenu);
+    if (item == kMenuEsc) goToMainMenu();
+    if (item == kReturnItem) return;
+    runJournalDisplaySelection(app, business, item);
+  }
+}
+
+}  // namespace tallyup

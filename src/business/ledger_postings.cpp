@@ -1,0 +1,75 @@
+#include "business/ledger_postings.h"
+
+#include <algorithm>
+
+namespace tallyup {
+
+LedgerSide ledgerSide(const JournalRecord& record, int account) {
+  if (record.debitCode == account) return LedgerSide::Debit;
+  if (record.creditCode == account) return LedgerSide::Credit;
+  return LedgerSide::None;
+}
+
+namespace {
+constexpr int kLowestCode = -32768;
+constexpr std::size_t kCodes = 65536;
+constexpr std::uint8_t kNotChosen = 255;
+}  // namespace
+
+GeneralLedger::GeneralLedger(std::vector<int> accounts, int expectedRecords)
+    : accounts_(std::move(accounts)), slotOfCode_(kCodes, kNotChosen) {
+  entries_.reserve(static_cast<std::size_t>(std::max(expectedRecords, 0)));
+  if (accounts_.size() >= kNotChosen) accounts_.resize(kNotChosen - 1);
+  postings_.resize(accounts_.size());
+  for (std::size_t k = accounts_.size(); k-- > 0;) {
+    const long code = long{accounts_[k]} - kLowestCode;
+    if (code >= 0 && static_cast<std::size_t>(code) < kCodes)
+      slotOfCode_[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(k);
+  }
+}
+
+std::size_t GeneralLedger::slot(int account) const {
+  const long code = long{account} - kLowestCode;
+  if (code < 0 || static_cast<std::size_t>(code) >= kCodes) return accounts_.size();
+  const std::uint8_t k = slotOfCode_[static_cast<std::size_t>(code)];
+  return k == kNotChosen ? accounts_.size() : k;
+}
+
+void GeneralLedger::add(int number, const JournalRecord& record) {
+  const std::size_t debit = slot(record.debitCode);
+  const std::size_t credit =
+      record.creditCode == record.debitCode ? accounts_.size() : slot(record.creditCode);
+  if (debit == accounts_.size() && credit == accounts_.size()) return;
+  LedgerEntry entry;
+  entry.number = number;
+  entry.date = record.date;
+  entry.amount = record.amount;
+  entry.debitCode = record.debitCode;
+  entry.creditCode = record.creditCode;
+  std::copy_n(record.payee.begin(), std::min(record.payee.size(), entry.payee.size()),
+              entry.payee.begin());
+  std::copy_n(record.remarks.begin(), std::min(record.remarks.size(), entry.remarks.size()),
+              entry.remarks.begin());
+  const auto index = static_cast<std::uint32_t>(entries_.size());
+  entries_.push_back(entry);
+  if (debit < accounts_.size()) postings_[debit].push_back(index);
+  if (credit < accounts_.size()) postings_[credit].push_back(index);
+}
+
+bool GeneralLedger::hasPostings(int account) const {
+  const std::size_t k = slot(account);
+  return k < accounts_.size() && !postings_[k].empty();
+}
+
+LedgerTotals GeneralLedger::totals(int account) const {
+  LedgerTotals totals;
+  forEachPosting(account, [&](const LedgerEntry& entry) {
+    if (entry.debitCode == account)
+      totals.debit += entry.amount;
+    else
+      totals.credit += entry.amount;
+  });
+  return totals;
+}
+
+}  // namespace tallyup

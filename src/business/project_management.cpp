@@ -1,0 +1,197 @@
+#include "business/project_management.h"
+
+#include "business/business_files.h"
+#include "business/business_lists.h"
+#include "business/project_form.h"
+#include "kit/colour.h"
+#include "kit/conversions.h"
+#include "kit/field_editor.h"
+#include "kit/forms.h"
+#include "kit/frame.h"
+#include "kit/jump.h"
+#include "kit/menus.h"
+#include "kit/open_data_file.h"
+#include "kit/prompts.h"
+#include "kit/record_text.h"
+#include "kit/settings.h"
+#include "kit/video.h"
+#include "runtime/field_codec.h"
+#include "runtime/rounding.h"
+
+namespace tallyup {
+
+namespace {
+const MenuTable kManageMenu{"MANAGE PROJECTS & ACCOUNT CODES",
+                            {"1 - Start a New Project", "2 - Modify an Existing Project",
+                             "3 - Modify Account Codes", "4 - Return To Home Business Menu"},
+                            {61, 62, 63, 64}};
+constexpr int kReturnItem = 4;
+constexpr int kModifyHelp = 15;
+constexpr int kKindHelp = 86;
+constexpr int kAccountNameHelp = 59;
+constexpr int kFirstExpenseNameCode = 16;
+constexpr int kLastNamedCode = 33;
+
+const char* const kProjectHeading = "PROJECT ENTRY/MODIFY FORM";
+
+Form showProjectForm(App& app) {
+  const SharedState& s = app.shared;
+  setColour(app, s.textColour, s.backColour);
+  app.screen.clear();
+  drawScreenFrame(app, kProjectHeading, kEscLabelMain);
+  Form form = readFormTable(app, projectFormTable());
+  setColour(app, s.textColour + 8, s.backColour);
+  return form;
+}
+
+// Edits until F5 with values the check lets through (true); ESC goes to the
+// main menu, F4 gives false.
+template <typename Check>
+bool acceptForm(App& app, Form& form, Check check) {
+  FormPosition where{1, 1};
+  for (;;) {
+    const Key key = editForm(app, form, where);
+    if (key == keys::Esc) goToMainMenu();
+    if (key == keys::F4) return false;
+    if (key != keys::F5) continue;
+    const std::optional<FormTextsProblem> problem = check(form.value);
+    if (!problem) return true;
+    showMessage(app, problem->message);
+    where = FormPosition{problem->field, 1};
+  }
+}
+
+std::optional<FormTextsProblem> anyTexts(const std::vector<std::string>&) {
+  return std::nullopt;
+}
+
+int firstCode(bool income) {
+  return income ? 11 : kFirstExpenseNameCode;
+}
+
+// Writes the names of the form's codes into their slots of the settings
+// file, each record rewritten whole.
+FileProblem writeAccountNames(App& app, bool income, const std::vector<std::string>& names) {
+  const RecordFile settings = openSettingsFile(app);
+  std::vector<std::pair<int, RecordBytes>> records;  // settings records 2 to 4 as changed
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const auto slot = accountNameSlot(firstCode(income) + static_cast<int>(k));
+    if (!slot) continue;
+    if (records.empty() || records.back().first != slot->record)
+      records.emplace_back(slot->record, settings.read(slot->record));
+    codec::putText(records.back().second, slot->offset, kAccountNameLength,
+                   withoutTrailingBlanks(names[k]));
+  }
+  for (const auto& [number, bytes] : records)
+    if (const FileProblem problem = writeSettingsRecord(app, number, bytes);
+        problem != FileProblem::None)
+      return problem;
+  return FileProblem::None;
+}
+}  // namespace
+
+std::vector<FormField> accountCodeFormTable(bool income) {
+  const int first = firstCode(income);
+  const int last = income ? 15 : kLastNamedCode;
+  std::vector<FormField> table;
+  for (int k = 1; k <= last - first + 1; ++k) {
+    const bool odd = k % 2 == 1;
+    table.push_back({plainNumber(static_cast<float>(first + k - 1)), 25, odd ? 4 + k : 3 + k,
+                     odd ? 5 : 45, kAccountNameHelp, std::string(25, '?')});
+  }
+  return table;
+}
+
+ManageExit newProject(App& app, Business& business) {
+  // Asked before the form, so that nothing typed is thrown away.
+  if (std::optional<ProjectFile> file = openProjectFile(app, business);
+      file && file->count() >= kMostProjectRecords) {
+    showMessage(app, "The project file is full: it holds 99 records at most");
+    return ManageExit::ManageMenu;
+  }
+  Form form = showProjectForm(app);
+  if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
+  std::optional<ProjectFile> file = openProjectFile(app, business);
+  if (!file) return ManageExit::ManageMenu;
+  if (!writeProjectRecord(*file, form.value, file->count() + 1))
+    showMessage(app, fileProblemMessage(file->path(), file->problem()));
+  business.projectNamesLoaded = false;
+  return ManageExit::ManageMenu;
+}
+
+ManageExit modifyProject(App& app, Business& business) {
+  const SharedState& s = app.shared;
+  for (;;) {
+    showPrompt(app, "Modify which Project (by Number) ");
+    writeText(app, "F8 = Projs", 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
+    setColour(app, s.textColour + 8, s.backColour);
+    app.screen.locate(24, 56);
+    std::string mask = "####";
+    const FieldEdit edit = editField(app, "", mask, 1, kModifyHelp);
+    // N cannot be typed into the number field, and an empty project file has
+    // no valid answer: ESC leaves too.
+    if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n")
+      return ManageExit::ManageMenu;
+    int number = 0;
+    if (edit.key == keys::F8) {
+      number = pickProject(app, business);
+    } else if (const auto typed = roundToInt32(numberOf(edit.value))) {
+      number = *typed;
+    }
+    std::optional<ProjectFile> file = openProjectFile(app, business);
+    if (!file) return ManageExit::ManageMenu;
+    if (number < 0 || number > file->count() - 1) {
+      showMessage(app, "Invalid Project number! ");
+      continue;
+    }
+    Form form = showProjectForm(app);
+    form.value = projectFormTexts(file->read(number + 1));
+    for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
+    if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
+    if (!writeProjectRecord(*file, form.value, number + 1))
+      showMessage(app, fileProblemMessage(file->path(), file->problem()));
+    business.projectNamesLoaded = false;
+    return ManageExit::ManageMenu;
+  }
+}
+
+ManageExit modifyAccountNames(App& app) {
+  const SharedState& s = app.shared;
+  for (;;) {
+    if (!app.accountNamesLoaded) loadAccountNames(app);
+    showPrompt(app, "Income or Expense Codes? (N=None) <I, E or N> ");
+    const Key kind = askChoice(app, "IEN", kKindHelp);
+    if (kind == "N") return ManageExit::ManageMenu;
+    const bool income = kind == "I";
+    setColour(app, s.textColour, s.backColour);
+    app.screen.clear();
+    drawScreenFrame(app, "ACCOUNT CODE MODIFICATION", kEscLabelMain);
+    Form form = readFormTable(app, accountCodeFormTable(income));
+    setColour(app, s.textColour + 8, s.backColour);
+    for (int k = 1; k <= form.count(); ++k) {
+      form.value[static_cast<std::size_t>(k - 1)] =
+          app.accountNames[static_cast<std::size_t>(firstCode(income) + k - 1)];
+      showFormValue(app, form, k);
+    }
+    if (!acceptForm(app, form, anyTexts)) return ManageExit::BusinessMenu;
+    if (const FileProblem problem = writeAccountNames(app, income, form.value);
+        problem != FileProblem::None)
+      showMessage(app, fileProblemMessage(app.shared.dataPath + kSettingsFileName, problem));
+    app.accountNamesLoaded = false;
+  }
+}
+
+void runManageMenu(App& app, Business& business) {
+  for (;;) {
+    const int item = runNumberedMenu(app, kManageMenu);
+    if (item == kMenuEsc) goToMainMenu();
+    if (item == kReturnItem) return;
+    ManageExit exit = ManageExit::ManageMenu;
+    if (item == 1) exit = newProject(app, business);
+    if (item == 2) exit = modifyProject(app, business);
+    if (item == 3) exit = modifyAccountNames(app);
+    if (exit == ManageExit::BusinessMenu) return;
+  }
+}
+
+}  // namespace tallyup

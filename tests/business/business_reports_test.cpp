@@ -1,0 +1,194 @@
+#include "business/business_reports.h"
+
+#include <gtest/gtest.h>
+
+#include "business/general_ledger.h"
+#include "business/journal_display.h"
+#include "business/project_management.h"
+#include "business/business_test_fixture.h"
+
+namespace tallyup {
+namespace {
+
+// The text at a row and column of the screen.
+std::string at(const VideoBuffer& v, int row, int column, std::size_t length) {
+  return v.rowText(row).substr(static_cast<std::size_t>(column - 1), length);
+}
+#define EXPECT_AT(v, row, column, text) \
+  EXPECT_EQ(at(v, row, column, std::string(text).size()), std::string(text))
+
+using testing::BusinessTest;
+using testing::journalRecord;
+using testing::projectRecord;
+
+class BusinessReports : public BusinessTest {
+ protected:
+  // Cash 500.00 from Service Fees, then Advertising 50.00 paid in cash.
+  void writeExample() {
+    writeJournal({journalRecord(1, 11, 50000), journalRecord(16, 1, 5000, packDate(2, 3, 91))});
+  }
+  // The income statement of 1991 for overhead and all projects, on the screen.
+  void incomeStatement() {
+    m.console.key(keys::End);
+    for (int k = 0; k < 10; ++k) m.console.key(keys::Backspace);
+    m.console.type("1/1/91\r").key(keys::End);
+    for (int k = 0; k < 10; ++k) m.console.key(keys::Backspace);
+    m.console.type("12/31/91\r").type("Y").type("N");
+  }
+};
+
+TEST_F(BusinessReports, TheIncomeStatementOfTheExample) {
+  writeExample();
+  incomeStatement();
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_AT(v, 1, 14, "I N C O M E   S T A T E M E N T 01/01/91 to 12/31/91");
+    EXPECT_AT(v, 3, 1, "Service Fees                               500.00      ");
+    EXPECT_AT(v, 4, 1, "         TOTAL INCOME:                                    500.00");
+    EXPECT_AT(v, 7, 1, "Advertising                                 50.00");
+    EXPECT_AT(v, 8, 10, "TOTAL EXPENSES:                                   50.00");
+    EXPECT_AT(v, 10, 10, "TOTAL NET:                                       450.00");
+  });
+  m.console.key(" ");
+  runIncomeStatement(m.app, business);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(BusinessReports, TheBalanceSheetOfTheExampleBalances) {
+  writeExample();
+  m.console.key(keys::Home).type("12/31/91\r").type("N");
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(1).find("B A L A N C E   S H E E T   as of 12/31/91"), std::string::npos);
+    EXPECT_AT(v, 3, 1, "Cash                                   $   450.00");
+    EXPECT_AT(v, 4, 40, "$     0.00");
+    EXPECT_AT(v, 15, 5, "TOTAL ASSETS                                 $   450.00");
+    EXPECT_EQ(v.rowText(16), std::string(78, '-') + "  ");
+  });
+  m.console.key(" ");
+  m.console.check([](const VideoBuffer& v) {
+    bool proprietor = false;
+    for (int row = 1; row <= 24; ++row)
+      proprietor =
+          proprietor || at(v, row, 1, 49) == "Proprietor                             $   450.00";
+    EXPECT_TRUE(proprietor);
+    EXPECT_AT(v, 23, 5, "TOTAL LIABILITIES & EQUITY                   $   450.00");
+  });
+  m.console.key(" ");
+  runBalanceSheet(m.app, business);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(BusinessReports, ARenamedIncomeCodeShowsOnTheNextStatement) {
+  writeJournal({journalRecord(1, 12, 7000)});
+  m.console.type("I").key(keys::Enter).key(keys::End);
+  for (int k = 0; k < 25; ++k) m.console.key(keys::Backspace);
+  m.console.type("Licences").key(keys::F5).type("N");
+  modifyAccountNames(m.app);
+  incomeStatement();
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_EQ(v.rowText(3).substr(0, 49), "Licences                                    70.00");
+  });
+  m.console.key(" ");
+  runIncomeStatement(m.app, business);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(BusinessReports, ALedgerOfOneAccountEndsWithItsTotals) {
+  writeJournal({journalRecord(1, 11, 25000), journalRecord(2, 3, 1),
+                journalRecord(16, 1, 10000, packDate(2, 3, 91), 0, "Daily News")});
+  m.console.type("1\r").type("N");
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_EQ(v.rowText(1).substr(33, 11), "Cash - # 1 ");
+    EXPECT_EQ(v.rowText(2).substr(0, 70),
+              "JOURN  DATE       DEBIT   CREDIT  ACCT   PAYEE OR PAYOR        REMARKS");
+    EXPECT_EQ(v.rowText(4).substr(0, 67),
+              "1     01/15/91    250.00           11  Payee                Remarks");
+    EXPECT_AT(v, 5, 1, "3     02/03/91             100.00  16  Daily News  ");
+    EXPECT_EQ(v.rowText(6).substr(0, 33), "      TOTALS      250.00   100.00");
+  });
+  m.console.key(" ");
+  runGeneralLedger(m.app, business);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+struct ListingCase {
+  int item;
+  const char* criterion;
+  std::vector<int> listed;
+};
+
+class JournalListing : public BusinessReports, public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(JournalListing, ListsTheSelectedRecordsInFileOrder) {
+  std::vector<JournalRecord> records;
+  for (int k = 1; k <= 8; ++k)
+    records.push_back(journalRecord(k == 3 ? 11 : 1, k == 6 ? 11 : 2, 100 * k,
+                                    k == 4 ? PackedDate{} : packDate(k, 1, 91), k % 3,
+                                    k == 7 ? "Jones" : "Smith"));
+  writeJournal(records);
+  const ListingCase& c = GetParam();
+  m.console.type(std::string(c.criterion) + "\r").type("N");
+  std::vector<int> listed;
+  m.console.check([&](const VideoBuffer& v) {
+    EXPECT_AT(v, 1, 1, "REC #   DATE      AMOUNT   Db  Cr  PROJ    REF       PAYEE(R)/REMARKS");
+    for (int row = 3; row <= 21; row += 2) {
+      const std::string first = v.rowText(row).substr(0, 5);
+      if (first[0] >= '1' && first[0] <= '9') listed.push_back(std::stoi(first));
+    }
+  });
+  m.console.type("N");
+  runJournalDisplaySelection(m.app, business, c.item);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(listed, c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JournalListing,
+                         ::testing::Values(ListingCase{1, "2", {2, 5, 8}},
+                                           ListingCase{2, "5", {5, 6, 7, 8}},
+                                           ListingCase{3, "3/1/91", {3, 5, 6, 7, 8}},
+                                           ListingCase{4, "11", {3, 6}},
+                                           ListingCase{5, "jon", {7}}));
+
+TEST_F(BusinessReports, AJournalCorrectionKeepsANegativeAmountAndAnOldYear) {
+  writeJournal({journalRecord(1, 11, -2500, packDate(6, 30, 50))});
+  m.console.type("1\r").type("N").type("Y").type("1\r");
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_EQ(v.rowText(7).substr(9, 10), "06/30/1950");
+    EXPECT_EQ(v.rowText(7).substr(46, 5), "-25.0");
+  });
+  m.console.key(keys::F5);
+  runJournalDisplaySelection(m.app, business, 2);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(journal().at(0).amount, -2500);
+  EXPECT_EQ(journal().at(0).date, packDate(6, 30, 50));
+}
+
+TEST_F(BusinessReports, ModifyingProject2RewritesRecord3) {
+  writeProjects({projectRecord("ACME"), projectRecord("One"), projectRecord("Two")});
+  m.console.type("2\r");
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_EQ(v.rowText(7).substr(17, 3), "Two");
+    EXPECT_EQ(v.rowText(15).substr(25, 7), "00/00/0");
+  });
+  m.console.key(keys::End);
+  for (int k = 0; k < 20; ++k) m.console.key(keys::Backspace);
+  m.console.type("Second").key(keys::F5);
+  EXPECT_EQ(modifyProject(m.app, business), ManageExit::ManageMenu);
+  const auto stored = projects();
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[2].name, "Second              ");
+  EXPECT_EQ(stored[1].name, "One                 ");
+  EXPECT_EQ(stored[2].started, (PackedDate{0, 0}));
+}
+
+TEST_F(BusinessReports, AHundredthProjectRecordIsRefused) {
+  writeProjects(std::vector<ProjectRecord>(99, projectRecord("P")));
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(22).find("The project file is full"), std::string::npos);
+  });
+  m.console.key(" ");
+  EXPECT_EQ(newProject(m.app, business), ManageExit::ManageMenu);
+  EXPECT_EQ(projects().size(), 99u);
+}
+
+}  // namespace
+}  // namespace tallyup

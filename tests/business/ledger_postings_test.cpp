@@ -1,0 +1,78 @@
+#include "business/ledger_postings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tallyup {
+namespace {
+
+JournalRecord posting(int debit, int credit, std::int32_t cents, const std::string& remarks = "") {
+  JournalRecord r;
+  r.debitCode = static_cast<std::int16_t>(debit);
+  r.creditCode = static_cast<std::int16_t>(credit);
+  r.amount = cents;
+  r.payee = "Payee of the posting";
+  r.remarks = remarks;
+  return r;
+}
+
+TEST(LedgerSide, DebitFirstThenCredit) {
+  EXPECT_EQ(ledgerSide(posting(1, 11, 1), 1), LedgerSide::Debit);
+  EXPECT_EQ(ledgerSide(posting(1, 11, 1), 11), LedgerSide::Credit);
+  EXPECT_EQ(ledgerSide(posting(1, 11, 1), 2), LedgerSide::None);
+  EXPECT_EQ(ledgerSide(posting(5, 5, 1), 5), LedgerSide::Debit);
+}
+
+std::vector<int> numbers(const GeneralLedger& ledger, int account) {
+  std::vector<int> result;
+  ledger.forEachPosting(account, [&](const LedgerEntry& e) { result.push_back(e.number); });
+  return result;
+}
+
+TEST(GeneralLedger, GathersEachAccountsPostingsInFileOrder) {
+  GeneralLedger ledger({1, 11, 16, 40});
+  const std::vector<JournalRecord> journal = {posting(1, 11, 25000), posting(16, 1, 10000),
+                                              posting(2, 3, 500),    posting(11, 11, 700),
+                                              posting(1, 40, 300),   posting(99, 1, 1)};
+  for (std::size_t k = 0; k < journal.size(); ++k) ledger.add(static_cast<int>(k) + 1, journal[k]);
+  EXPECT_EQ(numbers(ledger, 1), (std::vector<int>{1, 2, 5, 6}));
+  EXPECT_EQ(numbers(ledger, 11), (std::vector<int>{1, 4}));  // once though on both sides
+  EXPECT_EQ(numbers(ledger, 16), (std::vector<int>{2}));
+  EXPECT_EQ(numbers(ledger, 40), (std::vector<int>{5}));
+  EXPECT_FALSE(ledger.hasPostings(2));  // not chosen
+
+  const LedgerTotals cash = ledger.totals(1);
+  EXPECT_EQ(cash.debit, 25300);
+  EXPECT_EQ(cash.credit, 10001);
+  const LedgerTotals fees = ledger.totals(11);
+  EXPECT_EQ(fees.debit, 700);
+  EXPECT_EQ(fees.credit, 25000);
+}
+
+TEST(GeneralLedger, AnyCodeCanBeChosenAlone) {
+  for (const int account : {0, 99, -5, 32767}) {
+    GeneralLedger ledger({account});
+    ledger.add(1, posting(1, 11, 100));
+    ledger.add(2, posting(account, 1, 100));
+    EXPECT_EQ(numbers(ledger, account), (std::vector<int>{2})) << account;
+  }
+  GeneralLedger outside({70000});
+  outside.add(1, posting(4464, 1, 100));  // 70000 as 16 bits would be 4464
+  EXPECT_FALSE(outside.hasPostings(70000));
+}
+
+TEST(GeneralLedger, KeepsThePayeeAndTheFirst19CharactersOfTheRemarks) {
+  GeneralLedger ledger({1});
+  ledger.add(1, posting(1, 11, 100, "Remarks of forty characters, not more!!"));
+  std::vector<LedgerEntry> entries;
+  ledger.forEachPosting(1, [&](const LedgerEntry& e) { entries.push_back(e); });
+  ASSERT_EQ(entries.size(), 1u);
+  const LedgerEntry& e = entries[0];
+  EXPECT_EQ(std::string(e.payee.begin(), e.payee.end()), "Payee of the posting");
+  EXPECT_EQ(std::string(e.remarks.begin(), e.remarks.end()), "Remarks of forty ch");
+}
+
+}  // namespace
+}  // namespace tallyup
