@@ -13,8 +13,8 @@
 #include "kit/frame.h"
 #include "kit/menus.h"
 #include "kit/video.h"
-#include "runtime/terminal_console.h"
 #include "support/pseudo_terminal.h"
+#include "terminal/terminal_console.h"
 
 namespace tallyup {
 namespace {

@@ -1,6 +1,6 @@
 // The main program TALLYUP.
 #include "shell/main_program.h"
-#include "shell/terminal_main.h"
+#include "terminal/terminal_main.h"
 
 int main() {
   return tallyup::runOnTerminal("tallyup", tallyup::runTallyup);

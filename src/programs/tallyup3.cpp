@@ -1,6 +1,6 @@
 // The portfolio program TALLYUP3, started by a hand-over.
 #include "shell/main_program.h"
-#include "shell/terminal_main.h"
+#include "terminal/terminal_main.h"
 
 int main() {
   return tallyup::runOnTerminal(

@@ -45,6 +45,14 @@ constexpr char kHighAscii[] =
 static_assert(sizeof(kLowAscii) == 32 + 1);
 static_assert(sizeof(kHighAscii) == 128 + 1);
 
+// Bytes 176..219: the shades, the lines and corners of both weights, the full block.
+constexpr char kLineDrawing[] =
+    "aaaxuuukkuxkjjjk"
+    "mvwtqntt"
+    "mlvwtqnv"
+    "vwwmmllnnjl0";
+static_assert(sizeof(kLineDrawing) == 219 - 176 + 1 + 1);
+
 }  // namespace
 
 char32_t cp437ToUnicode(std::uint8_t byte) {
@@ -59,6 +67,11 @@ char cp437ToAscii(std::uint8_t byte) {
   if (byte == 127) return '^';
   if (byte < 128) return static_cast<char>(byte);
   return kHighAscii[byte - 128];
+}
+
+char cp437ToLineDrawing(std::uint8_t byte) {
+  if (byte < 176 || byte > 219) return 0;
+  return kLineDrawing[byte - 176];
 }
 
 int unicodeToCp437(char32_t codePoint) {

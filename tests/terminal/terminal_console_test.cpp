@@ -1,7 +1,8 @@
-#include "runtime/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <regex>
@@ -14,7 +15,8 @@ namespace {
 
 using testing::PseudoTerminal;
 
-// The console on a pseudo-terminal that calls itself xterm-256color.
+// The console on a pseudo-terminal that calls itself xterm-256color, in a
+// UTF-8 locale.
 class TerminalConsoleTest : public ::testing::Test {
  protected:
   TerminalConsoleTest() {
@@ -22,11 +24,12 @@ class TerminalConsoleTest : public ::testing::Test {
     ::unsetenv("NO_COLOR");
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
+    std::setlocale(LC_ALL, "C.UTF-8");
   }
+  ~TerminalConsoleTest() override { std::setlocale(LC_ALL, "C"); }
 
-  // Polls until a key comes (a bare ESC takes two timeouts), by default for
-  // at most a second.
-  Key nextKey(TerminalConsole& console, int polls = 100) {
+  // Polls until a key comes; each poll waits for input.
+  Key nextKey(TerminalConsole& console, int polls = 5) {
     for (int i = 0; i < polls; ++i) {
       Key key = console.pollKey();
       if (!key.empty()) return key;
@@ -57,7 +60,7 @@ TEST_F(TerminalConsoleTest, ShowsCodePageCharactersInTheirColours) {
   TerminalConsole console(video, pty.input(), pty.output());
   video.setCell(0, 1, 1, Cell{201, 0x1E});  // double corner, yellow on blue
   video.setCell(0, 1, 2, Cell{205, 0x1E});
-  console.pollKey();
+  console.present();
   std::string bytes = pty.read();
   EXPECT_TRUE(contains(bytes, "\u2554\u2550")) << bytes;
   EXPECT_TRUE(contains(bytes, "\x1b[93m")) << bytes;  // bright yellow
@@ -68,15 +71,15 @@ TEST_F(TerminalConsoleTest, SendsOnlyTheCellsThatChanged) {
   PseudoTerminal pty;
   TerminalConsole console(video, pty.input(), pty.output());
   for (int column = 1; column <= 80; ++column) video.setChar(0, 3, column, 'Q');
-  console.pollKey();
+  console.present();
   pty.read();
   video.setChar(0, 10, 40, 'Z');
-  console.pollKey();
+  console.present();
   std::string bytes = pty.read();
   EXPECT_TRUE(contains(bytes, "Z")) << bytes;
   EXPECT_FALSE(contains(bytes, "Q")) << bytes;
   EXPECT_LT(bytes.size(), 60u) << bytes;
-  console.pollKey();
+  console.present();
   EXPECT_EQ(pty.read(), "");  // nothing changed, nothing sent
 }
 
@@ -84,15 +87,15 @@ TEST_F(TerminalConsoleTest, CursorPositionAndShape) {
   PseudoTerminal pty;
   TerminalConsole console(video, pty.input(), pty.output());
   video.cursor = Cursor{5, 10, true, CursorShape::Overwrite};
-  console.pollKey();
+  console.present();
   std::string bytes = pty.read();
   EXPECT_TRUE(contains(bytes, "\x1b[5;10H")) << bytes;
   EXPECT_TRUE(contains(bytes, "\x1b[2 q")) << bytes;  // block
   video.cursor.shape = CursorShape::Insert;
-  console.pollKey();
+  console.present();
   EXPECT_TRUE(contains(pty.read(), "\x1b[4 q"));  // underline
   video.cursor.visible = false;
-  console.pollKey();
+  console.present();
   EXPECT_TRUE(contains(pty.read(), "\x1b[?25l"));
 }
 
@@ -149,7 +152,8 @@ TEST_F(TerminalConsoleTest, AClickNobodyLookedAtIsForgottenByTheNextPoll) {
   pty.type("\x1b[<0;21;7M\x1b[<0;21;7m");
   pty.read();
   console.pollKey();
-  console.pollKey();
+  pty.type("z");
+  EXPECT_EQ(console.pollKey(), Key{"z"});
   EXPECT_EQ(console.mouse().buttons, 0);
 }
 
@@ -158,18 +162,16 @@ TEST_F(TerminalConsoleTest, TooSmallATerminalShowsANoticeUntilItIsEnlarged) {
   TerminalConsole console(video, pty.input(), pty.output());
   video.setChar(0, 1, 1, 'W');
   pty.type("x");
-  EXPECT_EQ(nextKey(console, 10), Key{});  // typed blind: dropped
+  EXPECT_EQ(console.pollKey(), Key{});  // typed blind: dropped
   std::string bytes = pty.read();
   EXPECT_TRUE(contains(bytes, "Please enlarge the terminal to 80 x 25")) << bytes;
   EXPECT_FALSE(contains(bytes, "W"));
 
   pty.resize(25, 80);
   std::raise(SIGWINCH);
-  console.pollKey();
-  console.pollKey();
-  EXPECT_TRUE(contains(pty.read(), "W"));
   pty.type("y");
   EXPECT_EQ(nextKey(console), Key{"y"});
+  EXPECT_TRUE(contains(pty.read(), "W"));
 }
 
 TEST_F(TerminalConsoleTest, NoColorMakesItMonochrome) {
@@ -178,7 +180,7 @@ TEST_F(TerminalConsoleTest, NoColorMakesItMonochrome) {
   TerminalConsole console(video, pty.input(), pty.output());
   EXPECT_TRUE(console.monochrome());
   video.setCell(0, 2, 2, Cell{'R', 0x70});
-  console.pollKey();
+  console.present();
   std::string bytes = pty.read();
   EXPECT_TRUE(std::regex_search(bytes, std::regex("\x1b\\[[0-9;]*\\b7m"))) << bytes;  // reverse
   EXPECT_FALSE(std::regex_search(bytes, std::regex("\x1b\\[[0-9;]*\\b[349][0-7]m"))) << bytes;
