@@ -1,12 +1,15 @@
 #include "terminal/terminal_console.h"
 
 #include <gtest/gtest.h>
+#include <termios.h>
 
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "support/pseudo_terminal.h"
 
@@ -123,6 +126,13 @@ TEST_F(TerminalConsoleTest, KeysAsTheTerminalSendsThem) {
       {"\t", keys::Tab},
       {"\u00e9", Key{"\x82"}},
       {"\x1b", keys::Esc},
+      {"\x1b[4~", keys::End},  // the usual End where the entry says another
+      {"\x1b"
+       "a",
+       keys::Unknown},
+      {"\x1b[1;3Q", keys::Unknown},
+      {"\u2190", keys::Unknown},  // code page 27
+      {"\u266a", keys::Unknown},  // code page 13
   };
   PseudoTerminal pty;
   TerminalConsole console(video, pty.input(), pty.output());
@@ -198,7 +208,104 @@ TEST_F(TerminalConsoleTest, HandOverGivesTheModesBackAndAFailedOneTakesThemAgain
   EXPECT_EQ(nextKey(console), Key{"j"});
 }
 
+// cvvis alone does not undo civis on tmux and screen: the cursor must come
+// back with cnorm, whose ?25h every one of them has.
+TEST_F(TerminalConsoleTest, TheCursorComesBackVisibleOnEveryTerminal) {
+  for (const char* term : {"tmux-256color", "screen", "xterm-256color"}) {
+    SCOPED_TRACE(term);
+    ::setenv("TERM", term, 1);
+    PseudoTerminal pty;
+    TerminalConsole console(video, pty.input(), pty.output());
+    video.cursor = Cursor{1, 1, false, CursorShape::Overwrite};
+    console.present();
+    pty.read();
+    for (CursorShape shape : {CursorShape::Overwrite, CursorShape::Insert}) {
+      video.cursor = Cursor{24, 40, true, shape};
+      console.present();
+      const std::string bytes = pty.read();
+      EXPECT_TRUE(contains(bytes, "\x1b[?25h")) << ::testing::PrintToString(bytes);
+      video.cursor.visible = false;
+      console.present();
+      EXPECT_TRUE(contains(pty.read(), "\x1b[?25l"));
+    }
+  }
+}
+
+// A terminal in a locale that is not UTF-8 cannot show UTF-8 bytes.
+TEST_F(TerminalConsoleTest, WithoutUtf8LinesComeFromTheLineDrawingSet) {
+  std::setlocale(LC_ALL, "C");
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  video.setCell(0, 1, 1, Cell{201, 0x07});
+  video.setCell(0, 1, 2, Cell{205, 0x07});
+  video.setCell(0, 1, 3, Cell{130, 0x07});  // an accented letter: its stand-in
+  console.present();
+  const std::string bytes = pty.read();
+  EXPECT_TRUE(contains(bytes, "\x1b(0")) << ::testing::PrintToString(bytes);  // the set
+  EXPECT_TRUE(contains(bytes, "lq")) << ::testing::PrintToString(bytes);      // its corner, line
+  EXPECT_TRUE(contains(bytes, "e")) << ::testing::PrintToString(bytes);
+  for (unsigned char byte : bytes) ASSERT_LT(byte, 0x80) << ::testing::PrintToString(bytes);
+}
+
+TEST_F(TerminalConsoleTest, ATerminalThatCannotPlaceTheCursorIsRefused) {
+  ::setenv("TERM", "dumb", 1);
+  PseudoTerminal pty;
+  EXPECT_THROW(TerminalConsole(video, pty.input(), pty.output()), TerminalError);
+  ::setenv("TERM", "no-such-terminal", 1);
+  EXPECT_THROW(TerminalConsole(video, pty.input(), pty.output()), TerminalError);
+}
+
+TEST_F(TerminalConsoleTest, TheEndOfInputEndsThePolling) {
+  PseudoTerminal pty;
+  std::FILE* empty = std::fopen("/dev/null", "r");
+  ASSERT_NE(empty, nullptr);
+  {
+    TerminalConsole console(video, empty, pty.output());
+    EXPECT_THROW(console.pollKey(), TerminalError);
+  }
+  std::fclose(empty);
+}
+
+// A poll waits for the key instead of coming back empty many times a second.
+TEST_F(TerminalConsoleTest, APollWaitsForTheKey) {
+  PseudoTerminal pty;
+  TerminalConsole console(video, pty.input(), pty.output());
+  std::thread typist([&pty] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pty.type("k");
+  });
+  int polls = 0;
+  Key key;
+  while (key.empty() && polls < 50) {
+    key = console.pollKey();
+    ++polls;
+  }
+  typist.join();
+  EXPECT_EQ(key, Key{"k"});
+  EXPECT_LE(polls, 2);  // a second only where the clock's minute turned meanwhile
+}
+
 using TerminalConsoleDeathTest = TerminalConsoleTest;
+
+TEST_F(TerminalConsoleDeathTest, ACrashGivesTheTerminalBack) {
+  PseudoTerminal pty;
+  EXPECT_EXIT(
+      {
+        TerminalConsole console(video, pty.input(), pty.output());
+        console.present();
+        std::raise(SIGSEGV);
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  const std::string bytes = pty.read();
+  const std::size_t restored = bytes.rfind("\x1b[?1006l\x1b[?1000l");
+  ASSERT_NE(restored, std::string::npos) << ::testing::PrintToString(bytes);
+  EXPECT_NE(bytes.find("\x1b[?25h", restored), std::string::npos);    // the cursor
+  EXPECT_NE(bytes.find("\x1b[?1049l", restored), std::string::npos);  // the normal screen
+  termios modes{};
+  tcgetattr(fileno(pty.output()), &modes);
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+}
 
 TEST_F(TerminalConsoleDeathTest, ASignalRestoresTheTerminalAndEndsWith128PlusItsNumber) {
   PseudoTerminal pty;
