@@ -3,6 +3,7 @@
 // marker (budget 300 bytes). The time is that of the flush itself.
 #include <benchmark/benchmark.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -42,7 +43,9 @@ struct Session {
   App app;
 };
 
+// An xterm in a UTF-8 locale, as the programs run on one after setlocale.
 void useXterm() {
+  std::setlocale(LC_ALL, "C.UTF-8");
   ::setenv("TERM", "xterm-256color", 1);
   ::unsetenv("NO_COLOR");
   ::unsetenv("LINES");

@@ -40,6 +40,9 @@ CursesDisplay::CursesDisplay(int outputFd, Palette palette, bool unicode)
 
 void CursesDisplay::clear() {
   werase(stdscr);
+}
+
+void CursesDisplay::forgetTerminal() {
   clearok(curscr, TRUE);
 }
 

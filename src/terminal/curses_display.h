@@ -24,6 +24,8 @@ class CursesDisplay : public DisplaySink {
   void hideCursor() override;
   void refresh() override;
 
+  // The terminal may show anything: the next refresh sends every cell.
+  void forgetTerminal();
   // The terminal's own cursor shape again, for the end.
   void resetCursorShape();
 

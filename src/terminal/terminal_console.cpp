@@ -195,7 +195,10 @@ void TerminalConsole::handleSignals() {
     std::exit(128 + signal);
   }
   if (guard_->takeStop()) suspend();
-  if (guard_->takeContinue()) update_.invalidate();
+  if (guard_->takeContinue()) {
+    display_->forgetTerminal();
+    update_.invalidate();
+  }
   if (guard_->takeResize()) resized();
 }
 
@@ -206,6 +209,7 @@ void TerminalConsole::suspend() {
   SignalGuard::stopHere();
   // Continued: the next refresh takes the terminal back; every cell is sent again.
   if (mouseReports_) writeRaw(kMouseOn);
+  display_->forgetTerminal();
   update_.invalidate();
 }
 
@@ -214,6 +218,7 @@ void TerminalConsole::resized() {
   if (::ioctl(outputFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);
   update_.setTooSmall(LINES < VideoBuffer::kRows || COLS < VideoBuffer::kColumns);
+  display_->forgetTerminal();
   update_.invalidate();
 }
 
