@@ -3,6 +3,7 @@
 // marker (budget 300 bytes). The time is that of the flush itself.
 #include <benchmark/benchmark.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,8 +14,8 @@
 #include "kit/frame.h"
 #include "kit/menus.h"
 #include "kit/video.h"
-#include "runtime/terminal_console.h"
 #include "support/pseudo_terminal.h"
+#include "terminal/terminal_console.h"
 
 namespace tallyup {
 namespace {
@@ -42,7 +43,9 @@ struct Session {
   App app;
 };
 
+// An xterm in a UTF-8 locale, as the programs run on one after setlocale.
 void useXterm() {
+  std::setlocale(LC_ALL, "C.UTF-8");
   ::setenv("TERM", "xterm-256color", 1);
   ::unsetenv("NO_COLOR");
   ::unsetenv("LINES");

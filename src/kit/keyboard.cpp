@@ -11,7 +11,7 @@ Key readKey(App& app, int helpNumber) {
 }
 
 void flushKeyboard(App& app) {
-  while (!app.console.pollKey().empty()) {
+  while (!app.console.pendingKey().empty()) {
   }
 }
 

@@ -1,6 +1,6 @@
 // The main program TALLYUP.
 #include "mainprogram/main_program.h"
-#include "shell/program_entry.h"
+#include "terminal/program_entry.h"
 
 int main(int argc, char** argv) {
   return tallyup::runFromCommandLine(tallyup::kTallyupProgram, argc, argv,

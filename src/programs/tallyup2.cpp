@@ -1,5 +1,5 @@
 // The tax program TALLYUP2, started by a hand-over.
-#include "shell/program_entry.h"
+#include "terminal/program_entry.h"
 #include "shell/sibling_start.h"
 #include "taxcalc/tax_program.h"
 

@@ -1,5 +1,5 @@
 // The portfolio program TALLYUP3, started by a hand-over.
-#include "shell/program_entry.h"
+#include "terminal/program_entry.h"
 #include "shell/sibling_start.h"
 #include "portfolio/portfolio_program.h"
 

@@ -30,9 +30,11 @@ class Console {
   virtual ~Console() = default;
 
   // Shows page 0 of the attached video buffer and returns one key, or an empty
-  // key when none is pending. Never spins: the terminal waits a few
-  // milliseconds for input, a scripted console answers at once.
+  // key when none came. Never spins: the terminal waits until input comes or
+  // the clock's minute turns, a scripted console answers at once.
   virtual Key pollKey() = 0;
+  // A key typed already, or an empty key at once: never waits.
+  virtual Key pendingKey() { return pollKey(); }
   // Shows page 0 now without reading a key, for screens drawn in steps (the
   // opening help window). A console that only shows on pollKey needs nothing.
   virtual void present() {}

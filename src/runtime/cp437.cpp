@@ -91,6 +91,13 @@ std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at) {
   at = next;
   return codePoint;
 }
+// Bytes 176..219: the shades, the lines and corners of both weights, the full block.
+constexpr char kLineDrawing[] =
+    "aaaxuuukkuxkjjjk"
+    "mvwtqntt"
+    "mlvwtqnv"
+    "vwwmmllnnjl0";
+static_assert(sizeof(kLineDrawing) == 219 - 176 + 1 + 1);
 
 }  // namespace
 
@@ -106,6 +113,11 @@ char cp437ToAscii(std::uint8_t byte) {
   if (byte == 127) return '^';
   if (byte < 128) return static_cast<char>(byte);
   return kHighAscii[byte - 128];
+}
+
+char cp437ToLineDrawing(std::uint8_t byte) {
+  if (byte < 176 || byte > 219) return 0;
+  return kLineDrawing[byte - 176];
 }
 
 int unicodeToCp437(char32_t codePoint) {

@@ -10,6 +10,9 @@ namespace tallyup {
 
 char32_t cp437ToUnicode(std::uint8_t byte);
 char cp437ToAscii(std::uint8_t byte);
+// The letter of the VT100 line-drawing set that draws a line, corner or
+// block character (double lines as single ones), or 0 for any other byte.
+char cp437ToLineDrawing(std::uint8_t byte);
 
 // The byte that shows the code point, or -1 when the code page lacks it.
 // Control characters map to themselves, so typed keys keep their codes.

@@ -1,39 +1,25 @@
 #include "runtime/key_decoder.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <string>
 
 #include "runtime/cp437.h"
-
-#define NCURSES_NOMACROS
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
 
 namespace tallyup {
 
 namespace {
 
-struct CodeKey {
-  int code;
-  int scanCode;
-};
+constexpr unsigned char kEsc = 27;
+// Longest sequence worth waiting for: ESC [ < and three numbers of the size of an int.
+constexpr std::size_t kMaxSequence = 40;
 
-constexpr std::array<CodeKey, 21> kFunctionKeys = {{
-    {KEY_F(1), 59}, {KEY_F(2), 60}, {KEY_F(3), 61},  {KEY_F(4), 62}, {KEY_F(5), 63},
-    {KEY_F(6), 64}, {KEY_F(7), 65}, {KEY_F(8), 66},  {KEY_F(9), 67}, {KEY_F(10), 68},
-    {KEY_HOME, 71}, {KEY_UP, 72},   {KEY_PPAGE, 73}, {KEY_LEFT, 75}, {KEY_RIGHT, 77},
-    {KEY_END, 79},  {KEY_DOWN, 80}, {KEY_NPAGE, 81}, {KEY_IC, 82},   {KEY_DC, 83},
-    {KEY_BTAB, 15},
-}};
+bool isFinalByte(unsigned char ch) {
+  return ch >= 0x40 && ch <= 0x7E;
+}
 
-constexpr int kEsc = 27;
-// Longest report worth waiting for: ESC [ < and three numbers of the size of an int.
-constexpr std::size_t kMaxReport = 40;
-
-bool isSgrStart(const std::vector<int>& held) {
-  return held.size() >= 3 && held[2] == '<';
+// Parameter and intermediate bytes of a control sequence.
+bool isMiddleByte(unsigned char ch) {
+  return ch >= 0x20 && ch <= 0x3F;
 }
 
 // Button numbers of the reports (0 left, 1 middle, 2 right) as DOS button bits.
@@ -43,19 +29,7 @@ int buttonBit(int button) {
 
 }  // namespace
 
-Key dosKeyForCode(int code, const ExtraKeyCodes& extra) {
-  for (const CodeKey& entry : kFunctionKeys)
-    if (entry.code == code) return extendedKey(entry.scanCode);
-  if (code == KEY_BACKSPACE) return keys::Backspace;
-  if (code == KEY_ENTER) return keys::Enter;
-  if (code < 0) return Key{};
-  if (code == extra.ctrlLeft) return keys::CtrlLeft;
-  if (code == extra.ctrlRight) return keys::CtrlRight;
-  if (code == extra.ctrlEnd) return keys::CtrlEnd;
-  return Key{};
-}
-
-Key dosKeyForCharacter(int codePoint) {
+Key dosKeyForCharacter(char32_t codePoint) {
   switch (codePoint) {
     case 10:
     case 13:
@@ -72,14 +46,50 @@ Key dosKeyForCharacter(int codePoint) {
     default:
       break;
   }
-  if (codePoint < 0) return Key{};
-  int byte = unicodeToCp437(static_cast<char32_t>(codePoint));
+  if (codePoint < 128) return Key(1, static_cast<char>(codePoint));
+  const int byte = unicodeToCp437(codePoint);
   if (byte < 0) return Key{};
+  // The glyphs of the control codes: typed, they must not act as ESC or ENTER.
+  if (byte < 32 || byte == 127) return keys::Unknown;
   return Key(1, static_cast<char>(byte));
 }
 
+InputDecoder::InputDecoder(std::vector<KeySequence> sequences, ByteCharacters characters)
+    : characters_(characters) {
+  // Only sequences that start with ESC need telling apart; single bytes are characters.
+  for (KeySequence& sequence : sequences)
+    if (sequence.bytes.size() >= 2 && sequence.bytes[0] == static_cast<char>(kEsc))
+      sequences_.push_back(std::move(sequence));
+}
+
+void InputDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
+  lastInputMs_ = nowMs;
+  for (char ch : bytes) byte(static_cast<unsigned char>(ch));
+}
+
 void InputDecoder::idle(std::int64_t nowMs) {
-  if (waiting() && nowMs - lastInputMs_ >= kEscTimeoutMs) passThrough();
+  if (!waiting() || nowMs - lastInputMs_ < kEscTimeoutMs) return;
+  utf8Needed_ = 0;  // a character cut short is nothing
+  if (discarding_) {
+    discarding_ = false;
+    return;
+  }
+  if (held_.empty()) return;
+  if (held_.size() == 1) {
+    endSequence(keys::Esc);
+    return;
+  }
+  for (const KeySequence& sequence : sequences_)
+    if (sequence.bytes == held_) {
+      endSequence(sequence.key);
+      return;
+    }
+  endSequence(keys::Unknown);
+}
+
+std::optional<std::int64_t> InputDecoder::deadline() const {
+  if (!waiting()) return std::nullopt;
+  return lastInputMs_ + kEscTimeoutMs;
 }
 
 Key InputDecoder::takeKey() {
@@ -95,68 +105,148 @@ MouseState InputDecoder::readMouse() {
   return state;
 }
 
-void InputDecoder::feed(const TerminalInput& input, std::int64_t nowMs) {
-  lastInputMs_ = nowMs;
-  if (input.kind == TerminalInput::Kind::FunctionKey) {
-    passThrough();
-    Key key = dosKeyForCode(input.code, extra_);
-    if (!key.empty()) keys_.push_back(std::move(key));
+void InputDecoder::byte(unsigned char ch) {
+  if (discarding_) {
+    if (ch != kEsc) {
+      if (isFinalByte(ch)) discarding_ = false;
+      return;
+    }
+    discarding_ = false;
+  }
+  if (held_.empty())
+    characterByte(ch);
+  else
+    sequenceByte(ch);
+}
+
+void InputDecoder::endSequence(const Key& key) {
+  held_.clear();
+  if (!key.empty()) keys_.push_back(key);
+}
+
+bool InputDecoder::matchesTable(bool& prefixOfLonger) const {
+  bool exact = false;
+  prefixOfLonger = false;
+  for (const KeySequence& sequence : sequences_) {
+    if (sequence.bytes == held_)
+      exact = true;
+    else if (sequence.bytes.size() > held_.size() && sequence.bytes.starts_with(held_))
+      prefixOfLonger = true;
+  }
+  return exact;
+}
+
+void InputDecoder::sequenceByte(unsigned char ch) {
+  // ESC [ M and three bytes: button, column and row, each plus 32.
+  if (held_.size() >= 3 && held_[1] == '[' && held_[2] == 'M') {
+    held_ += static_cast<char>(ch);
+    if (held_.size() == 6) finishLegacyReport();
     return;
   }
-  const int ch = input.code;
-  if (waiting() && continueReport(ch)) return;
-  passThrough();  // not a report after all: what was held back were keys
-  if (ch == kEsc)
-    held_.push_back(ch);
-  else
-    character(ch);
-}
-
-bool InputDecoder::continueReport(int ch) {
-  if (held_.size() == 1) {
-    if (ch != '[') return false;
-  } else if (held_.size() == 2) {
-    if (ch != '<' && ch != 'M') return false;
-  } else if (isSgrStart(held_)) {
-    if (ch == 'M' || ch == 'm') return finishSgrReport(ch == 'M');
-    if (!((ch >= '0' && ch <= '9') || ch == ';') || held_.size() >= kMaxReport) return false;
-  } else {  // ESC [ M and three bytes: button, column and row, each plus 32
-    held_.push_back(ch);
-    if (held_.size() == 6) finishLegacyReport();
-    return true;
+  if (ch == kEsc) {  // a new sequence: what was held is complete as it is
+    endSequence(held_.size() == 1 ? keys::Esc : keys::Unknown);
+    held_.push_back(static_cast<char>(kEsc));
+    return;
   }
-  held_.push_back(ch);
-  return true;
+  held_ += static_cast<char>(ch);
+
+  bool longer = false;
+  if (matchesTable(longer)) {
+    if (!longer) {
+      for (const KeySequence& sequence : sequences_)
+        if (sequence.bytes == held_) {
+          endSequence(sequence.key);
+          return;
+        }
+    }
+    return;  // the timeout decides between this key and a longer one
+  }
+  if (longer) return;
+
+  const char introducer = held_[1];
+  if (held_.size() == 2) {
+    // Anything but a control sequence or SS3 after ESC is Alt and a key.
+    if (introducer != '[' && introducer != 'O') endSequence(keys::Unknown);
+    return;
+  }
+  if (introducer == 'O') {  // SS3 and one byte
+    endSequence(keys::Unknown);
+    return;
+  }
+  if (held_ == "\x1b[M") return;  // the older mouse report: its three bytes follow
+  if (isMiddleByte(ch)) {
+    if (held_.size() >= kMaxSequence) {
+      endSequence(keys::Unknown);
+      discarding_ = true;
+    }
+    return;
+  }
+  if (isFinalByte(ch)) {
+    if (held_[2] == '<' && (ch == 'M' || ch == 'm') && finishSgrReport(ch == 'M')) return;
+    endSequence(keys::Unknown);
+    return;
+  }
+  // A control character cuts the sequence short: it counts on its own.
+  held_.pop_back();
+  endSequence(keys::Unknown);
+  characterByte(ch);
 }
 
-void InputDecoder::character(int codePoint) {
+void InputDecoder::characterByte(unsigned char ch) {
+  if (utf8Needed_ > 0) {
+    if ((ch & 0xC0) == 0x80) {
+      utf8Code_ = (utf8Code_ << 6) | (ch & 0x3F);
+      if (--utf8Needed_ == 0) character(utf8Code_);
+      return;
+    }
+    utf8Needed_ = 0;  // a character cut short is nothing; this byte starts anew
+  }
+  if (ch == kEsc) {
+    held_.push_back(static_cast<char>(kEsc));
+    return;
+  }
+  if (ch < 0x80) {
+    character(ch);
+    return;
+  }
+  if (!characters_.utf8) {
+    if (const char32_t code = characters_.high[ch - 0x80]) character(code);
+    return;
+  }
+  if (ch >= 0xC2 && ch <= 0xDF) {
+    utf8Code_ = ch & 0x1F;
+    utf8Needed_ = 1;
+  } else if (ch >= 0xE0 && ch <= 0xEF) {
+    utf8Code_ = ch & 0x0F;
+    utf8Needed_ = 2;
+  } else if (ch >= 0xF0 && ch <= 0xF4) {
+    utf8Code_ = ch & 0x07;
+    utf8Needed_ = 3;
+  }
+  // Any other byte is no character.
+}
+
+void InputDecoder::character(char32_t codePoint) {
   Key key = dosKeyForCharacter(codePoint);
   if (!key.empty()) keys_.push_back(std::move(key));
 }
 
-void InputDecoder::passThrough() {
-  std::vector<int> held;
-  held.swap(held_);
-  for (int ch : held) character(ch);
-}
-
 bool InputDecoder::finishSgrReport(bool pressed) {
-  // The numbers after ESC [ <: button code, column and row.
+  // The numbers between ESC [ < and the final byte: button code, column and row.
   std::array<int, 3> values{};
   std::size_t count = 0;
-  std::string digits;
-  for (auto it = held_.begin() + 3;; ++it) {
-    if (it != held_.end() && *it != ';') {
-      digits += static_cast<char>(*it);
-      continue;
-    }
-    if (digits.empty() || count == values.size()) return false;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), values[count]).ec !=
-        std::errc{})
-      return false;
+  const std::string_view numbers = std::string_view(held_).substr(3, held_.size() - 4);
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(numbers.find(';', start), numbers.size());
+    if (end == start || count == values.size()) return false;
+    const char* first = numbers.data() + start;
+    const char* last = numbers.data() + end;
+    const auto [stop, error] = std::from_chars(first, last, values[count]);
+    if (error != std::errc{} || stop != last) return false;
     ++count;
-    digits.clear();
-    if (it == held_.end()) break;
+    if (end == numbers.size()) break;
+    start = end + 1;
   }
   if (count != values.size()) return false;
   held_.clear();
@@ -173,8 +263,8 @@ bool InputDecoder::finishSgrReport(bool pressed) {
 }
 
 void InputDecoder::finishLegacyReport() {
-  const int code = held_[3] - 32;
-  moveTo(held_[4] - 32, held_[5] - 32);
+  const int code = static_cast<unsigned char>(held_[3]) - 32;
+  moveTo(static_cast<unsigned char>(held_[4]) - 32, static_cast<unsigned char>(held_[5]) - 32);
   held_.clear();
   if (code & 64 || code & 32) return;
   if ((code & 3) == 3)

@@ -1,10 +1,15 @@
 #pragma once
-// Terminal input as the programs see it: the table from the terminal
-// library's key codes to DOS keys, and a decoder that takes the terminal's
-// mouse reports out of the character stream. Pure functions over injected
-// input and injected time, so that tests need no terminal.
+// Terminal input as the programs see it: the bytes a terminal sends turned
+// into DOS keys and mouse states. A pure parser over injected bytes and
+// injected time, so that tests need no terminal: the sequences of the keys
+// come from the terminal side as a table, and an ESC is told from the start
+// of a sequence by the time the next byte takes to come.
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/console.h"
@@ -12,47 +17,45 @@
 
 namespace tallyup {
 
-// One item of terminal input: a typed character (a Unicode code point) or a
-// function key code of the terminal library.
-struct TerminalInput {
-  enum class Kind { Character, FunctionKey };
-  Kind kind = Kind::Character;
-  int code = 0;
+// The bytes one key sends, and the DOS key it stands for.
+struct KeySequence {
+  std::string bytes;
+  Key key;
 };
 
-// Codes the terminal library hands out at run time, for keys it has no fixed
-// code for; -1 where the terminal has none.
-struct ExtraKeyCodes {
-  int ctrlLeft = -1;
-  int ctrlRight = -1;
-  int ctrlEnd = -1;
+// How the terminal's bytes make characters: UTF-8, or one byte each, with
+// the code point of every byte from 128 on (0 where the byte means nothing).
+struct ByteCharacters {
+  bool utf8 = true;
+  std::array<char32_t, 128> high{};
 };
 
-// The DOS key of a function key code; empty when the programs have no use for it.
-Key dosKeyForCode(int code, const ExtraKeyCodes& extra);
 // The DOS key of a typed character: ENTER, TAB, BACKSPACE and ESC by their
-// DOS codes, other characters as their code page byte; empty when the code
-// page cannot show it.
-Key dosKeyForCharacter(int codePoint);
+// DOS codes, other characters as their code page byte; keys::Unknown for a
+// character whose code page byte is a control code (a typed arrow glyph must
+// not be ESC); empty when the code page cannot show it.
+Key dosKeyForCharacter(char32_t codePoint);
 
 class InputDecoder {
  public:
-  // A bare ESC is told from the start of a mouse report by this pause.
+  // A bare ESC is told from the start of a sequence by this pause.
   static constexpr std::int64_t kEscTimeoutMs = 25;
 
-  explicit InputDecoder(const ExtraKeyCodes& extra = {}) : extra_(extra) {}
+  explicit InputDecoder(std::vector<KeySequence> sequences = {}, ByteCharacters characters = {});
 
-  // One item that arrived at nowMs (a steady clock in milliseconds).
-  void feed(const TerminalInput& input, std::int64_t nowMs);
-  // Nothing arrived by nowMs: a sequence held back for longer than the
-  // timeout is given out as the keys it was made of.
+  // Bytes that arrived at nowMs (a steady clock in milliseconds).
+  void feed(std::string_view bytes, std::int64_t nowMs);
+  // Nothing more arrived by nowMs: a sequence held back for the timeout ends
+  // (a lone ESC is the ESC key; anything longer is one unknown key).
   void idle(std::int64_t nowMs);
+  // When a held sequence times out, if one is held.
+  std::optional<std::int64_t> deadline() const;
 
   bool hasKey() const { return !keys_.empty(); }
   // The oldest decoded key, or an empty key.
   Key takeKey();
-  // True while the start of a possible mouse report is held back.
-  bool waiting() const { return !held_.empty(); }
+  // True while the start of a sequence is held back.
+  bool waiting() const { return !held_.empty() || utf8Needed_ > 0 || discarding_; }
 
   // The buttons held now, together with any pressed since the last look, so
   // that a click whose press and release came in one read is still seen.
@@ -62,18 +65,25 @@ class InputDecoder {
   bool buttonsHeld() const { return buttons_ != 0; }
 
  private:
-  bool continueReport(int ch);
-  void character(int codePoint);
-  void passThrough();
+  void byte(unsigned char ch);
+  void sequenceByte(unsigned char ch);
+  void characterByte(unsigned char ch);
+  void character(char32_t codePoint);
+  void endSequence(const Key& key);
+  bool matchesTable(bool& prefixOfLonger) const;
   bool finishSgrReport(bool press);
   void finishLegacyReport();
   void moveTo(int column, int row);
   void press(int button);
   void release(int button);
 
-  ExtraKeyCodes extra_;
+  std::vector<KeySequence> sequences_;
+  ByteCharacters characters_;
   std::deque<Key> keys_;
-  std::vector<int> held_;  // ESC [ < ... or ESC [ M ..., not yet complete
+  std::string held_;         // an escape sequence, not yet complete
+  bool discarding_ = false;  // the rest of an overlong sequence, up to its final byte
+  char32_t utf8Code_ = 0;
+  int utf8Needed_ = 0;  // continuation bytes still to come
   std::int64_t lastInputMs_ = 0;
   int buttons_ = 0;
   int clicked_ = 0;

@@ -7,9 +7,15 @@ namespace tallyup {
 
 using Key = std::string;
 
-inline Key extendedKey(int scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
-inline bool isExtended(const Key& key) { return key.size() == 2 && key[0] == '\0'; }
-inline int scanCode(const Key& key) { return isExtended(key) ? static_cast<unsigned char>(key[1]) : 0; }
+inline Key extendedKey(int scanCode) {
+  return Key{'\0', static_cast<char>(scanCode)};
+}
+inline bool isExtended(const Key& key) {
+  return key.size() == 2 && key[0] == '\0';
+}
+inline int scanCode(const Key& key) {
+  return isExtended(key) ? static_cast<unsigned char>(key[1]) : 0;
+}
 
 namespace keys {
 inline const Key Enter{"\r"};
@@ -40,6 +46,10 @@ inline const Key Del = extendedKey(83);
 inline const Key CtrlLeft = extendedKey(115);
 inline const Key CtrlRight = extendedKey(116);
 inline const Key CtrlEnd = extendedKey(117);
+// A key the keyboard of the PC could not send (Alt with a letter, an escape
+// sequence the terminal does not explain, a control glyph of the code page):
+// an extended key no place acts on, so editors and menus ignore it.
+inline const Key Unknown = extendedKey(255);
 }  // namespace keys
 
 }  // namespace tallyup

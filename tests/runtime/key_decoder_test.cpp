@@ -6,71 +6,44 @@
 #include <string>
 #include <vector>
 
-#define NCURSES_NOMACROS
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
-
 namespace tallyup {
 namespace {
 
-constexpr ExtraKeyCodes kExtra{KEY_MAX + 1, KEY_MAX + 2, KEY_MAX + 3};
-
 struct CodeCase {
-  int code;
+  char32_t code;
   Key key;
 };
-
-TEST(DosKeyForCode, FunctionKeysOfTheTerminalLibrary) {
-  const CodeCase cases[] = {
-      {KEY_F(1), keys::F1},
-      {KEY_F(4), keys::F4},
-      {KEY_F(5), keys::F5},
-      {KEY_F(8), keys::F8},
-      {KEY_F(9), keys::F9},
-      {KEY_F(10), keys::F10},
-      {KEY_UP, keys::Up},
-      {KEY_DOWN, keys::Down},
-      {KEY_LEFT, keys::Left},
-      {KEY_RIGHT, keys::Right},
-      {KEY_HOME, keys::Home},
-      {KEY_END, keys::End},
-      {KEY_PPAGE, keys::PgUp},
-      {KEY_NPAGE, keys::PgDn},
-      {KEY_IC, keys::Ins},
-      {KEY_DC, keys::Del},
-      {KEY_BTAB, keys::ShiftTab},
-      {KEY_BACKSPACE, keys::Backspace},
-      {KEY_ENTER, keys::Enter},
-      {KEY_MAX + 1, keys::CtrlLeft},
-      {KEY_MAX + 2, keys::CtrlRight},
-      {KEY_MAX + 3, keys::CtrlEnd},
-      {KEY_F(11), Key{}},
-      {KEY_MOUSE, Key{}},
-      {KEY_MAX + 4, Key{}},
-  };
-  for (const CodeCase& c : cases)
-    EXPECT_EQ(dosKeyForCode(c.code, kExtra), c.key) << "code " << c.code;
-}
-
-TEST(DosKeyForCode, ControlKeysTheTerminalLacksMatchNothing) {
-  EXPECT_EQ(dosKeyForCode(-1, ExtraKeyCodes{}), Key{});
-  EXPECT_EQ(dosKeyForCode(KEY_MAX + 1, ExtraKeyCodes{}), Key{});
-}
 
 TEST(DosKeyForCharacter, ControlCharactersAndTheCodePage) {
   const CodeCase cases[] = {
       {13, keys::Enter},      {10, keys::Enter},     {9, keys::Tab},   {8, keys::Backspace},
       {127, keys::Backspace}, {27, keys::Esc},       {'a', Key{"a"}},  {'7', Key{"7"}},
       {0x00E9, Key{"\x82"}},  {0x00C7, Key{"\x80"}}, {1, Key{"\x01"}}, {0, Key{}},
-      {0x20AC, Key{}},        {-5, Key{}},
+      {0x20AC, Key{}},        {0x2593, Key{"\xb2"}},
   };
-  for (const CodeCase& c : cases) EXPECT_EQ(dosKeyForCharacter(c.code), c.key) << "code " << c.code;
+  for (const CodeCase& c : cases)
+    EXPECT_EQ(dosKeyForCharacter(c.code), c.key) << "code " << static_cast<int>(c.code);
 }
 
-// Feeds text as characters arriving together at one moment.
-void feedText(InputDecoder& decoder, const std::string& text, std::int64_t at) {
-  for (unsigned char ch : text) decoder.feed(TerminalInput{TerminalInput::Kind::Character, ch}, at);
+// Typed or pasted, the glyphs of the control codes must not act as the codes.
+TEST(DosKeyForCharacter, GlyphsOfControlCodesAreUnknownKeys) {
+  const char32_t glyphs[] = {
+      0x2190,  // the left arrow, code page 27 (ESC)
+      0x266A,  // the note, 13 (ENTER)
+      0x25D8,  // 8 (BACKSPACE)
+      0x25CB,  // 9 (TAB)
+      0x263A,  // 1
+      0x2302,  // the house, 127
+  };
+  for (char32_t glyph : glyphs)
+    EXPECT_EQ(dosKeyForCharacter(glyph), keys::Unknown) << "code " << static_cast<int>(glyph);
 }
+
+const std::vector<KeySequence> kSequences = {
+    {"\x1bOA", keys::Up},         {"\x1b[A", keys::Up},   {"\x1bOP", keys::F1},
+    {"\x1b[15~", keys::F5},       {"\x1b[3~", keys::Del}, {"\x1b[Z", keys::ShiftTab},
+    {"\x1b[1;5F", keys::CtrlEnd}, {"\x1b[[A", keys::F1},  {"\x7f", keys::Del},
+};
 
 std::vector<Key> takeAll(InputDecoder& decoder) {
   std::vector<Key> keys;
@@ -86,65 +59,116 @@ struct StreamCase {
 
 const StreamCase kStreams[] = {
     {"plain characters", "ab1\r", {"a", "b", "1", keys::Enter}},
+    {"a line feed is ENTER", "\n", {keys::Enter}},
     {"bare ESC", "\x1b", {keys::Esc}},
     {"two ESCs", "\x1b\x1b", {keys::Esc, keys::Esc}},
-    {"ESC and a letter", "\x1bx", {keys::Esc, "x"}},
-    {"an unknown sequence is keys", "\x1b[A", {keys::Esc, "[", "A"}},
+    {"sequences of the table", "\x1bOA\x1b[15~\x1b[Z", {keys::Up, keys::F5, keys::ShiftTab}},
+    {"a sequence of the table that looks cut short", "\x1b[[A", {keys::F1}},
+    {"a single byte of the table is still a character", "\x7f", {keys::Backspace}},
+    {"Alt and a letter",
+     "\x1b"
+     "a",
+     {keys::Unknown}},
+    {"Alt and a letter, then keys", "\x1bxyz", {keys::Unknown, "y", "z"}},
+    {"Alt and ENTER", "\x1b\r", {keys::Unknown}},
+    {"Alt and an accented letter", "\x1b\xc3\xa9q", {keys::Unknown, "q"}},
+    {"an unknown control sequence", "\x1b[1;3Q", {keys::Unknown}},
+    {"an unknown sequence, then keys", "\x1b[99~ab", {keys::Unknown, "a", "b"}},
+    {"an unknown SS3 sequence", "\x1bOw", {keys::Unknown}},
+    {"End under another terminal's entry", "\x1b[4~", {keys::Unknown}},
+    {"a sequence cut short by the timeout", "\x1b[1;", {keys::Unknown}},
+    {"ESC and [ alone", "\x1b[", {keys::Unknown}},
+    {"a sequence cut by an ESC", "\x1b[1\x1b", {keys::Unknown, keys::Esc}},
+    {"a sequence cut by ENTER", "\x1b[1\r", {keys::Unknown, keys::Enter}},
+    {"an overlong sequence is one key",
+     "\x1b[" + std::string(100, '1') + "~x",
+     {keys::Unknown, "x"}},
+    {"a pasted arrow glyph", "\xe2\x86\x90", {keys::Unknown}},
+    {"a pasted note glyph amid text",
+     "a\xe2\x99\xaa"
+     "b",
+     {"a", keys::Unknown, "b"}},
+    {"UTF-8 letters", "\xc3\xa9\xc3\x87", {"\x82", "\x80"}},
+    {"a character the code page lacks", "\xe2\x82\xac", {}},
+    {"stray continuation bytes", "\x80\xbfq", {"q"}},
+    {"a character cut short", "\xc3", {}},
+    {"a character cut by a letter", "\xe2\x86q", {"q"}},
     {"a mouse press is no key", "\x1b[<0;21;7M", {}},
     {"a report and keys around it", "q\x1b[<0;1;1Mw", {"q", "w"}},
     {"the wheel is no key", "\x1b[<65;3;3M", {}},
-    {"a report cut short is keys", "\x1b[<0;5M", {keys::Esc, "[", "<", "0", ";", "5", "M"}},
-    {"a report with a stray letter is keys", "\x1b[<0;x", {keys::Esc, "[", "<", "0", ";", "x"}},
-    {"a report with too many numbers is keys",
-     "\x1b[<0;1;1;1M",
-     {keys::Esc, "[", "<", "0", ";", "1", ";", "1", ";", "1", "M"}},
-    {"an empty number is keys", "\x1b[<0;;1M", {keys::Esc, "[", "<", "0", ";", ";", "1", "M"}},
-    {"a partial report left hanging is keys", "\x1b[<3", {keys::Esc, "[", "<", "3"}},
+    {"a report cut short", "\x1b[<0;5M", {keys::Unknown}},
+    {"a report with a stray letter", "\x1b[<0;x", {keys::Unknown}},
+    {"a report with too many numbers", "\x1b[<0;1;1;1M", {keys::Unknown}},
+    {"an empty number", "\x1b[<0;;1M", {keys::Unknown}},
+    {"a partial report left hanging", "\x1b[<3", {keys::Unknown}},
     {"the older report form is no key", "\x1b[M 5'", {}},
 };
 
-TEST(InputDecoder, KeysOutOfTheCharacterStream) {
+TEST(InputDecoder, KeysOutOfTheByteStream) {
   for (const StreamCase& c : kStreams) {
     SCOPED_TRACE(c.name);
-    InputDecoder decoder;
-    feedText(decoder, c.input, 1000);
+    InputDecoder decoder(kSequences);
+    decoder.feed(c.input, 1000);
     decoder.idle(1000 + InputDecoder::kEscTimeoutMs);
     EXPECT_FALSE(decoder.waiting());
     EXPECT_EQ(takeAll(decoder), c.keys);
   }
 }
 
+TEST(InputDecoder, BytesOfOneKeyMayComeInPieces) {
+  const std::vector<std::string> pieces[] = {
+      {"\x1b", "[", "15", "~"},
+      {"\x1bO", "P"},
+      {"\xe2", "\x86", "\x90"},
+  };
+  const std::vector<Key> expected[] = {{keys::F5}, {keys::F1}, {keys::Unknown}};
+  for (std::size_t i = 0; i < std::size(pieces); ++i) {
+    InputDecoder decoder(kSequences);
+    std::int64_t now = 1000;
+    for (const std::string& piece : pieces[i]) {
+      EXPECT_FALSE(decoder.hasKey());
+      decoder.feed(piece, now += 10);
+      decoder.idle(now + 10);
+    }
+    EXPECT_EQ(takeAll(decoder), expected[i]) << "case " << i;
+  }
+}
+
 TEST(InputDecoder, EscWaitsForTheTimeoutBeforeItIsAKey) {
   InputDecoder decoder;
-  feedText(decoder, "\x1b", 1000);
+  decoder.feed("\x1b", 1000);
+  EXPECT_EQ(decoder.deadline(), 1000 + InputDecoder::kEscTimeoutMs);
   decoder.idle(1000 + InputDecoder::kEscTimeoutMs - 1);
   EXPECT_TRUE(decoder.waiting());
   EXPECT_FALSE(decoder.hasKey());
   decoder.idle(1000 + InputDecoder::kEscTimeoutMs);
   EXPECT_EQ(takeAll(decoder), std::vector<Key>{keys::Esc});
+  EXPECT_EQ(decoder.deadline(), std::nullopt);
+}
+
+TEST(InputDecoder, OneByteCharactersOfTheLocale) {
+  ByteCharacters latin1{false, {}};
+  latin1.high[0xE9 - 0x80] = 0x00E9;
+  latin1.high[0xAC - 0x80] = 0x00AC;
+  InputDecoder decoder({}, latin1);
+  decoder.feed("\xe9\xac\xc3\xa9", 1000);
+  // 0xC3 and 0xA9 mean nothing in this table: no keys, not a UTF-8 letter.
+  EXPECT_EQ(takeAll(decoder), (std::vector<Key>{"\x82", "\xaa"}));
 }
 
 TEST(InputDecoder, AReportArrivingInPiecesWithinTheTimeoutIsDecoded) {
   InputDecoder decoder;
-  feedText(decoder, "\x1b[<0;", 1000);
+  decoder.feed("\x1b[<0;", 1000);
   decoder.idle(1010);
-  feedText(decoder, "41;1", 1020);
+  decoder.feed("41;1", 1020);
   decoder.idle(1040);
-  feedText(decoder, "2M", 1044);
+  decoder.feed("2M", 1044);
   EXPECT_FALSE(decoder.waiting());
   EXPECT_FALSE(decoder.hasKey());
   MouseState state = decoder.readMouse();
   EXPECT_EQ(state.buttons, 1);
   EXPECT_EQ(state.x, 320);
   EXPECT_EQ(state.y, 88);
-}
-
-TEST(InputDecoder, AFunctionKeyEndsAHeldEsc) {
-  InputDecoder decoder(kExtra);
-  feedText(decoder, "\x1b", 1000);
-  decoder.feed(TerminalInput{TerminalInput::Kind::FunctionKey, KEY_UP}, 1001);
-  decoder.feed(TerminalInput{TerminalInput::Kind::FunctionKey, KEY_MAX + 1}, 1001);
-  EXPECT_EQ(takeAll(decoder), (std::vector<Key>{keys::Esc, keys::Up, keys::CtrlLeft}));
 }
 
 struct MouseStep {
@@ -179,9 +203,10 @@ const MouseCase kMouseCases[] = {
     {"cell 0 counts as the first", {{"\x1b[<0;0;0M", {1, 0, 0}}}},
     {"a huge number is clamped, not overflowed",
      {{"\x1b[<0;2147483647;2147483647M", {1, 632, 192}}}},
-    {"a number past int is keys, not a report", {{"\x1b[<0;99999999999;1M", {0, 0, 0}}}},
+    {"a number past int is no report", {{"\x1b[<0;99999999999;1M", {0, 0, 0}}}},
     {"the older form: press and release",
      {{"\x1b[M 5'", {1, 160, 48}}, {"\x1b[M#5'", {0, 160, 48}}}},
+    {"the older form with bytes past 127", {{"\x1b[M \xff\xff", {1, 632, 192}}}},
 };
 
 TEST(InputDecoder, MouseReportsBecomeTheButtonMaskAndDriverPosition) {
@@ -191,7 +216,7 @@ TEST(InputDecoder, MouseReportsBecomeTheButtonMaskAndDriverPosition) {
     std::int64_t now = 1000;
     for (const MouseStep& step : c.steps) {
       SCOPED_TRACE(step.report);
-      feedText(decoder, step.report, now += 5);
+      decoder.feed(step.report, now += 5);
       MouseState state = decoder.readMouse();
       EXPECT_EQ(state.buttons, step.state.buttons);
       EXPECT_EQ(state.x, step.state.x);
@@ -202,39 +227,30 @@ TEST(InputDecoder, MouseReportsBecomeTheButtonMaskAndDriverPosition) {
 
 TEST(InputDecoder, ForgottenClicksAreNotSeenButHeldButtonsAre) {
   InputDecoder decoder;
-  feedText(decoder, "\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<2;5;3M", 1000);
+  decoder.feed("\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<2;5;3M", 1000);
   decoder.forgetClicks();
   EXPECT_EQ(decoder.readMouse().buttons, 2);
   EXPECT_TRUE(decoder.buttonsHeld());
 }
 
 // Random input must neither crash the decoder nor leave it holding anything
-// once the timeout has passed, and each key must be a DOS key.
+// once the timeout has passed; each key is a DOS key, never more than the
+// bytes that came.
 TEST(InputDecoder, RandomInputAlwaysEnds) {
   std::mt19937 random(20240611);
-  const std::string alphabet = "\x1b\x1b\x1b[[<<M;;mm0123456789aZ\r\x7f";
+  const std::string alphabet = "\x1b\x1b\x1b[[<<MOO;;mm~0123456789aZ\r\x7f\xc3\xa9\xe2\x86\x90";
   for (int round = 0; round < 200; ++round) {
-    InputDecoder decoder(kExtra);
+    InputDecoder decoder(kSequences);
     std::int64_t now = 0;
-    int characters = 0;
+    int bytes = 0;
     for (int i = 0; i < 400; ++i) {
       const int pick = static_cast<int>(random() % 100);
-      if (pick < 70) {
-        decoder.feed(
-            TerminalInput{TerminalInput::Kind::Character,
-                          static_cast<unsigned char>(alphabet[random() % alphabet.size()])},
-            now);
-        ++characters;
-      } else if (pick < 80) {
-        decoder.feed(
-            TerminalInput{TerminalInput::Kind::Character, static_cast<int>(random() % 0x110000)},
-            now);
-        ++characters;
+      if (pick < 80) {
+        decoder.feed(std::string(1, alphabet[random() % alphabet.size()]), now);
+        ++bytes;
       } else if (pick < 90) {
-        decoder.feed(
-            TerminalInput{TerminalInput::Kind::FunctionKey, static_cast<int>(random() % 0x400)},
-            now);
-        ++characters;
+        decoder.feed(std::string(1, static_cast<char>(random() % 256)), now);
+        ++bytes;
       } else {
         decoder.idle(now);
       }
@@ -253,7 +269,7 @@ TEST(InputDecoder, RandomInputAlwaysEnds) {
     for (Key key = decoder.takeKey(); !key.empty(); key = decoder.takeKey(), ++keys) {
       ASSERT_TRUE(key.size() == 1 ? key[0] != '\0' : isExtended(key)) << "round " << round;
     }
-    ASSERT_LE(keys, characters);
+    ASSERT_LE(keys, bytes);
   }
 }
 

@@ -1,23 +1,27 @@
 #pragma once
-// The console on a real terminal, through ncurses: shows page 0 of the video
-// buffer and its cursor, turns key codes and mouse reports into DOS keys and
-// mouse states, and gives the terminal back as it found it on every exit,
-// including SIGINT, SIGTERM and SIGHUP.
-#include <array>
+// The console on a real terminal: ncurses sets the terminal up and shows
+// page 0 of the video buffer and its cursor; the console reads the bytes the
+// terminal sends itself and decodes them into DOS keys and mouse states, and
+// gives the terminal back as it found it on every exit, stop and crash.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
-#include "runtime/cell_style.h"
 #include "runtime/console.h"
 #include "runtime/key_decoder.h"
+#include "runtime/screen_update.h"
 #include "runtime/video_buffer.h"
+#include "terminal/signal_guard.h"
 
 struct screen;  // ncurses' SCREEN
 
 namespace tallyup {
 
-// The terminal cannot be used (an unknown TERM, no terminal at all).
+class CursesDisplay;
+
+// The terminal cannot be used (an unknown TERM, no cursor addressing, no
+// terminal at all), or is gone.
 struct TerminalError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -32,7 +36,9 @@ class TerminalConsole : public Console {
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
+  // Waits until a key comes, the mouse changes or the clock's minute turns.
   Key pollKey() override;
+  Key pendingKey() override;
   void present() override;
   void prepareHandOver() override;
   bool hasMouse() const override { return mouseReports_; }
@@ -45,35 +51,28 @@ class TerminalConsole : public Console {
 
  private:
   void flush();
-  void drawCell(int row, int column, Cell cell);
-  short colourPair(const CellStyle& style);
-  void showCursor();
-  void pump(int waitMs);
+  void look();
+  void wait(bool untilSomething);
+  void readInput();
+  void handleSignals();
   void resized();
+  void suspend();
   void takeTerminalBack();
-  void checkSignal();
   void writeRaw(const char* bytes);
   void restore();
   static void restoreActive();
 
   const VideoBuffer& video_;
   struct screen* screen_ = nullptr;
+  int inputFd_ = -1;
   int outputFd_ = -1;
-  bool asciiOnly_ = false;
   Palette palette_ = Palette::Colours16;
   bool mouseReports_ = false;
-  const char* cursorShapeCap_ = nullptr;  // terminfo Ss, when the terminal has it
-  InputDecoder decoder_;
-
-  std::array<Cell, VideoBuffer::kRows * VideoBuffer::kColumns> shown_{};
-  bool shownValid_ = false;  // false: repaint every cell
-  std::uint64_t shownVersion_ = 0;
-  Cursor shownCursor_{};
-  bool cursorKnown_ = false;
-  bool tooSmall_ = false;
   bool handedOver_ = false;
-  std::array<short, 16 * 8> pairs_{};  // colour pair of background * 16 + foreground, 0 = none yet
-  short nextPair_ = 1;
+  std::unique_ptr<SignalGuard> guard_;
+  std::unique_ptr<CursesDisplay> display_;
+  ScreenUpdate update_{Palette::Colours16};
+  InputDecoder decoder_;
 };
 
 }  // namespace tallyup

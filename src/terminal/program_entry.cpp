@@ -1,4 +1,4 @@
-#include "shell/program_entry.h"
+#include "terminal/program_entry.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "shell/terminal_main.h"
+#include "terminal/terminal_main.h"
 
 namespace tallyup {
 
