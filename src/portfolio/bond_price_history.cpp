@@ -20,7 +20,7 @@ std::vector<BondPriceLine> bondLines(const std::vector<history::Line>& lines) {
 
 std::optional<std::vector<BondPriceLine>> findBondPrices(std::string_view text,
                                                          const PackedDate& date) {
-  auto lines = history::blockLines(history::readLines(text, kBondNumbers), date);
+  auto lines = history::blockLines(text, kBondNumbers, date);
   if (!lines) return std::nullopt;
   return bondLines(*lines);
 }

@@ -36,11 +36,18 @@ std::string repeated(std::string_view piece, std::size_t count) {
   return text;
 }
 
+// What follows the key in the two header forms.
+struct HeaderTails {
+  std::string quoted;
+  std::string plain;
+};
+
 // One header at `at`, with the position after its line.
 std::optional<std::pair<Line, std::size_t>> readHeader(std::string_view text, std::size_t at,
-                                                       std::size_t numbersPerLine) {
-  const std::string quotedTail = repeated(",0", numbersPerLine);
-  const std::string plainTail = repeated(", 0 ", numbersPerLine);
+                                                       std::size_t numbersPerLine,
+                                                       const HeaderTails& tails) {
+  const std::string& quotedTail = tails.quoted;
+  const std::string& plainTail = tails.plain;
   Line line{true, {}, std::vector<double>(numbersPerLine, 0.0)};
   const std::size_t left = text.size() - at;
   if (left >= 4 && text[at] == '"' && text[at + 3] == '"') {
@@ -93,16 +100,33 @@ Line readDataLine(std::string_view text, std::size_t& at, std::size_t numbersPer
   return line;
 }
 
+// Past a data line without reading its items.
+std::size_t skipDataLine(std::string_view text, std::size_t at) {
+  while (at < text.size() && !isLineEnd(text[at])) ++at;
+  return afterLineEnd(text, at);
+}
+
+HeaderTails tailsFor(std::size_t numbersPerLine) {
+  return {repeated(",0", numbersPerLine), repeated(", 0 ", numbersPerLine)};
+}
+
+// Whether nothing more can be read at `at`: the end of the text or the DOS
+// end-of-file byte where a line would start.
+bool endsAt(std::string_view text, std::size_t at) {
+  return at >= text.size() || text[at] == kEndOfFile;
+}
+
 }  // namespace
 
 std::vector<Line> readLines(std::string_view text, std::size_t numbersPerLine) {
+  const HeaderTails tails = tailsFor(numbersPerLine);
   std::vector<Line> lines;
   std::size_t at = 0;
   while (at < text.size()) {
-    if (auto header = readHeader(text, at, numbersPerLine)) {
+    if (auto header = readHeader(text, at, numbersPerLine, tails)) {
       lines.push_back(std::move(header->first));
       at = header->second;
-    } else if (text[at] == kEndOfFile) {
+    } else if (endsAt(text, at)) {
       break;
     } else if (isLineEnd(text[at])) {
       at = afterLineEnd(text, at);  // an empty line holds nothing
@@ -113,14 +137,34 @@ std::vector<Line> readLines(std::string_view text, std::size_t numbersPerLine) {
   return lines;
 }
 
-std::optional<std::vector<Line>> blockLines(const std::vector<Line>& lines,
+std::optional<std::vector<Line>> blockLines(std::string_view text, std::size_t numbersPerLine,
                                             const PackedDate& date) {
+  // Only the block asked for is read item by item: a history grows by a
+  // block with every save.
+  const HeaderTails tails = tailsFor(numbersPerLine);
   const std::string key = dateKey(date);
-  auto it = std::find_if(lines.begin(), lines.end(),
-                         [&](const Line& line) { return line.header && line.key == key; });
-  if (it == lines.end()) return std::nullopt;
-  const auto end = std::find_if(it + 1, lines.end(), [](const Line& line) { return line.header; });
-  return std::vector<Line>(it + 1, end);
+  std::size_t at = 0;
+  while (true) {
+    // A header may start with the end-of-file byte, so it is looked for first.
+    auto header = readHeader(text, at, numbersPerLine, tails);
+    if (header) {
+      at = header->second;
+      if (header->first.key == key) break;
+    } else if (endsAt(text, at)) {
+      return std::nullopt;
+    } else {
+      at = skipDataLine(text, at);
+    }
+  }
+  std::vector<Line> lines;
+  while (!readHeader(text, at, numbersPerLine, tails) && !endsAt(text, at)) {
+    if (isLineEnd(text[at])) {
+      at = afterLineEnd(text, at);
+    } else {
+      lines.push_back(readDataLine(text, at, numbersPerLine));
+    }
+  }
+  return lines;
 }
 
 std::string copyOtherBlocks(const std::vector<Line>& lines, const PackedDate& date) {

@@ -26,7 +26,8 @@ struct Line {
 std::vector<Line> readLines(std::string_view text, std::size_t numbersPerLine);
 
 // The data lines of the first block of the date; nothing when no header has it.
-std::optional<std::vector<Line>> blockLines(const std::vector<Line>& lines, const PackedDate& date);
+std::optional<std::vector<Line>> blockLines(std::string_view text, std::size_t numbersPerLine,
+                                            const PackedDate& date);
 
 // Every line outside the blocks of the date, as a save copies it: the key
 // quoted and the numbers as singles.

@@ -14,7 +14,7 @@ std::string stockPriceFileName(const std::string& portfolioName) {
 
 std::optional<std::vector<StockPriceLine>> findStockPrices(std::string_view text,
                                                            const PackedDate& date) {
-  auto lines = history::blockLines(history::readLines(text, kStockNumbers), date);
+  auto lines = history::blockLines(text, kStockNumbers, date);
   if (!lines) return std::nullopt;
   std::vector<StockPriceLine> result;
   result.reserve(lines->size());

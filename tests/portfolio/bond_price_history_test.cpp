@@ -100,10 +100,8 @@ TEST(BondPriceHistory, EveryDateOfAYearReadsBack) {
   // 1991's keys run from 80 69 to 81 D5, so their low bytes take every value:
   // quotes, commas, blanks, line ends, zero bytes and the DOS end-of-file byte.
   std::string text;
-  for (int day = 32873; day <= 33237; ++day) {
-    const PackedDate date = packedFromDayNumber(day);
-    text = saveBondPrices(text, block(date, day));
-  }
+  for (int day = 32873; day <= 33237; ++day)
+    text += saveBondPrices("", block(packedFromDayNumber(day), day));
   for (int day = 32873; day <= 33237; ++day) {
     const PackedDate date = packedFromDayNumber(day);
     EXPECT_EQ(findBondPrices(text, date), block(date, day).lines) << day;

@@ -66,13 +66,18 @@ TEST(StockPriceHistory, LinesAreTakenInOrderWhateverTheirSymbols) {
 }
 
 TEST(StockPriceHistory, EveryDateOfAYearReadsBackInBothHeaderForms) {
-  std::string text;
-  for (int day = 32873; day <= 33237; ++day) {
-    text = saveStockPrices(text, block(packedFromDayNumber(day), static_cast<float>(day)));
-  }
-  for (int day = 32873; day <= 33237; ++day) {
+  // 1991's keys run from 80 69 to 81 D5, so their low bytes take every value.
+  std::string saved;
+  for (int day = 32873; day <= 33237; ++day)
+    saved += saveStockPrices("", block(packedFromDayNumber(day), static_cast<float>(day)));
+  // A save of another date copies every header into the quoted form.
+  const std::string copied = saveStockPrices(saved, block(kJan1, 1));
+  ASSERT_EQ(copied.find(", 0 , 0 , 0 "), copied.rfind(", 0 , 0 , 0 "));
+  for (int day = 32874; day <= 33237; ++day) {
     const PackedDate date = packedFromDayNumber(day);
-    EXPECT_EQ(findStockPrices(text, date), block(date, static_cast<float>(day)).lines) << day;
+    const auto lines = block(date, static_cast<float>(day)).lines;
+    EXPECT_EQ(findStockPrices(saved, date), lines) << day;
+    EXPECT_EQ(findStockPrices(copied, date), lines) << day;
   }
 }
 
