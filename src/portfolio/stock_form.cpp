@@ -1,0 +1,56 @@
+#include "portfolio/stock_form.h"
+
+#include "kit/conversions.h"
+#include "kit/record_text.h"
+#include "runtime/rounding.h"
+
+namespace tallyup {
+
+namespace {
+std::string dollarsText(std::int32_t cents) {
+  return plainNumber(static_cast<float>(cents) / 100);
+}
+}  // namespace
+
+StockFormTexts stockFormTexts(const StockRecord& r) {
+  const DateParts bought = unpackDate(r.dateBought);
+  return {r.symbol,
+          r.broker,
+          plainNumber(r.shares),
+          dollarsText(r.annualDividend),
+          dollarsText(r.margin),
+          dollarsText(r.amountPaid),
+          plainNumber(r.firstDividendMonth),
+          plainNumber(r.dividendDay),
+          dateText(bought.month, bought.day, bought.year),
+          dollarsText(r.grossDividend),
+          r.type};
+}
+
+std::optional<StockRecord> stockFromForm(const StockFormTexts& texts, const StockRecord& buffer) {
+  auto text = [&](std::size_t field) -> std::string {
+    return field <= texts.size() ? texts[field - 1] : "";
+  };
+  const auto dividend = textToCents(text(4));
+  const auto margin = textToCents(text(5));
+  const auto paid = textToCents(text(6));
+  const auto month = roundToInt16(numberOf(text(7)));
+  const auto day = roundToInt16(numberOf(text(8)));
+  const auto gross = textToCents(text(10));
+  if (!dividend || !margin || !paid || !month || !day || !gross) return std::nullopt;
+  StockRecord r = buffer;
+  r.symbol = text(1);
+  r.broker = text(2);
+  r.shares = static_cast<float>(numberOf(text(3)));
+  r.annualDividend = *dividend;
+  r.margin = *margin;
+  r.amountPaid = *paid;
+  r.firstDividendMonth = *month;
+  r.dividendDay = *day;
+  r.dateBought = parseDate(text(9));
+  r.grossDividend = *gross;
+  r.type = upperCased(text(11).substr(0, 1));
+  return r;
+}
+
+}  // namespace tallyup

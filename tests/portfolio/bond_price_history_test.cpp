@@ -1,0 +1,141 @@
+#include "portfolio/bond_price_history.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tallyup {
+namespace {
+
+std::string name27(const std::string& name) {
+  return name + std::string(27 - name.size(), ' ');
+}
+
+std::string key(const PackedDate& date) {
+  return {static_cast<char>(date[0]), static_cast<char>(date[1])};
+}
+
+constexpr PackedDate kJan1{0x80, 0x69};   // 1/1/91
+constexpr PackedDate kMar7{0x80, 0xAA};   // 3/7/91
+constexpr PackedDate kDec31{0x81, 0xD5};  // 12/31/91
+
+BondPriceBlock block(const PackedDate& date, double price) {
+  return {date, {{name27("CITY OF BOSTON"), price, 35}, {name27("US TREASURY 8.5% 1999"), .25, 0}}};
+}
+
+// One block as a save writes it: a quoted header and a line per bond.
+std::string blockText(const PackedDate& date, const std::string& price) {
+  return "\"" + key(date) + "\",0,0\r\n" + "\"" + name27("CITY OF BOSTON") + "\"," + price +
+         ",35\r\n" + "\"" + name27("US TREASURY 8.5% 1999") + "\",.25,0\r\n";
+}
+
+TEST(BondPriceHistory, FirstSaveWritesTheBlock) {
+  const BondPriceBlock one{kJan1, {{name27("CITY OF BOSTON"), 98.5, 35}}};
+  EXPECT_EQ(saveBondPrices("", one),
+            "\"\x80i\",0,0\r\n\"CITY OF BOSTON             \",98.5,35\r\n");
+}
+
+TEST(BondPriceHistory, NumbersWithoutBlanksOrLeadingZeros) {
+  struct Case {
+    double price;
+    float dividend;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.25, 0.5F, ",.25,.5"},
+      {1234.56, -12.75F, ",1234.56,-12.75"},
+      {9999.5, 1e7F, ",9999.5,1E+07"},
+      {0, 0, ",0,0"},
+      {123456.78, 1.0F / 3, ",123456.78,.3333333"},  // the price is a double
+  };
+  for (const Case& c : cases) {
+    const std::string text = saveBondPrices("", {kJan1, {{name27("X"), c.price, c.dividend}}});
+    EXPECT_EQ(text.substr(text.find("\",", 10) + 1), std::string(c.text) + "\r\n") << c.text;
+  }
+}
+
+TEST(BondPriceHistory, FindsTheLinesOfADate) {
+  const std::string text = blockText(kJan1, "98.5") + blockText(kMar7, "97");
+  EXPECT_EQ(findBondPrices(text, kMar7), block(kMar7, 97).lines);
+  EXPECT_EQ(findBondPrices(text, kJan1), block(kJan1, 98.5).lines);
+  EXPECT_EQ(findBondPrices(text, kDec31), std::nullopt);
+  EXPECT_EQ(findBondPrices("", kJan1), std::nullopt);
+}
+
+TEST(BondPriceHistory, AnEmptyBlockIsFoundWithoutLines) {
+  const std::string text = "\"" + key(kJan1) + "\",0,0\r\n" + blockText(kMar7, "97");
+  const auto lines = findBondPrices(text, kJan1);
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_TRUE(lines->empty());
+}
+
+TEST(BondPriceHistory, SavingANewDateCopiesTheOthersAndAppends) {
+  const std::string before = blockText(kJan1, "98.5");
+  EXPECT_EQ(saveBondPrices(before, block(kMar7, 97)), before + blockText(kMar7, "97"));
+}
+
+TEST(BondPriceHistory, SavingADateAgainReplacesOnlyItsBlock) {
+  const std::string before =
+      blockText(kJan1, "98.5") + blockText(kMar7, "97") + blockText(kDec31, "96");
+  const std::string after = saveBondPrices(before, block(kMar7, 95.25));
+  // The later date is kept: only the block of the date saved again moves.
+  EXPECT_EQ(after, blockText(kJan1, "98.5") + blockText(kDec31, "96") + blockText(kMar7, "95.25"));
+  EXPECT_EQ(findBondPrices(after, kMar7), block(kMar7, 95.25).lines);
+  EXPECT_EQ(findBondPrices(after, kDec31), block(kDec31, 96).lines);
+}
+
+TEST(BondPriceHistory, SavingTheLastDateAgainKeepsOneBlockOfIt) {
+  const std::string first = saveBondPrices(blockText(kJan1, "98.5"), block(kMar7, 97));
+  EXPECT_EQ(saveBondPrices(first, block(kMar7, 96)),
+            blockText(kJan1, "98.5") + blockText(kMar7, "96"));
+}
+
+TEST(BondPriceHistory, CopiedLinesKeepTheirPricesAsSingles) {
+  const std::string before = blockText(kJan1, "123456.78");
+  const std::string after = saveBondPrices(before, block(kMar7, 1));
+  EXPECT_EQ(after.substr(0, after.find(key(kMar7))), blockText(kJan1, "123456.8") + "\"");
+}
+
+TEST(BondPriceHistory, EveryDateOfAYearReadsBack) {
+  // 1991's keys run from 80 69 to 81 D5, so their low bytes take every value:
+  // quotes, commas, blanks, line ends, zero bytes and the DOS end-of-file byte.
+  std::string text;
+  for (int day = 32873; day <= 33237; ++day)
+    text += saveBondPrices("", block(packedFromDayNumber(day), day));
+  for (int day = 32873; day <= 33237; ++day) {
+    const PackedDate date = packedFromDayNumber(day);
+    EXPECT_EQ(findBondPrices(text, date), block(date, day).lines) << day;
+  }
+}
+
+TEST(BondPriceHistory, KeysOfAwkwardBytesReadBackAfterAnyBlock) {
+  const PackedDate keys[] = {{0x22, 0x22}, {0x22, 0x2C}, {0x2C, 0x22}, {0x0D, 0x0A}, {0x0A, 0x0D},
+                             {0x1A, 0x1A}, {0x20, 0x20}, {0x00, 0x00}, {0x22, 0x00}, {0x0D, 0x22}};
+  std::string text;
+  double price = 1;
+  for (const PackedDate& date : keys) text = saveBondPrices(text, block(date, price++));
+  price = 1;
+  for (const PackedDate& date : keys) {
+    EXPECT_EQ(findBondPrices(text, date), block(date, price++).lines)
+        << int(date[0]) << " " << int(date[1]);
+  }
+}
+
+TEST(BondPriceHistory, AOneByteKeyGetsAZeroByte) {
+  const std::string text =
+      "\"\x81\",0,0\r\n" + std::string("\"") + name27("CITY OF BOSTON") + "\",98.5,35\r\n";
+  const auto lines = findBondPrices(text, PackedDate{0x81, 0x00});
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_EQ(lines->size(), 1u);
+}
+
+TEST(BondPriceHistory, EndOfFileByteAndLinesOutsideBlocks) {
+  // Lines before the first header belong to no date; a save keeps them.
+  const std::string text = "\"STRAY\",1,2\r\n" + blockText(kJan1, "98.5") + "\x1A";
+  EXPECT_EQ(findBondPrices(text, kJan1), block(kJan1, 98.5).lines);
+  EXPECT_EQ(saveBondPrices(text, block(kMar7, 97)),
+            "\"STRAY\",1,2\r\n" + blockText(kJan1, "98.5") + blockText(kMar7, "97"));
+}
+
+}  // namespace
+}  // namespace tallyup
