@@ -10,7 +10,9 @@ std::uint8_t textAttribute(int fg, int bg) {
   return static_cast<std::uint8_t>((bg * 16 + fg) & 0xFF);
 }
 
-void setColour(App& app, int fg, int bg) { app.screen.setAttribute(textAttribute(fg, bg)); }
+void setColour(App& app, int fg, int bg) {
+  app.screen.setAttribute(textAttribute(fg, bg));
+}
 
 void detectVideo(App& app) {
   if (app.console.monochrome()) {

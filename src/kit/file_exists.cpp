@@ -4,6 +4,8 @@
 
 namespace tallyup {
 
-bool fileExists(const std::string& name) { return !findExistingPath(name).empty(); }
+bool fileExists(const std::string& name) {
+  return !findExistingPath(name).empty();
+}
 
 }  // namespace tallyup

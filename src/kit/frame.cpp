@@ -10,8 +10,12 @@
 namespace tallyup {
 
 namespace {
-std::string repeat(int count, unsigned char ch) { return std::string(count, static_cast<char>(ch)); }
-std::string chars(std::initializer_list<unsigned char> list) { return std::string(list.begin(), list.end()); }
+std::string repeat(int count, unsigned char ch) {
+  return std::string(count, static_cast<char>(ch));
+}
+std::string chars(std::initializer_list<unsigned char> list) {
+  return std::string(list.begin(), list.end());
+}
 
 // Prints at (row, column) in the colour, leaving the cursor after the text.
 void printAt(App& app, int row, int column, const std::string& text) {
@@ -21,7 +25,9 @@ void printAt(App& app, int row, int column, const std::string& text) {
 
 void drawFrameLines(App& app) {
   const std::uint8_t attr = textAttribute(app.shared.frameColour, app.shared.backColour);
-  auto put = [&](int row, int column, const std::string& text) { writeText(app, text, 0, row, column, attr); };
+  auto put = [&](int row, int column, const std::string& text) {
+    writeText(app, text, 0, row, column, attr);
+  };
   const std::string vertical = chars({179});
   put(1, 1, chars({218}) + repeat(77, 196) + chars({191}));
   put(2, 1, vertical);
@@ -61,7 +67,8 @@ std::string clockText(int hour, int minute) {
 std::string titleDateText(const ClockTime& time) {
   static const char* const kMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
   char text[32];
-  std::snprintf(text, sizeof text, "%.3s %02d, %04d", kMonths + 3 * (time.month - 1), time.day, time.year);
+  std::snprintf(text, sizeof text, "%.3s %02d, %04d", kMonths + 3 * (time.month - 1), time.day,
+                time.year);
   return text;
 }
 
@@ -97,21 +104,30 @@ void drawScreenFrame(App& app, const std::string& heading, int escLabelCode) {
   const std::uint8_t labelAttr = textAttribute(s.itemColour + 8, s.backColour);
   writeText(app, s.helpAvailable ? "F1 = HELP " : std::string(10, ' '), 0, 23, 2, labelAttr);
   switch (escLabelCode) {
-    case kEscLabelMain: writeText(app, "ESC = MAIN", 0, 23, 69, labelAttr); break;
-    case kEscLabelExpert: writeText(app, "ESC=EXPERT", 0, 23, 69, labelAttr); break;
-    case kEscLabelBlank: writeText(app, std::string(10, ' '), 0, 23, 69, labelAttr); break;
-    default: break;
+    case kEscLabelMain:
+      writeText(app, "ESC = MAIN", 0, 23, 69, labelAttr);
+      break;
+    case kEscLabelExpert:
+      writeText(app, "ESC=EXPERT", 0, 23, 69, labelAttr);
+      break;
+    case kEscLabelBlank:
+      writeText(app, std::string(10, ' '), 0, 23, 69, labelAttr);
+      break;
+    default:
+      break;
   }
   setColour(app, s.textColour, s.backColour);
 }
 
 void clearPromptLine(App& app) {
-  writeText(app, std::string(77, ' '), 0, 24, 2, textAttribute(app.shared.textColour, app.shared.backColour));
+  writeText(app, std::string(77, ' '), 0, 24, 2,
+            textAttribute(app.shared.textColour, app.shared.backColour));
 }
 
 void showPrompt(App& app, const std::string& text) {
   clearPromptLine(app);
-  const int column = std::max(1, static_cast<int>(roundHalfEven((80.0 - static_cast<double>(text.size())) / 2.0)));
+  const int column =
+      std::max(1, static_cast<int>(roundHalfEven((80.0 - static_cast<double>(text.size())) / 2.0)));
   setColour(app, app.shared.textColour + 8, app.shared.backColour);
   app.screen.locate(24, column);
   app.screen.print(text);

@@ -8,9 +8,9 @@
 
 namespace tallyup {
 
-inline constexpr int kEscLabelMain = -1;    // "ESC = MAIN"
-inline constexpr int kEscLabelExpert = 0;   // "ESC=EXPERT"
-inline constexpr int kEscLabelBlank = 99;   // ten blanks
+inline constexpr int kEscLabelMain = -1;   // "ESC = MAIN"
+inline constexpr int kEscLabelExpert = 0;  // "ESC=EXPERT"
+inline constexpr int kEscLabelBlank = 99;  // ten blanks
 
 // Draws the frame over the whole screen (callers clear it first); any other
 // ESC label code leaves that box unchanged.

@@ -7,7 +7,9 @@ namespace tallyup {
 namespace {
 constexpr int kCells = VideoBuffer::kRows * VideoBuffer::kColumns;
 
-bool validPage(int page) { return page >= 0 && page < VideoBuffer::kPages; }
+bool validPage(int page) {
+  return page >= 0 && page < VideoBuffer::kPages;
+}
 
 // Visits count cells from (row, column) on in video-memory order.
 template <typename Visit>
@@ -25,10 +27,14 @@ struct BoxChars {
 
 BoxChars boxChars(int style) {
   switch (style) {
-    case 1: return {218, 191, 192, 217, 196, 179};
-    case 2: return {201, 187, 200, 188, 205, 186};
-    case 3: return {213, 184, 212, 190, 205, 179};
-    case 4: return {214, 183, 211, 189, 196, 186};
+    case 1:
+      return {218, 191, 192, 217, 196, 179};
+    case 2:
+      return {201, 187, 200, 188, 205, 186};
+    case 3:
+      return {213, 184, 212, 190, 205, 179};
+    case 4:
+      return {214, 183, 211, 189, 196, 186};
     default: {
       auto ch = static_cast<std::uint8_t>(style);
       return {ch, ch, ch, ch, ch, ch};
@@ -37,7 +43,8 @@ BoxChars boxChars(int style) {
 }
 }  // namespace
 
-void writeText(App& app, const std::string& text, int page, int row, int column, std::uint8_t attr) {
+void writeText(App& app, const std::string& text, int page, int row, int column,
+               std::uint8_t attr) {
   if (!validPage(page)) return;
   forCells(row, column, static_cast<int>(text.size()), [&](int r, int c, int i) {
     app.video.setCell(page, r, c, Cell{static_cast<std::uint8_t>(text[i]), attr});
@@ -49,8 +56,8 @@ void paintAttribute(App& app, int page, int row, int column, std::uint8_t attr, 
   forCells(row, column, count, [&](int r, int c, int) { app.video.setAttr(page, r, c, attr); });
 }
 
-void drawBox(App& app, std::uint8_t fillAttr, int style, std::uint8_t frameAttr, int page, int top, int left,
-             int bottom, int right) {
+void drawBox(App& app, std::uint8_t fillAttr, int style, std::uint8_t frameAttr, int page, int top,
+             int left, int bottom, int right) {
   if (!validPage(page)) return;
   if (top > bottom) std::swap(top, bottom);
   if (left > right) std::swap(left, right);
@@ -83,7 +90,8 @@ ScreenSave saveScreenRect(App& app, int top, int bottom, int left, int right) {
   return buffer;
 }
 
-void restoreScreenRect(App& app, int top, int bottom, int left, int right, const ScreenSave& buffer) {
+void restoreScreenRect(App& app, int top, int bottom, int left, int right,
+                       const ScreenSave& buffer) {
   std::size_t i = 0;
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column, i += 2) {

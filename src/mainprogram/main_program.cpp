@@ -21,7 +21,6 @@ namespace tallyup {
 namespace {
 const std::string kMainTitle = "T A L L Y U P  Version 1.0";
 
-
 // Display, mouse, colours, credits and the data location; ends the program
 // (endProgram) when the user gives no data location.
 void startFresh(App& app, const std::optional<std::string>& dataLocation) {

@@ -8,7 +8,9 @@
 
 namespace tallyup {
 
-inline double roundHalfEven(double x) { return std::nearbyint(x); }  // default mode: to nearest, ties to even
+inline double roundHalfEven(double x) {
+  return std::nearbyint(x);
+}  // default mode: to nearest, ties to even
 
 template <typename Int>
 std::optional<Int> roundToInt(double x) {
@@ -20,7 +22,11 @@ std::optional<Int> roundToInt(double x) {
   return static_cast<Int>(r);
 }
 
-inline std::optional<std::int16_t> roundToInt16(double x) { return roundToInt<std::int16_t>(x); }
-inline std::optional<std::int32_t> roundToInt32(double x) { return roundToInt<std::int32_t>(x); }
+inline std::optional<std::int16_t> roundToInt16(double x) {
+  return roundToInt<std::int16_t>(x);
+}
+inline std::optional<std::int32_t> roundToInt32(double x) {
+  return roundToInt<std::int32_t>(x);
+}
 
 }  // namespace tallyup

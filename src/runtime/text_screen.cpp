@@ -26,7 +26,8 @@ void TextScreen::advanceRow() {
 void TextScreen::print(const std::string& text) {
   if (text.empty()) return;
   Cursor& cursor = video_.cursor;
-  if (cursor.column > 1 && cursor.column - 1 + static_cast<int>(text.size()) > VideoBuffer::kColumns)
+  if (cursor.column > 1 &&
+      cursor.column - 1 + static_cast<int>(text.size()) > VideoBuffer::kColumns)
     advanceRow();
   wrapped_ = false;
   for (char ch : text) {

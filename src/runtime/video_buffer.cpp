@@ -36,13 +36,15 @@ void VideoBuffer::scrollUp(int top, int bottom, std::uint8_t attr) {
   for (int row = top; row < bottom; ++row)
     for (int column = 0; column < kColumns; ++column)
       cells[(row - 1) * kColumns + column] = cells[row * kColumns + column];
-  for (int column = 0; column < kColumns; ++column) cells[(bottom - 1) * kColumns + column] = Cell{' ', attr};
+  for (int column = 0; column < kColumns; ++column)
+    cells[(bottom - 1) * kColumns + column] = Cell{' ', attr};
   ++version_;
 }
 
 std::string VideoBuffer::rowText(int row) const {
   std::string text;
-  for (int column = 1; column <= kColumns; ++column) text += static_cast<char>(cell(0, row, column).ch);
+  for (int column = 1; column <= kColumns; ++column)
+    text += static_cast<char>(cell(0, row, column).ch);
   return text;
 }
 

@@ -52,7 +52,8 @@ class VideoBuffer {
 
  private:
   static bool inside(int page, int row, int column) {
-    return page >= 0 && page < kPages && row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
+    return page >= 0 && page < kPages && row >= 1 && row <= kRows && column >= 1 &&
+           column <= kColumns;
   }
   std::array<std::array<Cell, kRows * kColumns>, kPages> pages_{};
   std::uint64_t version_ = 0;

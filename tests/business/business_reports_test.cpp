@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "business/business_test_fixture.h"
 #include "business/general_ledger.h"
 #include "business/journal_display.h"
 #include "business/project_management.h"
-#include "business/business_test_fixture.h"
 
 namespace tallyup {
 namespace {

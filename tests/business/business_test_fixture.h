@@ -30,12 +30,8 @@ class BusinessTest : public BankTest {
     for (std::size_t k = 0; k < list.size(); ++k)
       ASSERT_TRUE(file.write(static_cast<int>(k) + 1, list[k].encode()));
   }
-  std::vector<JournalRecord> journal() const {
-    return records<JournalRecord>("ACME.ACC");
-  }
-  std::vector<ProjectRecord> projects() const {
-    return records<ProjectRecord>("ACME.PRJ");
-  }
+  std::vector<JournalRecord> journal() const { return records<JournalRecord>("ACME.ACC"); }
+  std::vector<ProjectRecord> projects() const { return records<ProjectRecord>("ACME.PRJ"); }
   // The printer file's lines, without their CR LF.
   std::vector<std::string> printedLines() const {
     std::ifstream in(path("PRINTER.TXT"), std::ios::binary);

@@ -7,8 +7,8 @@
 #include "kit/colour.h"
 #include "kit/frame.h"
 #include "kit/mouse.h"
-#include "support/numbered_topics.h"
 #include "kit/video.h"
+#include "support/numbered_topics.h"
 #include "support/test_machine.h"
 
 namespace tallyup {

@@ -90,8 +90,8 @@ TEST(DrawScreenFrame, EscLabelCodes) {
     int code;
     std::string label;
   };
-  for (const Case& c : {Case{kEscLabelMain, "ESC = MAIN"}, Case{kEscLabelBlank, std::string(10, ' ')},
-                        Case{5, "xxxxxxxxxx"}}) {
+  for (const Case& c : {Case{kEscLabelMain, "ESC = MAIN"},
+                        Case{kEscLabelBlank, std::string(10, ' ')}, Case{5, "xxxxxxxxxx"}}) {
     TestMachine m;
     m.app.shared.helpAvailable = true;
     m.video.clearPage(0, 7);

@@ -13,11 +13,13 @@ using testing::TestMachine;
 TEST(DrawBox, StylesGiveTheirCornersAndLines) {
   struct Case {
     int style;
-    std::array<int, 6> parts;  // top-left, top-right, bottom-left, bottom-right, horizontal, vertical
+    std::array<int, 6>
+        parts;  // top-left, top-right, bottom-left, bottom-right, horizontal, vertical
   };
-  for (const Case& c : {Case{1, {218, 191, 192, 217, 196, 179}}, Case{2, {201, 187, 200, 188, 205, 186}},
-                        Case{3, {213, 184, 212, 190, 205, 179}}, Case{4, {214, 183, 211, 189, 196, 186}},
-                        Case{42, {42, 42, 42, 42, 42, 42}}}) {
+  for (const Case& c :
+       {Case{1, {218, 191, 192, 217, 196, 179}}, Case{2, {201, 187, 200, 188, 205, 186}},
+        Case{3, {213, 184, 212, 190, 205, 179}}, Case{4, {214, 183, 211, 189, 196, 186}},
+        Case{42, {42, 42, 42, 42, 42, 42}}}) {
     TestMachine m;
     drawBox(m.app, 0x17, c.style, 0x1E, 0, 8, 20, 5, 10);  // corners given the wrong way round
     EXPECT_EQ(m.ch(5, 10), c.parts[0]) << c.style;

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <functional>
 
-#include "runtime/keys.h"
 #include "mainprogram/main_program.h"
+#include "portfolio/portfolio_program.h"
+#include "runtime/keys.h"
 #include "shell/shared_state_block.h"
 #include "shell/sibling_start.h"
-#include "portfolio/portfolio_program.h"
 #include "support/test_machine.h"
 #include "taxcalc/tax_program.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/colour.h"
-#include "runtime/keys.h"
 #include "portfolio/portfolio_program.h"
+#include "runtime/keys.h"
 #include "support/test_machine.h"
 #include "taxcalc/tax_program.h"
 
