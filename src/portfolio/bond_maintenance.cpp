@@ -146,10 +146,6 @@ void listHeader(App& app) {
   setColour(app, app.shared.textColour, app.shared.backColour);
   out.newLine();
 }
-
-std::string withoutLeadingBlank(const std::string& text) {
-  return !text.empty() && text[0] == ' ' ? text.substr(1) : text;
-}
 }  // namespace
 
 const std::vector<FormField>& bondFormTable() {
@@ -186,7 +182,7 @@ void listBonds(App& app, const OpenBondFile& bonds) {
   int counter = 3;
   for (int i = 1; i <= bonds.bondCount; ++i) {
     const BondRecord r = readBond(bonds, i);
-    out.print(std::to_string(i));
+    out.print(plainNumber(static_cast<float>(i)));
     out.tab(5);
     out.print(r.type);
     out.tab(8);
@@ -204,7 +200,7 @@ void listBonds(App& app, const OpenBondFile& bonds) {
     out.tab(68);
     out.printNumber(r.paymentsPerYear);
     out.tab(72);
-    out.print(withoutLeadingBlank(printedNumber(r.firstPaymentMonth)));
+    out.print(plainNumber(r.firstPaymentMonth));
     out.tab(73);
     out.print(kDollars.formatCents(r.interestThisYear));
     out.newLine();
