@@ -27,7 +27,7 @@ ReportWriter& ReportWriter::cents(int column, std::int64_t cents) {
 }
 
 ReportWriter& ReportWriter::dollars(int column, float dollars) {
-  return at(column, picture_.format(dollars));
+  return at(column, picture_.formatSingle(dollars));
 }
 
 void ReportWriter::end() {

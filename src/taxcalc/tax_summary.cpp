@@ -40,7 +40,7 @@ void writeLine(OutputChannel& out, const SummaryLine& line) {
 std::vector<SummaryLine> summaryLines(const TaxSession& session, const TaxEstimate& e) {
   const UsingPicture picture("###,###.##");
   const auto cents = [&](std::int64_t c) { return picture.formatCents(c); };
-  const auto dollars = [&](float d) { return picture.format(d); };
+  const auto dollars = [&](float d) { return picture.formatSingle(d); };
   const bool estimating = e.estimating;
   std::vector<SummaryLine> lines;
   const auto add = [&lines](int row, std::string text, std::string at47 = "",
