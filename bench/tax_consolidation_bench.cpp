@@ -44,7 +44,7 @@ struct Data {
       r.code = static_cast<std::int16_t>(i % 46);  // 45 is skipped
       r.date = packDate(1 + i % 12, 1 + i % 28, 91);
       r.amount = (i % 2 != 0 ? 1 : -1) * (100 + i % 10000);
-      r.payee = "Payer " + std::to_string(i % 12);  // more payers than the lists hold
+      r.payee = "Payer " + std::to_string(i / 46 % 12);  // more payers than the lists hold
       r.purpose = "Purpose " + std::to_string(i % 97);
       return r;
     });
@@ -89,13 +89,17 @@ void BM_ConsolidateTaxFileAndJournal(benchmark::State& state) {
   ScriptedConsole console{video};
   App app{video, console};
   app.shared.dataPath = data().dir.string() + "/";
+  std::int64_t payers = 0;
   for (auto _ : state) {
     TaxSession session;
     session.taxFilePath = data().taxPath().string();
     session.businessFilePath = data().journalPath().string();
     if (!loadFromTaxFile(app, session)) state.SkipWithError("not consolidated");
     benchmark::DoNotOptimize(session.totals);
+    payers = 0;
+    for (const Payer& payer : session.payers.interest) payers += !payer.name.empty();
   }
+  state.counters["interestPayers"] = static_cast<double>(payers);
 }
 BENCHMARK(BM_ConsolidateTaxFileAndJournal)->Unit(benchmark::kMillisecond);
 
