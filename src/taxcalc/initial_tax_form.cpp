@@ -78,7 +78,8 @@ void showReturnTypes(App& app) {
   const SharedState& s = app.shared;
   setColour(app, s.textColour + 8, s.backColour);
   app.screen.locate(15, 2);
-  app.screen.print(centreText("TAX RETURN TYPES", 78));
+  // Centred in 78 columns; its trailing blanks would cover the frame.
+  app.screen.print(withoutTrailingBlanks(centreText("TAX RETURN TYPES", 78)));
   for (int n = 1; n <= 5; ++n) {
     app.screen.locate(15 + n, 28);
     app.screen.print(printedNumber(static_cast<float>(n)) + "- " + returnTypeName(n));
