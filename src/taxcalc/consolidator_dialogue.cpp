@@ -2,10 +2,17 @@
 
 #include "kit/colour.h"
 #include "kit/frame.h"
-#include "kit/operation_to_come.h"
+#include "kit/jump.h"
 #include "kit/prompts.h"
 #include "runtime/keys.h"
 #include "runtime/output_channel.h"
+#include "taxcalc/consolidator_menu.h"
+#include "taxcalc/data_sources.h"
+#include "taxcalc/initial_tax_form.h"
+#include "taxcalc/saved_tax_data.h"
+#include "taxcalc/tax_consolidation.h"
+#include "taxcalc/tax_table_file.h"
+#include "taxcalc/tax_table_form.h"
 
 namespace tallyup {
 
@@ -55,15 +62,72 @@ void showDisclaimer(App& app, int channel) {
   setColour(app, s.textColour, s.backColour);
 }
 
-void runConsolidatorDialogue(App& app) {
+namespace {
+void clearWithFrame(App& app, const std::string& heading) {
+  setColour(app, app.shared.textColour, app.shared.backColour);
+  app.screen.clear();
+  drawScreenFrame(app, heading, kEscLabelMain);
+}
+
+// The estimate needs the year's table for the return type: typed in now, or
+// the estimate is dropped.
+void requireTaxTable(App& app, TaxSession& session) {
+  const TaxpayerInfo& taxpayer = session.taxpayer;
+  if (findTaxTable(app, taxpayer.taxYear, taxpayer.returnType)) return;
+  showMessage(app, "Tax Table for your Return Type Not Found");
+  showPrompt(app, "Do you want to enter data in Tax Table? ");
+  if (askChoice(app, "YN", kYesNoHelp) == "N") {
+    session.estimating = false;
+    showMessage(app, "Tax Estimate will NOT be made");
+    return;
+  }
+  editTaxTable(app, taxpayer.returnType, taxpayer.taxYear);
+  clearWithFrame(app, "TAX CONSOLIDATOR/ESTIMATOR");
+}
+
+// Source P: the tax file and a business journal, added up.
+void gatherFromTaxFile(App& app, TaxSession& session) {
+  const std::string taxFile = askTaxFileYear(app);
+  if (taxFile == "N") goToMainMenu();
+  session.taxFilePath = taxFile;
+  const std::string business = askBusinessFile(app);
+  if (business == "Q") goToMainMenu();
+  session.businessFilePath = business;
+  if (!loadFromTaxFile(app, session)) goToMainMenu();
+}
+}  // namespace
+
+void runConsolidatorDialogue(App& app, TaxSession& session) {
   showConsolidatorIntro(app);
   showDisclaimer(app, kScreenChannel);
   showPrompt(app, "Do you want the program to estimate your tax?  ");
   const Key answer = askChoice(app, "YN", kYesNoHelp);
-  if (answer == keys::Esc) return;
-  // The consolidator takes over here: "N" the data source question, any
-  // other answer the initial income tax form, then the consolidator menu.
-  showOperationToCome(app, answer == "N" ? "Tax consolidation" : "Tax estimation");
+  if (answer == keys::Esc) goToMainMenu();
+  if (answer == "N") {
+    session.estimating = false;
+    clearWithFrame(app, "INCOME TAX CONSOLIDATOR / ESTIMATOR");
+    showPrompt(app, "What is your Data Source? (Kybd,TALLYUP,Saved");
+    Key source;
+    do source = askChoice(app, "KPS", 0);
+    while (source == keys::F6);
+    if (source == keys::Esc) goToMainMenu();
+    session.taxpayer.source = source;
+  } else {
+    session.estimating = true;
+    session.taxpayer = askInitialTaxForm(app);
+    requireTaxTable(app, session);
+  }
+  // A source other than the tax file reads no tax file and no journal.
+  if (session.taxpayer.source != "P") {
+    session.taxFilePath.clear();
+    session.businessFilePath = kNoBusinessFile;
+  }
+  if (session.taxpayer.source == "P") {
+    gatherFromTaxFile(app, session);
+  } else if (session.taxpayer.source == "S") {
+    if (!readSavedFile(app, askSavedFile(app), session)) goToMainMenu();
+  }
+  runConsolidatorMenu(app, session);
 }
 
 }  // namespace tallyup

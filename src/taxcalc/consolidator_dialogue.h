@@ -1,7 +1,9 @@
 #pragma once
-// The tax program's opening: what the program does, the disclaimer, and the
-// question whether to estimate the tax.
+// The tax program's dialogue: what the program does, the disclaimer, the
+// question whether to estimate the tax, the initial income tax form, the data
+// source and its files, then the consolidator menu.
 #include "kit/app.h"
+#include "taxcalc/tax_session.h"
 
 namespace tallyup {
 
@@ -13,8 +15,9 @@ void showConsolidatorIntro(App& app);
 // 21 from column 2, or on the printer as two lines.
 void showDisclaimer(App& app, int channel);
 
-// The start of the dialogue: the intro with the disclaimer and the estimate
-// question. Returns when the user leaves for the hand-back menu (ESC).
-void runConsolidatorDialogue(App& app);
+// From the start of the dialogue to the consolidator menu; it ends in a jump
+// to the hand-back menu or back to its start. The session's totals and payers
+// stay unless a source replaces them.
+void runConsolidatorDialogue(App& app, TaxSession& session);
 
 }  // namespace tallyup

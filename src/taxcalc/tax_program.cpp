@@ -11,9 +11,9 @@ namespace tallyup {
 namespace {
 // Where the dialogue was left to: the hand-back menu, its start again, or the
 // end of the program.
-Jump::Place runDialogue(App& app) {
+Jump::Place runDialogue(App& app, TaxSession& session) {
   try {
-    runConsolidatorDialogue(app);
+    runConsolidatorDialogue(app, session);
   } catch (const Jump& jump) {
     return jump.place;
   }
@@ -29,8 +29,9 @@ void runHandBackMenu(App& app) {
 int runTaxProgram(App& app) {
   if (!requireStarted(app, "TALLYUP2")) return 0;
   buildStartValues(app, "TALLYUP2.HLP");
+  TaxSession session;  // the totals outlive every return to the dialogue's start
   for (;;) {
-    const Jump::Place left = runDialogue(app);
+    const Jump::Place left = runDialogue(app, session);
     if (left == Jump::Place::EndProgram) return 0;
     if (left == Jump::Place::StartOfDialogue) continue;
     try {

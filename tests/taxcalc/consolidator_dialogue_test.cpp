@@ -8,6 +8,7 @@
 #include "kit/colour.h"
 #include "kit/print_destination.h"
 #include "runtime/keys.h"
+#include "support/data_files.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -57,7 +58,9 @@ TEST_F(ConsolidatorDialogue, TheIntroTheDisclaimerAndTheEstimateQuestion) {
                   std::string::npos);
       })
       .key(keys::Esc);
-  runConsolidatorDialogue(m.app);
+  TaxSession session;
+  EXPECT_EQ(testing::jumpOf([&] { runConsolidatorDialogue(m.app, session); }),
+            Jump::Place::MainMenu);
   EXPECT_TRUE(m.console.scriptDone());
 }
 
@@ -68,19 +71,6 @@ TEST_F(ConsolidatorDialogue, TheDisclaimerOnThePrinterIsTwoLines) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
             kDisclaimer1 + "\r\n" + kDisclaimer2 + "\r\n");
   EXPECT_EQ(m.text(20, 2, 78), std::string(77, ' '));
-}
-
-TEST_F(ConsolidatorDialogue, AnAnswerLeadsToTheConsolidatorsPlace) {
-  for (const char* answer : {"Y", "N"}) {
-    SCOPED_TRACE(answer);
-    m.console.type(answer)
-        .check([&](const VideoBuffer&) {
-          EXPECT_NE(m.text(22).find("is not available yet"), std::string::npos);
-        })
-        .key(" ");
-    runConsolidatorDialogue(m.app);
-    EXPECT_TRUE(m.console.scriptDone());
-  }
 }
 
 }  // namespace

@@ -48,8 +48,12 @@ TEST_F(TaxProgram, EscAtTheEstimateQuestionShowsTheHandBackMenuWhoseItem2StartsA
   EXPECT_TRUE(m.console.scriptDone());
 }
 
-TEST_F(TaxProgram, AfterTheDialogueTheHandBackMenuFollows) {
-  m.console.type("N").key(" ").check(expectOnRow(4, "M A I N  M E N U")).type("7");
+TEST_F(TaxProgram, EscAtTheDataSourceQuestionShowsTheHandBackMenu) {
+  m.console.type("N")
+      .check(expectOnRow(24, "What is your Data Source? (Kybd,TALLYUP,Saved"))
+      .key(keys::Esc)
+      .check(expectOnRow(4, "M A I N  M E N U"))
+      .type("7");
   EXPECT_EQ(runTaxProgram(m.app), 0);
   EXPECT_TRUE(m.console.scriptDone());
 }

@@ -1,0 +1,38 @@
+#pragma once
+// The consolidator's entry screens: three section forms laid out like Form
+// 1040 and Schedule A, one field per tax code, and the payer form of the
+// interest and dividend schedule.
+#include "kit/app.h"
+#include "taxcalc/tax_session.h"
+
+namespace tallyup {
+
+struct TaxSection {
+  int firstCode;
+  int fields;
+};
+// Section 1: codes 1 to 16, 2: 17 to 28, 3: 29 to 42.
+TaxSection taxSection(int section);
+
+struct FieldPlace {
+  int row;
+  int labelColumn;  // 0 for a field without a label
+  int valueColumn;
+};
+// Field e of a section form: rows 6, 6, 8, 8 ... in two columns.
+FieldPlace sectionFieldPlace(int field);
+// Field i (1 to 32) of the payer form: pairs of name and amount, the
+// interest payers on rows 6 to 12, the dividend payers on rows 15 to 21.
+FieldPlace payerFieldPlace(int field);
+
+// The section's form starts with the non-zero totals; F5 sets every total of
+// the section from its field, F4 leaves them as they were, ESC goes to the
+// hand-back menu.
+void editSection(App& app, TaxSession& session, int section);
+
+// The payer form; F5 keeps the lists as typed and sets totals 2 and 3 to
+// their sums. F4 goes back to the start of the dialogue, ESC to the
+// hand-back menu.
+void editPayers(App& app, TaxSession& session);
+
+}  // namespace tallyup

@@ -1,0 +1,136 @@
+// The consolidator's forms: the tax table form and its file, the section
+// forms and the payer form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/print_destination.h"
+#include "runtime/keys.h"
+#include "support/data_files.h"
+#include "taxcalc/section_forms.h"
+#include "taxcalc/tax_table_file.h"
+#include "taxcalc/tax_table_form.h"
+
+namespace tallyup {
+namespace {
+
+using testing::DataDirTest;
+
+struct TaxForms : DataDirTest {
+  TaxSession session;
+  TaxForms() {
+    m.app.shared.textColour = 7;
+    m.app.shared.backColour = 1;
+    openOutputChannels(m.app);
+  }
+  // Types the text into the current field in place of its value.
+  void retype(const std::string& text) { m.console.key(keys::CtrlEnd).type(text); }
+};
+
+TEST_F(TaxForms, ANewYearOpensAnEmptyTableWithTheDashesOfTheTopBracket) {
+  m.console
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(14, 25, 59), "TAX TABLE for Married, Joint Return");
+        EXPECT_EQ(m.text(6, 4, 15), "Tax Year 92 ");
+        EXPECT_EQ(m.text(6, 19, 39), "Exemption Amount $ 0 ");
+        EXPECT_EQ(m.text(16, 5, 22), "But Not Over 0.00 ");
+        EXPECT_EQ(m.text(20, 5, 26), "But Not Over ---------");
+      })
+      .key(keys::F4);
+  EXPECT_EQ(jumpOf([&] { editTaxTable(m.app, 2, "92"); }), Jump::Place::StartOfDialogue);
+  EXPECT_FALSE(exists("TaxTable.92"));
+}
+
+TEST_F(TaxForms, TableFiveIsTheJointReturnsScheduleAndTheHeaderIsWholeDollars) {
+  std::vector<std::string> texts = taxTableTexts(TaxTable{}, 5, "91");
+  texts[1] = "2275";
+  texts[8] = "9100";
+  texts[9] = "20350";
+  texts[10] = "15";
+  texts[11] = "49300";
+  texts[12] = "3052.50";
+  texts[13] = "28";
+  ASSERT_FALSE(taxTableTextsProblem(texts));
+  const TaxTableEntry entry = taxTableEntryFrom(texts);
+  ASSERT_TRUE(saveTaxTable(m.app, "91", 5, entry.header, entry.schedule));
+  const TaxTable saved = TaxTable::decode(fileBytes("TaxTable.91"));
+  EXPECT_EQ(saved.header.taxYear, 91);
+  EXPECT_EQ(saved.header.standardDeduction[4], 9100);
+  EXPECT_EQ(saved.scheduleFor(2), (RateSchedule{2035000, 15, 4930000, 305250, 28, 0, 0, 0}));
+  EXPECT_TRUE(findTaxTable(m.app, "91", 5));
+  EXPECT_FALSE(findTaxTable(m.app, "91", 2));  // no standard deduction for type 2
+  EXPECT_FALSE(findTaxTable(m.app, "90", 5));
+  EXPECT_EQ(taxTableTexts(saved, 2, "91")[12], "3052.50");
+}
+
+TEST_F(TaxForms, NumbersThatDoNotFitTheTableAreRefused) {
+  struct Case {
+    int field;
+    const char* text;
+  };
+  for (const Case c : {Case{2, "40000"}, Case{11, "99999"}, Case{10, "99999999"}}) {
+    std::vector<std::string> texts = taxTableTexts(TaxTable{}, 1, "91");
+    texts[static_cast<std::size_t>(c.field - 1)] = c.text;
+    const auto problem = taxTableTextsProblem(texts);
+    ASSERT_TRUE(problem) << c.text;
+    EXPECT_EQ(problem->field, c.field);
+  }
+}
+
+TEST_F(TaxForms, ASectionFormShowsItsTotalsAndF5TakesEveryField) {
+  session.taxpayer.source = "K";
+  session.totals[1] = 123450;
+  session.totals[3] = 500;
+  m.console
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(6, 3, 35), "Wages, Salaries, Tips     1234.50");
+        EXPECT_EQ(m.text(6, 40, 68), "Taxable Interest Income      ");
+        EXPECT_EQ(m.text(8, 3, 32), "Dividend Income           5.00");
+        EXPECT_EQ(m.text(20, 40, 67), "Other Income                ");
+      })
+      .key(keys::Enter)
+      .type("99.5")
+      .key(keys::Enter)
+      .key(keys::CtrlEnd)
+      .key(keys::F5);
+  editSection(m.app, session, 1);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(session.totals[1], 123450);
+  EXPECT_EQ(session.totals[2], 9950);
+  EXPECT_EQ(session.totals[3], 0);
+}
+
+TEST_F(TaxForms, F5OnThePayerFormSetsTotalsTwoAndThreeToTheirSums) {
+  session.totals[2] = 777;
+  session.totals[3] = 888;
+  session.payers.interest[0] = {"FIRST BANK          ", "30.50"};
+  m.console
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(5, 32, 46), "INTEREST INCOME");
+        EXPECT_EQ(m.text(6, 3, 12), "FIRST BANK");
+        EXPECT_EQ(m.text(6, 29, 38), "30.50     ");
+      })
+      .key(keys::Enter)
+      .key(keys::CtrlEnd)
+      .key(keys::F5);
+  editPayers(m.app, session);
+  EXPECT_EQ(session.totals[2], 0);
+  EXPECT_EQ(session.totals[3], 0);
+  EXPECT_EQ(session.payers.interest[0], (Payer{"FIRST BANK", ""}));
+}
+
+TEST(SectionForms, FieldsLieInTwoColumnsOfPairs) {
+  EXPECT_EQ(sectionFieldPlace(1).row, 6);
+  EXPECT_EQ(sectionFieldPlace(2).valueColumn, 69);
+  EXPECT_EQ(sectionFieldPlace(16).row, 20);
+  const int rows[] = {6, 6, 6, 6, 8};
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(payerFieldPlace(i).row, rows[i - 1]);
+  EXPECT_EQ(payerFieldPlace(17).row, 15);
+  EXPECT_EQ(payerFieldPlace(32).row, 21);
+  const int columns[] = {3, 29, 43, 69};
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(payerFieldPlace(16 + i).valueColumn, columns[i - 1]);
+}
+
+}  // namespace
+}  // namespace tallyup
