@@ -5,7 +5,9 @@
 #include "kit/colour.h"
 #include "kit/menu_items.h"
 #include "kit/menus.h"
-#include "kit/operation_to_come.h"
+#include "portfolio/bond_maintenance.h"
+#include "portfolio/bond_report_screens.h"
+#include "portfolio/bond_valuation_screen.h"
 #include "portfolio/portfolio_questions.h"
 
 namespace tallyup {
@@ -14,8 +16,6 @@ namespace {
 constexpr int kMenuHelpBase = 30;
 
 // The bond menu's rows and the expert menu's entry of the same operation.
-// The operations of the bond file, the valuation and the reports take the
-// places marked as to come.
 struct BondMenuRow {
   const char* text;
   std::optional<BondItem> expertEntry;
@@ -23,18 +23,12 @@ struct BondMenuRow {
 };
 
 const BondMenuRow kRows[] = {
-    {"1 - Current Valuation", BondItem::CurrentValuation,
-     [](App& app, Portfolio&) { showOperationToCome(app, "Current Valuation"); }},
-    {"2 - Portfolio Update", BondItem::PortfolioUpdate,
-     [](App& app, Portfolio&) { showOperationToCome(app, "Portfolio Update"); }},
-    {"3 - Schedule of Interest", BondItem::ScheduleOfInterest,
-     [](App& app, Portfolio&) { showOperationToCome(app, "Schedule of Interest"); }},
-    {"4 - Print List of Bonds/Funds", BondItem::PrintList,
-     [](App& app, Portfolio&) { showOperationToCome(app, "Print List of Bonds/Funds"); }},
-    {"5 - Annual Return Bonds/Funds by Tax Status", std::nullopt,
-     [](App& app, Portfolio&) { showOperationToCome(app, "Annual Return Bonds/Funds"); }},
-    {"6 - Zero Annual Dividends/Interest", std::nullopt,
-     [](App& app, Portfolio&) { showOperationToCome(app, "Zero Annual Dividends/Interest"); }},
+    {"1 - Current Valuation", BondItem::CurrentValuation, runBondValuation},
+    {"2 - Portfolio Update", BondItem::PortfolioUpdate, updateBonds},
+    {"3 - Schedule of Interest", BondItem::ScheduleOfInterest, printInterestSchedule},
+    {"4 - Print List of Bonds/Funds", BondItem::PrintList, printNameList},
+    {"5 - Annual Return Bonds/Funds by Tax Status", std::nullopt, printReturnByStatus},
+    {"6 - Zero Annual Dividends/Interest", std::nullopt, zeroYearInterest},
     {"7 - Return to Main Menu", std::nullopt, nullptr},
 };
 

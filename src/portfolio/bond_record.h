@@ -15,6 +15,8 @@ inline constexpr int kBondRecordLength = 63;
 inline constexpr std::size_t kBondNameWidth = 30;
 
 struct BondRecord {
+  static constexpr int kLength = kBondRecordLength;
+
   std::string type;               // "B" bond, "F" trust fund, "R" reinvestment fund
   std::string taxStatus;          // "S" state only, "F" federal only, "Y" both, "N" neither
   float quantity = 0;             // bonds or fund shares, fractions allowed

@@ -48,25 +48,27 @@ Key askYesNo(App& app, const std::string& prompt, int helpNumber) {
 
 void selectBondYear(App& app, Portfolio& portfolio) {
   if (portfolio.bondFileOpen) return;
-  setColour(app, app.shared.textColour, app.shared.backColour);
-  app.screen.clear();
-  drawScreenFrame(app, "YEAR SELECTION", kEscLabelMain);
-  char thisYear[8];
-  std::snprintf(thisYear, sizeof thisYear, "%02d", app.console.now().year % 100);
-  portfolio.bondYear = thisYear;
-  if (askYesNo(app, "Current Year? ") != "Y") {
-    for (;;) {
-      const FieldEdit edit = askField(app, "Which Year? ", "##", kWhichYearHelp);
-      // The year names the bond file: anything but two digits would name another.
-      if (isTwoDigits(edit.value)) {
-        portfolio.bondYear = edit.value;
-        break;
+  // A new file refused asks for the year again.
+  while (!portfolio.bonds) {
+    setColour(app, app.shared.textColour, app.shared.backColour);
+    app.screen.clear();
+    drawScreenFrame(app, "YEAR SELECTION", kEscLabelMain);
+    char thisYear[8];
+    std::snprintf(thisYear, sizeof thisYear, "%02d", app.console.now().year % 100);
+    portfolio.bondYear = thisYear;
+    if (askYesNo(app, "Current Year? ") != "Y") {
+      for (;;) {
+        const FieldEdit edit = askField(app, "Which Year? ", "##", kWhichYearHelp);
+        // The year names the bond file: anything but two digits would name another.
+        if (isTwoDigits(edit.value)) {
+          portfolio.bondYear = edit.value;
+          break;
+        }
+        showMessage(app, "The year must have two digits");
       }
-      showMessage(app, "The year must have two digits");
     }
+    portfolio.bonds = openBondFile(app, portfolio.bondYear);
   }
-  // The bond file "BONDS" + bondYear + ".DTA" is opened or created here, once
-  // the bond file is built; its "N" to a new file starts the bond part again.
   portfolio.bondFileOpen = true;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace tallyup {
@@ -179,9 +180,19 @@ UsingPicture::UsingPicture(std::string_view picture) {
 }
 
 std::string UsingPicture::format(double value) const {
+  return formatRounded(value, std::numeric_limits<int>::max());
+}
+
+std::string UsingPicture::formatSingle(float value) const {
+  return formatRounded(value, 7);
+}
+
+std::string UsingPicture::formatRounded(double value, int significantDigits) const {
   if (!std::isfinite(value)) return prefix_ + "%" + nonFiniteText(value) + suffix_;
   Decimal d = exactDecimal(value);
-  roundToDigits(d, d.exponent + decimals_ + 1);
+  // One rounding only, to whichever ends first: the picture's decimals or the
+  // significant digits (a single's 0.255 still shows 0.25 in "#.##").
+  roundToDigits(d, std::min(d.exponent + decimals_ + 1, significantDigits));
   auto digitAt = [&](int place) {  // the digit of 10^place
     const int index = d.exponent - place;
     return index >= 0 && index < static_cast<int>(d.digits.size())
@@ -257,6 +268,10 @@ std::string UsingPicture::field(bool negative, std::string_view integer,
 
 std::string printUsing(const std::string& picture, double value) {
   return UsingPicture(picture).format(value);
+}
+
+std::string printUsingSingle(const std::string& picture, float value) {
+  return UsingPicture(picture).formatSingle(value);
 }
 
 std::string printUsingCents(const std::string& picture, std::int64_t cents) {

@@ -27,10 +27,14 @@ class UsingPicture {
   // Rounded from the value as held (a single passes exactly), ties away from
   // zero; "%" and the whole number when it does not fit the field.
   std::string format(double value) const;
+  // A single: as format, but never more than its 7 significant digits; where
+  // the picture asks for more, the digits past them are zeros.
+  std::string formatSingle(float value) const;
   // The same from exact cents, so that money never picks up a binary error.
   std::string formatCents(std::int64_t cents) const;
 
  private:
+  std::string formatRounded(double value, int significantDigits) const;
   // The field from the rounded number: its integer digits (none below 1) and
   // its first digits after the point; the picture's other decimals are zeros.
   std::string field(bool negative, std::string_view integer, std::string_view fraction) const;
@@ -47,6 +51,7 @@ class UsingPicture {
 
 // One number through a picture read for it.
 std::string printUsing(const std::string& picture, double value);
+std::string printUsingSingle(const std::string& picture, float value);
 std::string printUsingCents(const std::string& picture, std::int64_t cents);
 
 // VAL: blanks ignored, an optional sign, digits with a point, an optional

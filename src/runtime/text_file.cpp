@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "runtime/file_lookup.h"
 
@@ -15,9 +14,9 @@ std::optional<std::string> readTextFile(const std::string& path) {
   if (existing.empty() || !std::filesystem::is_regular_file(existing, error)) return std::nullopt;
   std::ifstream in(existing, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
-  return text;
+  return bytes;
 }
 
 }  // namespace tallyup

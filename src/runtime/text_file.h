@@ -1,13 +1,13 @@
 #pragma once
-// Reading a whole text file (the price histories), found as a DOS directory
-// search found it: a name differing only in letter case is the same file.
+// Reading a whole text file (a price history) as its bytes; it is written
+// back whole through rewriteFile.
 #include <optional>
 #include <string>
 
 namespace tallyup {
 
-// The file's bytes; nothing when it is missing, not a plain file or cannot
-// be read.
+// The bytes of the file (or of the one whose name differs only in letter
+// case); nothing when there is none or it cannot be read.
 std::optional<std::string> readTextFile(const std::string& path);
 
 }  // namespace tallyup

@@ -19,6 +19,10 @@ e2e_wait_for "YEAR SELECTION"
 e2e_wait_for "Current Year?"
 e2e_expect_at 2 27 "T A L L Y U P  Version 1.0"
 e2e_type Y
+e2e_wait_for "FILE NOT ON DISKETTE"
+e2e_send Enter
+e2e_wait_for "Do you want to start a new file?"
+e2e_type Y
 e2e_wait_for "MANAGE BOND PORTFOLIO"
 e2e_type 7
 e2e_wait_for "M A I N  M E N U"
@@ -38,7 +42,11 @@ e2e_wait_for "Locate with cursor keys"
 e2e_type os
 e2e_wait_for "Current Year?"
 e2e_type Y
-e2e_wait_for "Schedule of Interest is not available yet"
+e2e_wait_for "Do you wish to print?"
+e2e_type N
+e2e_wait_for "STATE & FEDERAL TAX EXEMPTS"
+e2e_send Enter
+e2e_wait_for "MONTHLY TOTALS"
 e2e_send Enter
 e2e_wait_for "MANAGE BOND PORTFOLIO"
 e2e_type 7

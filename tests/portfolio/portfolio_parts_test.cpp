@@ -4,21 +4,28 @@
 
 #include "kit/print_destination.h"
 #include "portfolio/bond_part.h"
+#include "portfolio/bond_test_file.h"
 #include "portfolio/stock_part.h"
+#include "support/current_directory.h"
 #include "support/numbered_topics.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
 namespace {
 
+using testing::InDirectory;
 using testing::numberedTopics;
 using testing::screenShows;
 using testing::TestMachine;
+using testing::writeBondFile;
 
 struct PortfolioParts : ::testing::Test {
   TestMachine m;
+  InDirectory here{m.dataDir};
   Portfolio portfolio;
   void SetUp() override {
+    m.console.setClock(ClockTime{1991, 3, 15, 9, 0, 0});
+    writeBondFile("BONDS91.DTA", {testing::bond("B", "N", 10, "CITY OF TULSA", 100000)});
     m.app.shared.dataPath = m.dataPath();
     openOutputChannels(m.app);
     m.app.help = numberedTopics(50);
@@ -66,28 +73,29 @@ TEST_F(PortfolioParts, EscInTheBondMenuReturnsAndTheOpenFileIsNotAskedForAgain) 
 }
 
 TEST_F(PortfolioParts, EveryBondExpertEntryRunsOnceBeforeTheMenu) {
-  const char* const operations[] = {"Current Valuation", "Portfolio Update", "Schedule of Interest",
-                                    "Print List of Bonds/Funds"};
-  for (int item = 1; item <= 4; ++item) {
-    SCOPED_TRACE(operations[item - 1]);
-    TestMachine fresh;
+  struct Case {
+    int item;
+    std::string shows;           // on the operation's first question
+    std::vector<Key> toTheMenu;  // the answers that end it
+  };
+  const Case cases[] = {
+      {1, "As of date?", {keys::Enter, "N", keys::F4}},
+      {2, "Delete, Add, or Change Line?", {"N"}},
+      {3, "Do you wish to print?", {"N", " ", " "}},
+      {4, "Line up paper in printer and turn it on.", {" "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    m.app.shared.expertItem = c.item;
     Portfolio p;
-    fresh.app.shared.expertItem = item;
-    fresh.console.type("Y")
-        .check([&](const VideoBuffer&) {
-          EXPECT_NE(
-              fresh.text(22).find(std::string(operations[item - 1]) + " is not available yet"),
-              std::string::npos)
-              << fresh.text(22);
-          EXPECT_EQ(fresh.text(4, 33, 46), "YEAR SELECTION");
-        })
-        .key(" ")
-        .check(
-            [&](const VideoBuffer&) { EXPECT_EQ(fresh.text(4, 29, 49), "MANAGE BOND PORTFOLIO"); })
+    m.console.type("Y").check([&](const VideoBuffer& v) { EXPECT_TRUE(screenShows(v, c.shows)); });
+    for (const Key& key : c.toTheMenu) m.console.key(key);
+    m.console
+        .check([&](const VideoBuffer&) { EXPECT_EQ(m.text(4, 29, 49), "MANAGE BOND PORTFOLIO"); })
         .type("7");
-    runBondPart(fresh.app, p);
-    EXPECT_EQ(fresh.app.shared.expertItem, 0);
-    EXPECT_TRUE(fresh.console.scriptDone());
+    runBondPart(m.app, p);
+    EXPECT_EQ(m.app.shared.expertItem, 0);
+    EXPECT_TRUE(m.console.scriptDone());
   }
 }
 

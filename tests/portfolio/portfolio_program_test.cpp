@@ -6,7 +6,9 @@
 
 #include <fstream>
 
+#include "portfolio/bond_test_file.h"
 #include "runtime/keys.h"
+#include "support/current_directory.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -16,7 +18,10 @@ using testing::TestMachine;
 
 struct PortfolioProgram : ::testing::Test {
   TestMachine m;
+  testing::InDirectory here{m.dataDir};
   void SetUp() override {
+    m.console.setClock(ClockTime{1991, 3, 15, 9, 0, 0});
+    testing::writeBondFile("BONDS91.DTA", {});
     std::ofstream(m.dataDir / "TALLYUP.INI");
     m.app.shared.started = true;
     m.app.shared.dataPath = m.dataPath();
@@ -60,7 +65,10 @@ TEST_F(PortfolioProgram, TheScheduleOfInterestChosenInTheMainProgramRunsAfterThe
   m.app.shared.expertItem = 3;
   m.console.check(expectOnRow(24, "Current Year?"))
       .type("Y")
-      .check(expectOnRow(22, "Schedule of Interest is not available yet"))
+      .check(expectOnRow(24, "Do you wish to print?"))
+      .type("N")
+      .check(expectOnRow(1, "BOND/FUND"))
+      .key(" ")
       .key(" ")
       .check(expectOnRow(4, "MANAGE BOND PORTFOLIO"))
       .type("7")

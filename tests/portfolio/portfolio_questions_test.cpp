@@ -7,12 +7,17 @@
 
 #include "kit/jump.h"
 #include "kit/print_destination.h"
+#include "portfolio/bond_test_file.h"
+#include "support/current_directory.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
 namespace {
 
+using testing::fileBytes;
+using testing::InDirectory;
 using testing::TestMachine;
+using testing::writeBondFile;
 
 std::optional<Jump::Place> jumpOf(const std::function<void()>& question) {
   try {
@@ -50,6 +55,7 @@ TEST(DayBefore, AcrossMonthAndYearEnds) {
 
 struct PortfolioQuestions : ::testing::Test {
   TestMachine m;
+  InDirectory here{m.dataDir};
   Portfolio portfolio;
   void SetUp() override {
     m.app.shared.dataPath = m.dataPath();
@@ -124,6 +130,7 @@ TEST_F(PortfolioQuestions, TheBondYearIsThisYearOrTheTwoDigitsTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bondYear);
+    writeBondFile("BONDS" + c.bondYear + ".DTA", {});
     Portfolio fresh;
     m.console.check([&](const VideoBuffer&) {
       EXPECT_EQ(m.text(4, 33, 46), "YEAR SELECTION");
@@ -138,6 +145,7 @@ TEST_F(PortfolioQuestions, TheBondYearIsThisYearOrTheTwoDigitsTyped) {
 }
 
 TEST_F(PortfolioQuestions, AYearOfOneDigitIsAskedAgain) {
+  writeBondFile("BONDS90.DTA", {});
   m.console.type("N")
       .check([&](const VideoBuffer&) {
         EXPECT_NE(m.text(24).find("Which Year? "), std::string::npos);
@@ -152,6 +160,58 @@ TEST_F(PortfolioQuestions, AYearOfOneDigitIsAskedAgain) {
       .key(keys::Enter);
   selectBondYear(m.app, portfolio);
   EXPECT_EQ(portfolio.bondYear, "90");
+}
+
+TEST_F(PortfolioQuestions, AMissingBondFileIsStartedOnYesOrTheYearIsAskedAgain) {
+  m.console.type("N")
+      .type("88")
+      .key(keys::Enter)
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(22).find("BONDS88.DTA  FILE NOT ON DISKETTE"), std::string::npos);
+      })
+      .key(" ")
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(24).find("Do you want to start a new file? "), std::string::npos);
+      })
+      .type("N")
+      .check([&](const VideoBuffer&) { EXPECT_EQ(m.text(4, 33, 46), "YEAR SELECTION"); })
+      .type("N")
+      .type("89")
+      .key(keys::Enter)
+      .key(" ")
+      .type("Y");
+  selectBondYear(m.app, portfolio);
+  EXPECT_FALSE(std::filesystem::exists("BONDS88.DTA"));
+  // Blank texts, "EOF" for the name, zero numbers and reserved bytes.
+  std::string expected(63, '\0');
+  expected.replace(0, 2, "  ");
+  expected.replace(6, 31, "EOF" + std::string(28, ' '));
+  EXPECT_EQ(fileBytes("BONDS89.DTA"), expected);
+  ASSERT_TRUE(portfolio.bonds);
+  EXPECT_EQ(portfolio.bonds->bondCount, 0);
+  EXPECT_TRUE(portfolio.bondFileOpen);
+}
+
+TEST_F(PortfolioQuestions, TheLinesOfAnExistingFileAreCountedToItsEndRecord) {
+  struct Case {
+    std::vector<BondRecord> lines;
+    bool withEnd;
+    int count;
+  };
+  const BondRecord line = testing::bond("B", "N", 10, "CITY OF TULSA", 100000);
+  const Case cases[] = {{{}, true, 0},
+                        {{line, line}, true, 2},
+                        {{line, line, line}, false, 3},
+                        {{line, asEndRecord(line), line}, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    writeBondFile("BONDS91.DTA", c.lines, c.withEnd);
+    Portfolio fresh;
+    m.console.type("Y");
+    selectBondYear(m.app, fresh);
+    ASSERT_TRUE(fresh.bonds);
+    EXPECT_EQ(fresh.bonds->bondCount, c.count);
+  }
 }
 
 TEST_F(PortfolioQuestions, AnOpenBondFileIsNotAskedForAgain) {

@@ -172,6 +172,35 @@ TEST(PrintUsing, TheHeldBinaryValueDecidesTies) {
   EXPECT_EQ(printUsing("###,###.##", 123456.79F), "123,456.79");
 }
 
+struct SinglePictureCase {
+  float value;
+  const char* picture;
+  const char* text;
+};
+
+TEST(PrintUsingSingle, NoMoreThanSevenSignificantDigits) {
+  const SinglePictureCase cases[] = {
+      {9.999999F, "####.########", "   9.99999900"},
+      {1234567.875F, "#,###,###.##", "1,234,568.00"},
+      {12345678.0F, "##########", "  12345680"},
+      {0.1F, "#.##########", "0.1000000000"},
+      {-2.5F, "####", "  -3"},
+      {0.255F, "#.##", "0.25"},  // the held value still decides, rounded once
+      {123456.79F, "###,###.##", "123,456.80"},
+      {99999.99F, "##,###.##", "99,999.99"},
+      {0.12345678F, "#.#########", "0.123456800"},
+      {9999999.5F, "#######.#", "%10000000.0"},  // rounding to 7 digits overflows
+      {0, "####.##", "   0.00"},
+      {25, "####", "  25"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " " + c.text);
+    EXPECT_EQ(printUsingSingle(c.picture, c.value), c.text);
+  }
+  // The double path keeps every digit the value holds.
+  EXPECT_EQ(printUsing("####.########", 9.999999F), "   9.99999905");
+}
+
 TEST(PrintUsing, NotANumberIsAnOverflowNotACrash) {
   EXPECT_EQ(printUsing("$#,###", std::numeric_limits<double>::quiet_NaN()), "$%NAN");
   EXPECT_EQ(printUsing("####", -std::numeric_limits<double>::infinity()), "%-INF");
