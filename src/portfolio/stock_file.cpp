@@ -3,7 +3,6 @@
 #include "kit/field_editor.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
-#include "kit/open_data_file.h"
 #include "kit/plain_file_name.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
@@ -40,9 +39,8 @@ std::vector<StockRecord> StockFile::lines() const {
   return result;
 }
 
-std::optional<StockFile> openStockFile(App& app, const StockFileName& name) {
-  std::optional<DataFile<StockRecord>> file =
-      openDataFile<StockRecord>(app, name.path, WhenMissing::Create);
+std::optional<StockFile> openStockFile(App& app, const StockFileName& name, WhenMissing missing) {
+  std::optional<DataFile<StockRecord>> file = openDataFile<StockRecord>(app, name.path, missing);
   if (!file) return std::nullopt;
   const int count = stockCount(file->readAll());
   return StockFile{std::move(*file), name.shown, count};

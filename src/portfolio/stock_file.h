@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/app.h"
+#include "kit/open_data_file.h"
 #include "portfolio/stock_record.h"
 #include "runtime/data_file.h"
 
@@ -38,8 +39,9 @@ struct StockFile {
   std::vector<StockRecord> lines() const;
 };
 
-// The file opened, created empty when missing, and its lines counted; nothing
-// (after a message) when it cannot be opened.
-std::optional<StockFile> openStockFile(App& app, const StockFileName& name);
+// The file opened and its lines counted; nothing (after a message) when it
+// cannot be opened. A file only read (a valuation not saved) may be read-only.
+std::optional<StockFile> openStockFile(App& app, const StockFileName& name,
+                                       WhenMissing missing = WhenMissing::Create);
 
 }  // namespace tallyup

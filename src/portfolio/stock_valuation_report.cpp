@@ -20,7 +20,7 @@ std::string printedInteger(std::int64_t n) {
 void printOptional(OutputChannel& out, const UsingPicture& picture, int width,
                    const std::optional<float>& value) {
   if (value)
-    out.print(picture.format(*value));
+    out.print(picture.formatSingle(*value));
   else
     out.spaces(width);
 }
@@ -36,15 +36,15 @@ void printLine(OutputChannel& out, const StockRecord& record, const StockValuati
   out.tab(8);
   out.print(nulAsEmpty(record.symbol));
   out.tab(13);
-  out.print(five.format(v.cost));
+  out.print(five.formatSingle(v.cost));
   out.tab(21);
   out.print(five.formatCents(record.margin));
   out.tab(28);
   out.print(nulAsEmpty(record.broker));
   out.tab(30);
-  out.print(price.format(v.price));
+  out.print(price.formatSingle(v.price));
   out.tab(37);
-  out.print(six.format(v.net));
+  out.print(six.formatSingle(v.net));
   out.tab(44);
   out.print(six.formatCents(v.gain));
   out.tab(51);
@@ -52,9 +52,9 @@ void printLine(OutputChannel& out, const StockRecord& record, const StockValuati
   out.tab(58);
   printOptional(out, yield, 4, v.dividendYield);
   out.tab(65);
-  out.print(price.format(v.dividend));
+  out.print(price.formatSingle(v.dividend));
   out.tab(73);
-  out.print(years.format(v.yearDividends));
+  out.print(years.formatSingle(v.yearDividends));
   out.newLine();
 }
 

@@ -217,7 +217,7 @@ void runStockValuation(App& app, Portfolio& portfolio) {
                  100;
   v.history = retrievePrices(app, v.name, portfolio.asOfDate);
 
-  std::optional<StockFile> file = openStockFile(app, v.name);
+  std::optional<StockFile> file = openStockFile(app, v.name, WhenMissing::Report);
   if (!file) return;
   v.lines = file->lines();
   v.inputs.assign(v.lines.size(), StockInput{});

@@ -27,7 +27,7 @@ std::vector<std::string> symbols(const std::vector<StockRecord>& records) {
 
 TEST(StockLines, AddAndDeleteMoveTheLinesAndTheEndRecord) {
   const std::vector<StockRecord> file{stockLine("AAA", "1", 1, 0), stockLine("BBB", "1", 2, 0),
-                                      stockLine("CCC", "1", 3, 0), asEndRecord({})};
+                                      stockLine("CCC", "1", 3, 0), asEndRecord(StockRecord{})};
   struct Case {
     const char* what;
     StockWrites writes;
@@ -63,7 +63,7 @@ TEST(StockLines, AFileWithoutEndRecordGetsOneAfterTheAddedLine) {
 
 TEST(StockLines, TheDeletedLinesEndRecordIsTheLastLineWithEofInItsSymbol) {
   const std::vector<StockRecord> file{stockLine("AAA", "1", 1, 0), stockLine("BBB", "2", 7, 900),
-                                      asEndRecord({})};
+                                      asEndRecord(StockRecord{})};
   const StockWrites writes = deleteStockLine(file, 2, 1);
   ASSERT_EQ(writes.size(), 2U);
   StockRecord expected = asEndRecord(file[1]);

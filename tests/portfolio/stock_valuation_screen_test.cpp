@@ -356,5 +356,33 @@ TEST_F(StockValuationScreen, FiguresThatDivideByZeroAreLeftEmpty) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
+TEST_F(StockValuationScreen, ASaveOrUpdateThatCannotBeWrittenChangesNothing) {
+  struct Case {
+    std::string file, message;
+    bool atSave;  // else at the update
+  };
+  const Case cases[] = {
+      {"GROWPRIC.Dat", "Nothing was saved.", true},
+      {"GROWTH.DTA", "Nothing was changed.", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(path("GROWPRIC.Dat"), std::ios::binary)
+        << keyOf(3, 14, 91) << ", 0 , 0 , 0 \r\n\"ABC \",48,0,0\r\n";
+    const RecordBytes before = fileBytes(c.file);
+    testing::FailingCalls failing{.name = c.file, .readOnly = true};
+    m.app.fileCalls = failing.calls();
+    start();
+    enter({"50", ".5", "", "1", "", "250", "20", "12", ".5"});
+    m.console.key(" ").type("N").type("Y");  // no corrections, save
+    if (c.atSave) expectMessage(c.message);
+    m.console.type("N").type("Y");  // not printed, update
+    if (!c.atSave) expectMessage(c.message);
+    runStockValuation(m.app, portfolio);
+    EXPECT_TRUE(m.console.scriptDone());
+    EXPECT_EQ(fileBytes(c.file), before);
+  }
+}
+
 }  // namespace
 }  // namespace tallyup
