@@ -12,6 +12,23 @@ std::string dollarsText(std::int32_t cents) {
 }
 }  // namespace
 
+const std::vector<FormField>& stockFormTable() {
+  static const std::vector<FormField> table{
+      {"Stock Symbol", 4, 6, 6, 61, "????"},
+      {"Broker ID", 1, 6, 42, 62, "?"},
+      {"Number of Shares", 7, 8, 6, 63, "#######"},
+      {"Annual Dividend per share", 7, 8, 42, 64, "#######"},
+      {"Amount Borrowed (Margin)", 9, 10, 6, 65, "#########"},
+      {"Total Amount Paid", 7, 10, 42, 66, "#########"},
+      {"First Dividend Month", 1, 12, 6, 67, "#"},
+      {"Dividend Day of Month", 2, 12, 42, 68, "##"},
+      {"Date Stock Bought (M/D/Y)", 8, 14, 6, 69, "########"},
+      {"Gross Dividend This Year", 7, 14, 42, 70, "#######"},
+      {"Type Indicator (M, N, or R)", 1, 16, 6, 71, "?"},
+  };
+  return table;
+}
+
 StockFormTexts stockFormTexts(const StockRecord& r) {
   const DateParts bought = unpackDate(r.dateBought);
   return {r.symbol,

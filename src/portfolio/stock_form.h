@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/forms.h"
 #include "portfolio/stock_record.h"
 
 namespace tallyup {
@@ -13,6 +14,11 @@ namespace tallyup {
 // first dividend month, dividend day, date bought, gross dividend this year,
 // type.
 using StockFormTexts = std::vector<std::string>;
+
+// The stock information form, field n editing record field n. The amount
+// paid's mask is longer than its declared width and the first dividend
+// month has room for one digit, as the form always had.
+const std::vector<FormField>& stockFormTable();
 
 // The starting values of a change: the texts as stored, the amounts as plain
 // numbers of dollars ("4.84", "2500"), the date bought as 03/07/91.

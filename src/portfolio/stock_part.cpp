@@ -6,7 +6,8 @@
 #include "kit/frame.h"
 #include "kit/menu_items.h"
 #include "kit/menus.h"
-#include "kit/operation_to_come.h"
+#include "portfolio/stock_maintenance.h"
+#include "portfolio/stock_valuation_screen.h"
 
 namespace tallyup {
 
@@ -15,7 +16,6 @@ constexpr int kMenuHelpBase = 40;
 const char* const kHeading = "MANAGE STOCK PORTFOLIO";
 
 // The stock menu's rows and the expert menu's entry of the same operation.
-// The valuation and the maintenance take the places marked as to come.
 struct StockMenuRow {
   const char* text;
   std::optional<StockItem> expertEntry;
@@ -23,10 +23,8 @@ struct StockMenuRow {
 };
 
 const StockMenuRow kRows[] = {
-    {"1 - Current Valuation", StockItem::CurrentValuation,
-     [](App& app, Portfolio&) { showOperationToCome(app, "Stock Valuation"); }},
-    {"2 - Portfolio Update", StockItem::PortfolioUpdate,
-     [](App& app, Portfolio&) { showOperationToCome(app, "Stock Portfolio Update"); }},
+    {"1 - Current Valuation", StockItem::CurrentValuation, runStockValuation},
+    {"2 - Portfolio Update", StockItem::PortfolioUpdate, updateStocks},
     {"3- Return to Main Menu", std::nullopt, nullptr},  // spelled so, without the blank
 };
 

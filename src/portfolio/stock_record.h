@@ -16,6 +16,8 @@ inline constexpr int kStockRecordLength = 40;
 inline constexpr std::size_t kStockSymbolWidth = 4;
 
 struct StockRecord {
+  static constexpr int kLength = kStockRecordLength;
+
   std::string symbol;  // 4 characters
   std::string broker;  // "1" and "2" have totals of their own
   float shares = 0;

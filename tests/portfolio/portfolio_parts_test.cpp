@@ -117,23 +117,29 @@ TEST_F(PortfolioParts, TheStockMenuSpellsItsLastItemWithoutTheBlank) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
-TEST_F(PortfolioParts, AStockExpertEntryRunsOnTheStockFrameBeforeTheMenu) {
+TEST_F(PortfolioParts, AStockExpertEntryRunsBeforeTheMenu) {
   struct Case {
     int expertItem;
-    std::string operation;
+    std::string heading, prompt;
+    std::vector<std::string> answers;  // each followed by ENTER
   };
-  for (const Case& c : {Case{1, "Stock Valuation"}, Case{2, "Stock Portfolio Update"}}) {
-    SCOPED_TRACE(c.operation);
+  const Case cases[] = {
+      {1, "STOCK PORTFOLIO VALUATION", "As of date? (M/D/Y) (<ENTER> = yesterday)", {"", "N"}},
+      {2, "MANAGE STOCK PORTFOLIO", "Which portfolio? (N=None) ", {"N"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
     TestMachine fresh;
     Portfolio p;
+    fresh.app.shared.dataPath = fresh.dataPath();
     fresh.app.shared.expertItem = c.expertItem;
+    fresh.console.check([&](const VideoBuffer& v) {
+      EXPECT_TRUE(screenShows(v, c.heading));
+      EXPECT_NE(fresh.text(24).find(c.prompt), std::string::npos) << fresh.text(24);
+      EXPECT_EQ(fresh.text(6, 24, 44), std::string(21, ' '));  // not the menu yet
+    });
+    for (const std::string& answer : c.answers) fresh.console.type(answer).key(keys::Enter);
     fresh.console
-        .check([&](const VideoBuffer&) {
-          EXPECT_EQ(fresh.text(4, 29, 50), "MANAGE STOCK PORTFOLIO");
-          EXPECT_NE(fresh.text(22).find(c.operation + " is not available yet"), std::string::npos);
-          EXPECT_EQ(fresh.text(6, 24, 44), std::string(21, ' '));  // not the menu yet
-        })
-        .key(" ")
         .check(
             [&](const VideoBuffer&) { EXPECT_EQ(fresh.text(6, 24, 44), "1 - Current Valuation"); })
         .type("3");
