@@ -1,5 +1,6 @@
 #include "commands/printed_pages.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "runtime/cp437.h"
@@ -34,7 +35,9 @@ class PageBuilder {
       endLine();
       if (page_.lines.empty()) return;  // the line filled the page and ended it
     }
-    if (!page_.lines.empty()) pages_.push_back(std::move(page_));
+    const bool drawn = std::any_of(page_.lines.begin(), page_.lines.end(),
+                                   [](const std::string& line) { return !line.empty(); });
+    if (drawn) pages_.push_back(std::move(page_));
     page_ = PrintedPage{};
     page_.landscape = landscape_;
   }

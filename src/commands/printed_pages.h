@@ -17,8 +17,8 @@ struct PrintedPage {
   std::vector<std::string> lines;  // code-page bytes, trailing blanks removed
 };
 
-// Pages without a line (a form feed after a full page, a trailing form feed)
-// are not pages.
+// A page with nothing drawn on it (a form feed after a full page, a trailing
+// form feed and line end) is not a page.
 std::vector<PrintedPage> printedPages(std::string_view printerBytes, int linesPerPage);
 
 // A code-page line in the built-in Courier font's WinAnsi bytes: accents as

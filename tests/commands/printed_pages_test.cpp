@@ -32,6 +32,7 @@ TEST(PrintedPages, LinesAndPagesAsThePrinterMadeThem) {
       {"a form feed starts a page", "a\r\n\f\r\nb\r\n", 66, {{"a"}, {"", "b"}}},
       {"a form feed ends the line it follows", "a\fb", 66, {{"a"}, {"b"}}},
       {"no page without a line", "\fa\r\n\f\f", 66, {{"a"}}},
+      {"blank lines alone are no page", "a\r\n\f\r\n\r\n", 66, {{"a"}}},
       {"a full page ends",
        "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n",
        3,
@@ -42,9 +43,13 @@ TEST(PrintedPages, LinesAndPagesAsThePrinterMadeThem) {
        {{"1", "2"}, {"3"}}},
       {"a full page by a line without its end", "1\r\n2\f3", 2, {{"1", "2"}, {"3"}}},
       {"no lines per page in the settings: 66",
-       std::string(70, '\n'),
+       [] {
+         std::string lines;
+         for (int k = 0; k < 70; ++k) lines += "x\n";
+         return lines;
+       }(),
        0,
-       {Lines(66, ""), Lines(4, "")}},
+       {Lines(66, "x"), Lines(4, "x")}},
       {"printer commands are not drawn",
        "a\x1b(s3B\x1b"
        "9b\r\n",
