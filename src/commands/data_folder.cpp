@@ -1,5 +1,9 @@
 #include "commands/data_folder.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
 #include "runtime/file_lookup.h"
 
 namespace tallyup {
@@ -15,6 +19,15 @@ std::string dataFilePath(const std::filesystem::path& folder, const std::string&
   const std::string path = (folder / name).string();
   const std::string existing = findExistingPath(path);
   return existing.empty() ? path : existing;
+}
+
+bool isExistingDataFile(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& ch : extension) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const char* const kinds[] = {".DAT", ".ACC", ".PRJ", ".INI", ".DTA", ".TAX", ".TXT", ".HLP"};
+  std::error_code error;
+  return std::find(std::begin(kinds), std::end(kinds), extension) != std::end(kinds) &&
+         std::filesystem::exists(path, error);
 }
 
 std::string fileProblemText(const std::string& path, FileProblem problem) {

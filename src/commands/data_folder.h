@@ -17,6 +17,10 @@ std::string dataFolderProblem(const std::filesystem::path& folder);
 // differs only in letter case, or the name as given.
 std::string dataFilePath(const std::filesystem::path& folder, const std::string& name);
 
+// Whether the path names an existing file of the programs' own kinds (a
+// record file, the settings): a command's output never goes over one.
+bool isExistingDataFile(const std::string& path);
+
 // path + " not found.", " is read-only." ... by the problem.
 std::string fileProblemText(const std::string& path, FileProblem problem);
 

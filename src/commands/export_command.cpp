@@ -73,6 +73,8 @@ int runExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     return commandUsageError(err, kName, "--format is journal or csv, not '" + format + "'");
   const std::optional<std::string> target = options.value("--out");
   if (target && target->empty()) return commandUsageError(err, kName, "--out needs a name");
+  if (target && format == "journal" && isExistingDataFile(*target))
+    return commandUsageError(err, kName, "--out names a data file: " + *target);
 
   const std::filesystem::path folder = options.dataFolder();
   if (const std::string problem = dataFolderProblem(folder); !problem.empty())

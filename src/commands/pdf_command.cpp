@@ -85,9 +85,8 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   if (pages.empty())
     return commandFileError(err, kName, (printerPath) + " is empty: nothing printed.");
 
-  std::error_code same;
-  if (std::filesystem::equivalent(printerPath, target, same))
-    return commandUsageError(err, kName, "--out names the printer file itself");
+  if (isExistingDataFile(target))
+    return commandUsageError(err, kName, "--out names a data file: " + target);
   const std::optional<std::string> pdf = pdfDocument(pages, linesPerPage);
   if (!pdf) return commandFileError(err, kName, "the PDF could not be made.");
   if (const FileProblem problem = rewriteFile(target, *pdf); problem != FileProblem::None)

@@ -234,6 +234,14 @@ TEST_F(ExportTest, BadUsageAndBadFilesEndWithOneLine) {
     EXPECT_EQ(run(c.arguments), c.status);
     EXPECT_EQ(err.str(), "tallyup export: " + c.message + "\n");
   }
+  // Never over a data file.
+  writeTaxes({{1, packDate(1, 15, 93), 100, "A", "B"}});
+  const std::string taxes = fileBytes(m.dataDir / "TAXES93.DAT");
+  err.str("");
+  EXPECT_EQ(run({"--year", "93", "--out", m.dataPath() + "TAXES93.DAT"}), 2);
+  EXPECT_EQ(err.str(), "tallyup export: --out names a data file: " + m.dataPath() + "TAXES93.DAT" +
+                           hint + "\n");
+  EXPECT_EQ(fileBytes(m.dataDir / "TAXES93.DAT"), taxes);
   // A damaged file is not exported in part.
   std::ofstream(m.dataDir / "BANK193.DAT", std::ios::binary) << std::string(64 + 20, 'x');
   err.str("");

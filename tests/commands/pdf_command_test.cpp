@@ -213,9 +213,15 @@ TEST_F(PdfCommandTest, BadUsageAndAMissingFolder) {
       {{"--clear", "x"}, 2, "unexpected argument 'x' (try 'tallyup pdf --help')"},
       {{"--out", (m.dataDir / "PRINTER.TXT").string()},
        2,
-       "--out names the printer file itself (try 'tallyup pdf --help')"},
+       "--out names a data file: " + (m.dataDir / "PRINTER.TXT").string() +
+           " (try 'tallyup pdf --help')"},
+      {{"--out", (m.dataDir / "bank191.dat").string()},
+       2,
+       "--out names a data file: " + (m.dataDir / "bank191.dat").string() +
+           " (try 'tallyup pdf --help')"},
   };
   writeFile(printer(), "line\r\n");
+  writeFile(m.dataDir / "bank191.dat", std::string(64, 'x'));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     err.str("");
@@ -223,6 +229,7 @@ TEST_F(PdfCommandTest, BadUsageAndAMissingFolder) {
     EXPECT_EQ(err.str(), "tallyup pdf: " + c.message + "\n");
   }
   EXPECT_EQ(fileBytes(printer()), "line\r\n");
+  EXPECT_EQ(fileBytes(m.dataDir / "bank191.dat"), std::string(64, 'x'));
   err.str("");
   EXPECT_EQ(runPdfCommand({"--data", (m.dataDir / "gone").string()}, out, err), 1);
   EXPECT_EQ(err.str(), "tallyup pdf: " + (m.dataDir / "gone").string() + " not found.\n");
