@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
+
 namespace tallyup {
 
 namespace {
@@ -9,8 +11,17 @@ const std::string kDataOption = "--data";
 
 std::variant<CommandLine, CommandLineError> parseCommandLine(
     const ProgramDescription& program, const std::vector<std::string>& arguments,
-    const char* dataFromEnvironment) {
+    const char* dataFromEnvironment, std::span<const Subcommand> subcommands) {
   CommandLine line;
+  if (!arguments.empty()) {
+    for (const Subcommand& command : subcommands) {
+      if (arguments.front() != command.name) continue;
+      line.action = CommandLine::Action::RunSubcommand;
+      line.subcommand = &command;
+      line.subcommandArguments.assign(arguments.begin() + 1, arguments.end());
+      return line;
+    }
+  }
   bool usage = false;
   bool version = false;
   for (std::size_t k = 0; k < arguments.size(); ++k) {
@@ -31,6 +42,8 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(
       }
     } else if (argument.starts_with("-")) {
       return CommandLineError{"unknown option '" + argument + "'"};
+    } else if (!subcommands.empty()) {
+      return CommandLineError{"unknown command '" + argument + "'"};
     } else {
       return CommandLineError{"unexpected argument '" + argument + "'"};
     }
@@ -45,10 +58,11 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(
   return line;
 }
 
-std::string usageText(const ProgramDescription& program) {
+std::string usageText(const ProgramDescription& program, std::span<const Subcommand> subcommands) {
   const std::string name = program.name;
-  std::string text = "Usage: " + name + (program.asksDataLocation ? " [--data DIR]" : "") + "\n" +
-                     program.purpose + "\n\n";
+  std::string text = "Usage: " + name + (program.asksDataLocation ? " [--data DIR]" : "") + "\n";
+  if (!subcommands.empty()) text += "       " + name + " COMMAND [OPTION]...\n";
+  text += std::string(program.purpose) + "\n\n";
   if (program.asksDataLocation)
     text +=
         "  --data DIR   the folder of the data files, in place of the question at the\n"
@@ -57,6 +71,15 @@ std::string usageText(const ProgramDescription& program) {
   text +=
       "  --help       show this text and exit\n"
       "  --version    show the version and exit\n";
+  if (!subcommands.empty()) {
+    text += "\nCommands, which work on the data files without the screens:\n";
+    for (const Subcommand& command : subcommands) {
+      std::string line = std::string("  ") + command.name;
+      line.resize(std::max<std::size_t>(line.size() + 1, 15), ' ');
+      text += line + command.summary + "\n";
+    }
+    text += "'" + name + " COMMAND --help' explains a command.\n";
+  }
   return text;
 }
 

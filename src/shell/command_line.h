@@ -2,9 +2,12 @@
 // The programs' command lines: the arguments turned into what to do, with no
 // side effects, and the texts --help and --version print.
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "shell/subcommand.h"
 
 namespace tallyup {
 
@@ -25,10 +28,13 @@ inline constexpr ProgramDescription kTallyup3Program{
 inline constexpr const char* kDataEnvironmentVariable = "TALLYUP_DATA";
 
 struct CommandLine {
-  enum class Action { Run, ShowUsage, ShowVersion };
+  enum class Action { Run, ShowUsage, ShowVersion, RunSubcommand };
   Action action = Action::Run;
   // The answer to the data location question, when given.
   std::optional<std::string> dataLocation;
+  // With RunSubcommand: the command named first, and the arguments after it.
+  const Subcommand* subcommand = nullptr;
+  std::vector<std::string> subcommandArguments;
 };
 
 struct CommandLineError {
@@ -37,12 +43,15 @@ struct CommandLineError {
 
 // arguments: argv without the program name. dataFromEnvironment: the value of
 // TALLYUP_DATA, or null when unset; --data wins over it and an empty value
-// counts as unset.
+// counts as unset. A first argument naming one of subcommands runs it with
+// the rest, whatever they are: the command parses its own.
 std::variant<CommandLine, CommandLineError> parseCommandLine(
     const ProgramDescription& program, const std::vector<std::string>& arguments,
-    const char* dataFromEnvironment);
+    const char* dataFromEnvironment, std::span<const Subcommand> subcommands = {});
 
-std::string usageText(const ProgramDescription& program);
+// Lists the subcommands, when the program has any.
+std::string usageText(const ProgramDescription& program,
+                      std::span<const Subcommand> subcommands = {});
 std::string versionText(const ProgramDescription& program);
 
 }  // namespace tallyup

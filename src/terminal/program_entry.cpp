@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <iostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,18 +14,40 @@
 
 namespace tallyup {
 
+namespace {
+
+// An error nothing else caught still ends the command with a line and status 1.
+int runSubcommand(const char* programName, const Subcommand& command,
+                  const std::vector<std::string>& arguments) {
+  try {
+    const int status = command.run(arguments, std::cout, std::cerr);
+    std::cout.flush();
+    return std::cout ? status : 1;
+  } catch (const std::exception& error) {
+    std::cerr << programName << " " << command.name
+              << ": stopped by an unexpected error: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
 int runFromCommandLine(const ProgramDescription& program, int argc, char** argv,
-                       const std::function<int(App&, const CommandLine&)>& run) {
+                       const std::function<int(App&, const CommandLine&)>& run,
+                       std::span<const Subcommand> subcommands) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const auto parsed = parseCommandLine(program, arguments, std::getenv(kDataEnvironmentVariable));
+  const auto parsed =
+      parseCommandLine(program, arguments, std::getenv(kDataEnvironmentVariable), subcommands);
   if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.name, error->message.c_str(),
                  program.name);
     return 2;
   }
   const CommandLine& line = std::get<CommandLine>(parsed);
+  if (line.action == CommandLine::Action::RunSubcommand)
+    return runSubcommand(program.name, *line.subcommand, line.subcommandArguments);
   if (line.action == CommandLine::Action::ShowUsage) {
-    std::fputs(usageText(program).c_str(), stdout);
+    std::fputs(usageText(program, subcommands).c_str(), stdout);
     return 0;
   }
   if (line.action == CommandLine::Action::ShowVersion) {

@@ -36,4 +36,16 @@ done
 run 0 "$1/tallyup" --help
 expect "--data DIR" "usage" "$out"
 run 1 "$1/tallyup" --data "$E2E_DATA"
+# The commands run away from any terminal and list themselves.
+run 0 "$1/tallyup" --help
+expect "  pdf " "usage" "$out"
+expect "  export " "usage" "$out"
+run 0 "$1/tallyup" pdf --help
+expect "Usage: tallyup pdf" "usage" "$out"
+run 2 "$1/tallyup" export --year
+expect "tallyup export: --year needs a value" "errors" "$err"
+run 1 "$1/tallyup" pdf --data "$E2E_DATA"
+expect "PRINTER.TXT not found: nothing printed." "errors" "$err"
+run 2 "$1/tallyup" ledger
+expect "tallyup: unknown command 'ledger'" "errors" "$err"
 echo "command line: passed"

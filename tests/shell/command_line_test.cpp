@@ -80,6 +80,58 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
   }
 }
 
+int runNothing(const std::vector<std::string>&, std::ostream&, std::ostream&) {
+  return 0;
+}
+const Subcommand kCommands[] = {{"pdf", "the printer file as PDF", runNothing},
+                                {"export", "the books in other formats", runNothing}};
+
+TEST(CommandLine, AFirstArgumentNamingACommandRunsItWithTheRest) {
+  struct Named {
+    std::vector<std::string> arguments;
+    const char* command;  // null: not a command
+    std::vector<std::string> rest;
+  };
+  const Named cases[] = {
+      {{"pdf"}, "pdf", {}},
+      {{"export", "--year", "93", "--help"}, "export", {"--year", "93", "--help"}},
+      {{"pdf", "pdf"}, "pdf", {"pdf"}},
+      {{"--data", "pdf"}, nullptr, {}},  // a folder so named
+      {{"--help", "pdf"}, nullptr, {}},  // only the first argument names one
+      {{"PDF"}, nullptr, {}},
+  };
+  for (const Named& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + " " + std::to_string(c.arguments.size()));
+    const auto parsed = parseCommandLine(kTallyupProgram, c.arguments, nullptr, kCommands);
+    const auto* line = std::get_if<CommandLine>(&parsed);
+    if (c.command == nullptr) {
+      if (line != nullptr) {
+        EXPECT_NE(line->action, Action::RunSubcommand);
+      }
+      continue;
+    }
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->action, Action::RunSubcommand);
+    ASSERT_NE(line->subcommand, nullptr);
+    EXPECT_STREQ(line->subcommand->name, c.command);
+    EXPECT_EQ(line->subcommandArguments, c.rest);
+  }
+  const auto unknown = parseCommandLine(kTallyupProgram, {"PDF"}, nullptr, kCommands);
+  ASSERT_TRUE(std::holds_alternative<CommandLineError>(unknown));
+  EXPECT_EQ(std::get<CommandLineError>(unknown).message, "unknown command 'PDF'");
+}
+
+TEST(CommandLine, TheUsageListsTheCommands) {
+  const std::string text = usageText(kTallyupProgram, kCommands);
+  EXPECT_NE(text.find("       tallyup COMMAND [OPTION]...\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  pdf          the printer file as PDF\n"
+                      "  export       the books in other formats\n"
+                      "'tallyup COMMAND --help' explains a command.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(usageText(kTallyupProgram).find("COMMAND"), std::string::npos);
+}
+
 TEST(CommandLine, TheUsageNamesTheProgramAndTheOptionsItTakes) {
   const std::string main = usageText(kTallyupProgram);
   EXPECT_EQ(main.rfind("Usage: tallyup [--data DIR]\n", 0), 0u) << main;

@@ -1,0 +1,56 @@
+#include "commands/data_folder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+#include "runtime/file_lookup.h"
+
+namespace tallyup {
+
+std::string dataFolderProblem(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return "";
+  if (std::filesystem::exists(folder, error)) return folder.string() + " is not a folder.";
+  return folder.string() + " not found.";
+}
+
+std::string dataFilePath(const std::filesystem::path& folder, const std::string& name) {
+  const std::string path = (folder / name).string();
+  const std::string existing = findExistingPath(path);
+  return existing.empty() ? path : existing;
+}
+
+bool isExistingDataFile(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& ch : extension) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const char* const kinds[] = {".DAT", ".ACC", ".PRJ", ".INI", ".DTA", ".TAX", ".TXT", ".HLP"};
+  std::error_code error;
+  return std::find(std::begin(kinds), std::end(kinds), extension) != std::end(kinds) &&
+         std::filesystem::exists(path, error);
+}
+
+std::string fileProblemText(const std::string& path, FileProblem problem) {
+  switch (problem) {
+    case FileProblem::Missing:
+      return path + " not found.";
+    case FileProblem::NotAFile:
+      return path + " is not a file.";
+    case FileProblem::ReadOnly:
+      return path + " is read-only.";
+    case FileProblem::DiskFull:
+      return path + ": the disk is full.";
+    case FileProblem::TooLarge:
+      return path + " reached the size limit.";
+    default:
+      return path + " could not be written.";
+  }
+}
+
+Settings readDataSettings(const std::filesystem::path& folder) {
+  const RecordFile file(dataFilePath(folder, kSettingsFileName), kSettingsRecordLength,
+                        FileAccess::Read);
+  return file.isOpen() ? Settings::decode(file.read(1)) : Settings{};
+}
+
+}  // namespace tallyup

@@ -1,0 +1,30 @@
+#pragma once
+// The data folder as the commands read it: its files found in any letter
+// case, its settings, and the messages of the standard error stream (paths
+// as the file system spells them, never shortened).
+#include <filesystem>
+#include <string>
+
+#include "kit/settings.h"
+#include "runtime/record_file.h"
+
+namespace tallyup {
+
+// Empty when the folder is there; otherwise "DIR not found." or "DIR is not a folder.".
+std::string dataFolderProblem(const std::filesystem::path& folder);
+
+// The data file of the name in the folder: the existing one whose name
+// differs only in letter case, or the name as given.
+std::string dataFilePath(const std::filesystem::path& folder, const std::string& name);
+
+// Whether the path names an existing file of the programs' own kinds (a
+// record file, the settings): a command's output never goes over one.
+bool isExistingDataFile(const std::string& path);
+
+// path + " not found.", " is read-only." ... by the problem.
+std::string fileProblemText(const std::string& path, FileProblem problem);
+
+// Record 1 of TALLYUP.INI, read only; zeros when the file is missing.
+Settings readDataSettings(const std::filesystem::path& folder);
+
+}  // namespace tallyup

@@ -1,0 +1,102 @@
+#include "commands/pdf_command.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+
+#include "commands/command_options.h"
+#include "commands/data_folder.h"
+#include "commands/pdf_document.h"
+#include "commands/printed_pages.h"
+#include "kit/print_destination.h"
+#include "runtime/atomic_rewrite.h"
+
+namespace tallyup {
+
+namespace {
+const char* const kName = "pdf";
+const char* const kPdfName = "PRINTER.PDF";
+const OptionSpec kOptions[] = {kDataOption, {"--out", true}, {"--clear", false}};
+const char* const kUsage =
+    "Usage: tallyup pdf [--data DIR] [--out FILE.pdf] [--clear]\n"
+    "The printer file PRINTER.TXT of the data folder as PDF pages, to view, mail or\n"
+    "print on a real printer: a form feed starts a new page, and so does a full\n"
+    "page (the printer's lines per page of the settings); the portfolio program's\n"
+    "laser printer reports come out in landscape.\n\n"
+    "  --data DIR   the folder of the data files (default: the current folder)\n"
+    "  --out FILE   the PDF to write (default: PRINTER.PDF in the data folder)\n"
+    "  --clear      empty PRINTER.TXT once the PDF is written and on the disk\n"
+    "  --help       show this text and exit\n";
+
+bool readWhole(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// Empties the printer file, unless a report was printed to it since it was
+// read: those lines are in no PDF yet.
+std::string clearPrinterFile(const std::string& path, std::size_t printedSize) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return fileProblemText(path, fileProblemOf(errno));
+  struct stat status {};
+  std::string problem;
+  if (::fstat(fd, &status) != 0 || static_cast<std::size_t>(status.st_size) != printedSize)
+    problem = (path) + " changed while the PDF was made; it was not emptied.";
+  else if (::ftruncate(fd, 0) != 0 || ::fsync(fd) != 0)
+    problem = fileProblemText(path, fileProblemOf(errno));
+  ::close(fd);
+  return problem;
+}
+
+}  // namespace
+
+int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const auto parsed = parseCommandOptions(kOptions, arguments);
+  if (const auto* message = std::get_if<std::string>(&parsed))
+    return commandUsageError(err, kName, *message);
+  const CommandOptions& options = std::get<CommandOptions>(parsed);
+  if (options.help) {
+    out << kUsage;
+    return 0;
+  }
+  const std::filesystem::path folder = options.dataFolder();
+  const std::optional<std::string> given = options.value("--out");
+  if (given && given->empty()) return commandUsageError(err, kName, "--out needs a file name");
+  const std::string target = given ? *given : (folder / kPdfName).string();
+
+  if (const std::string problem = dataFolderProblem(folder); !problem.empty())
+    return commandFileError(err, kName, problem);
+  const std::string printerPath = dataFilePath(folder, kPrinterFileName);
+  if (!std::filesystem::exists(printerPath))
+    return commandFileError(err, kName, printerPath + " not found: nothing printed.");
+  std::string printed;
+  if (!readWhole(printerPath, printed))
+    return commandFileError(err, kName, (printerPath) + " could not be read.");
+  const int linesPerPage = readDataSettings(folder).linesPerPage;
+  const std::vector<PrintedPage> pages = printedPages(printed, linesPerPage);
+  if (pages.empty())
+    return commandFileError(err, kName, (printerPath) + " is empty: nothing printed.");
+
+  if (isExistingDataFile(target))
+    return commandUsageError(err, kName, "--out names a data file: " + target);
+  const std::optional<std::string> pdf = pdfDocument(pages, linesPerPage);
+  if (!pdf) return commandFileError(err, kName, "the PDF could not be made.");
+  if (const FileProblem problem = rewriteFile(target, *pdf); problem != FileProblem::None)
+    return commandFileError(err, kName, fileProblemText(target, problem));
+  out << (target) << ": " << pages.size() << (pages.size() == 1 ? " page" : " pages") << "\n";
+  if (options.has("--clear")) {
+    if (const std::string problem = clearPrinterFile(printerPath, printed.size()); !problem.empty())
+      return commandFileError(err, kName, problem);
+  }
+  return 0;
+}
+
+}  // namespace tallyup

@@ -1,0 +1,239 @@
+#include "commands/pdf_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "bank/bank_display.h"
+#include "bank/bank_test_file.h"
+#include "kit/print_destination.h"
+#include "kit/settings.h"
+#include "portfolio/portfolio.h"
+#include "portfolio/portfolio_questions.h"
+#include "support/test_machine.h"
+
+namespace tallyup {
+namespace {
+
+using testing::bankRecord;
+using testing::TestMachine;
+using testing::writeBankFile;
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string commandOutput(const std::string& command) {
+  std::string text;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  ::pclose(pipe);
+  return text;
+}
+
+// A line as a text extractor gives it back: its words, single blanks between
+// them (the extractor guesses the columns of blanks).
+std::string words(const std::string& line) {
+  std::istringstream in(line);
+  std::string word, joined;
+  while (in >> word) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
+}
+
+// The pages of the PDF as pdftotext -layout reads them, each page's lines
+// without the blank lines at its top and bottom.
+std::vector<std::vector<std::string>> extractedPages(const std::filesystem::path& pdf) {
+  const std::string text = commandOutput("pdftotext -layout '" + pdf.string() + "' -");
+  std::vector<std::vector<std::string>> pages;
+  std::size_t start = 0;
+  for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1) {
+    std::vector<std::string> lines;
+    std::istringstream page(text.substr(start, feed - start));
+    for (std::string line; std::getline(page, line);) lines.push_back(words(line));
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    while (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
+    pages.push_back(lines);
+  }
+  return pages;
+}
+
+// "Page    2 size:  792 x 612 pts (letter)" for landscape.
+bool landscapePage(const std::filesystem::path& pdf, int page) {
+  const std::string n = std::to_string(page);
+  const std::string info =
+      commandOutput("pdfinfo -f " + n + " -l " + n + " '" + pdf.string() + "'");
+  return info.find(" 792 x 612 pts") != std::string::npos;
+}
+
+struct PdfCommandTest : ::testing::Test {
+  TestMachine m;
+  std::ostringstream out, err;
+  PdfCommandTest() { m.app.shared.dataPath = m.dataPath(); }
+  std::filesystem::path printer() const { return m.dataDir / "PRINTER.TXT"; }
+  std::filesystem::path pdf() const { return m.dataDir / "PRINTER.PDF"; }
+
+  void setLinesPerPage(int lines) {
+    Settings settings;
+    settings.linesPerPage = static_cast<std::int16_t>(lines);
+    settings.pageWidth = 80;
+    RecordFile(m.dataPath() + kSettingsFileName, kSettingsRecordLength).write(1, settings.encode());
+    m.app.shared.linesPerPage = lines;
+  }
+  int run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--data", m.dataDir.string()});
+    return runPdfCommand(arguments, out, err);
+  }
+};
+
+TEST_F(PdfCommandTest, TheTextComesBackLineForLine) {
+  writeFile(printer(),
+            "REC #  DATE      AMOUNT\r\n\r\n"
+            "1      03/07/91  caf\x82 \xc4\xc4\xb3 12.50   \r\n\r\n\r\n"
+            "  TOTAL:  12.50\r\n\f\r\nsecond page\r\n");
+  ASSERT_EQ(run({}), 0) << err.str();
+  EXPECT_EQ(out.str(), m.dataDir.string() + "/PRINTER.PDF: 2 pages\n");
+  const std::vector<std::vector<std::string>> expected = {
+      {"REC # DATE AMOUNT", "", "1 03/07/91 caf\xc3\xa9 --| 12.50", "", "", "TOTAL: 12.50"},
+      {"second page"}};
+  EXPECT_EQ(extractedPages(pdf()), expected);
+  EXPECT_FALSE(landscapePage(pdf(), 1));
+  EXPECT_FALSE(fileBytes(printer()).empty());  // kept without --clear
+}
+
+TEST_F(PdfCommandTest, ABankListingOfAHundredRecordsGivesThePagesItsPageLengthSays) {
+  // 20 lines a page: a form feed at 14 counted lines, the heading's two and
+  // 12 records, so 100 records take 9 pages.
+  setLinesPerPage(20);
+  openOutputChannels(m.app);
+  std::vector<BankRecord> records;
+  for (int k = 1; k <= 100; ++k)
+    records.push_back(bankRecord("W", static_cast<std::int16_t>(k), -100 * k, "O"));
+  BankFile file = writeBankFile(m.dataPath() + "BANK191.DAT", records);
+  m.console.key("Y").key(" ").key("N");
+  listBankRecords(m.app, file, BankSelection{});
+  ASSERT_TRUE(m.app.printerChannel.flush());
+  ASSERT_EQ(run({}), 0) << err.str();
+  const auto pages = extractedPages(pdf());
+  ASSERT_EQ(pages.size(), 9u);
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_EQ(pages[k].front().substr(0, 5), "REC #");
+    const std::size_t records = k < 8 ? 12 : 4;
+    ASSERT_EQ(pages[k].size(), 2 + records + (k < 8 ? 0 : 1));
+    EXPECT_EQ(pages[k][2].substr(0, std::to_string(12 * k + 1).size() + 1),
+              std::to_string(12 * k + 1) + " ");
+  }
+  EXPECT_EQ(pages.back().back(), "TOTAL: -5,050.00");
+}
+
+TEST_F(PdfCommandTest, A120ColumnLaserReportFitsItsLandscapePages) {
+  setLinesPerPage(66);
+  openOutputChannels(m.app);
+  Portfolio portfolio;
+  portfolio.outputChannel = kPrinterChannel;
+  m.app.printerChannel.print("bank listing");
+  m.app.printerChannel.newLine();
+  m.console.key("Y");
+  laserSetup(m.app, portfolio, LaserWidth::Columns120);
+  m.app.printerChannel.newLine();
+  std::string wide = "BOND";
+  while (wide.size() < 120) wide += " " + std::to_string(wide.size());
+  wide.resize(120, 'X');
+  m.app.printerChannel.print(wide);
+  m.app.printerChannel.newLine();
+  ASSERT_TRUE(m.app.printerChannel.flush());
+  ASSERT_EQ(run({}), 0) << err.str();
+  const auto pages = extractedPages(pdf());
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0], std::vector<std::string>{"bank listing"});
+  EXPECT_EQ(pages[1], std::vector<std::string>{words(wide)});  // whole, on one line
+  EXPECT_FALSE(landscapePage(pdf(), 1));
+  EXPECT_TRUE(landscapePage(pdf(), 2));
+}
+
+TEST_F(PdfCommandTest, ClearEmptiesThePrinterFileOnlyOnceThePdfIsWritten) {
+  writeFile(printer(), "line\r\n");
+  ASSERT_EQ(run({"--clear", "--out", (m.dataDir / "out.pdf").string()}), 0) << err.str();
+  EXPECT_EQ(fileBytes(m.dataDir / "out.pdf").substr(0, 5), "%PDF-");
+  EXPECT_TRUE(std::filesystem::exists(printer()));
+  EXPECT_EQ(std::filesystem::file_size(printer()), 0u);
+  EXPECT_FALSE(std::filesystem::exists(pdf()));
+
+  // A PDF that cannot be written leaves the printer file as it was.
+  writeFile(printer(), "line\r\n");
+  std::filesystem::create_directory(m.dataDir / "taken.pdf");
+  EXPECT_EQ(run({"--clear", "--out", (m.dataDir / "taken.pdf").string()}), 1);
+  EXPECT_EQ(err.str(), "tallyup pdf: " + (m.dataDir / "taken.pdf").string() + " is not a file.\n");
+  EXPECT_EQ(fileBytes(printer()), "line\r\n");
+}
+
+TEST_F(PdfCommandTest, NothingPrintedIsAMessageNotAnEmptyPdf) {
+  struct Case {
+    const char* bytes;  // null: no printer file
+    std::string message;
+  };
+  const std::string name = (m.dataDir / "PRINTER.TXT").string();
+  const Case cases[] = {
+      {nullptr, name + " not found: nothing printed."},
+      {"", name + " is empty: nothing printed."},
+      {"\f\r\n\f\x1b"
+       "E",
+       name + " is empty: nothing printed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::filesystem::remove(printer());
+    if (c.bytes != nullptr) writeFile(printer(), c.bytes);
+    err.str("");
+    EXPECT_EQ(run({}), 1);
+    EXPECT_EQ(err.str(), "tallyup pdf: " + c.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(pdf()));
+  }
+}
+
+TEST_F(PdfCommandTest, BadUsageAndAMissingFolder) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--out"}, 2, "--out needs a value (try 'tallyup pdf --help')"},
+      {{"--out="}, 2, "--out needs a file name (try 'tallyup pdf --help')"},
+      {{"--clear", "x"}, 2, "unexpected argument 'x' (try 'tallyup pdf --help')"},
+      {{"--out", (m.dataDir / "PRINTER.TXT").string()},
+       2,
+       "--out names a data file: " + (m.dataDir / "PRINTER.TXT").string() +
+           " (try 'tallyup pdf --help')"},
+      {{"--out", (m.dataDir / "bank191.dat").string()},
+       2,
+       "--out names a data file: " + (m.dataDir / "bank191.dat").string() +
+           " (try 'tallyup pdf --help')"},
+  };
+  writeFile(printer(), "line\r\n");
+  writeFile(m.dataDir / "bank191.dat", std::string(64, 'x'));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    err.str("");
+    EXPECT_EQ(run(c.arguments), c.status);
+    EXPECT_EQ(err.str(), "tallyup pdf: " + c.message + "\n");
+  }
+  EXPECT_EQ(fileBytes(printer()), "line\r\n");
+  EXPECT_EQ(fileBytes(m.dataDir / "bank191.dat"), std::string(64, 'x'));
+  err.str("");
+  EXPECT_EQ(runPdfCommand({"--data", (m.dataDir / "gone").string()}, out, err), 1);
+  EXPECT_EQ(err.str(), "tallyup pdf: " + (m.dataDir / "gone").string() + " not found.\n");
+}
+
+}  // namespace
+}  // namespace tallyup
