@@ -9,7 +9,8 @@
 namespace tallyup {
 
 // The statement of the file's one account, its closing balance the ledger
-// balance; or what is wrong with the file. A file libofx cannot read to its
+// balance; or what is wrong with the file ("is damaged ...", to follow its
+// name). A file libofx cannot read to its
 // end is damaged: nothing of it is used.
 std::variant<Statement, std::string> readOfxStatement(const std::string& path);
 

@@ -127,19 +127,21 @@ StatementRead readStatement(const Options& options) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error))
     return {
-        {}, path + (std::filesystem::exists(path, error) ? " is not a file" : " not found"), {}};
+        {}, path + (std::filesystem::exists(path, error) ? " is not a file." : " not found."), {}};
   std::ifstream in(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {{}, path + " could not be read", {}};
+  if (in.bad()) return {{}, path + " could not be read.", {}};
   std::variant<Statement, std::string> read;
+  std::string after = ": ";  // the CSV problems start with their line
   if (formatOf(path, text.substr(0, 4096)) == StatementFormat::Ofx) {
     if (options.columns) return {{}, {}, "--columns is for CSV statements"};
     read = readOfxStatement(path);
+    after = " ";
   } else {
     read = readCsvStatement(text, options.columns.value_or(StatementColumns{}));
   }
   if (const auto* problem = std::get_if<std::string>(&read))
-    return {{}, path + ": " + *problem, {}};
+    return {{}, path + after + *problem + ".", {}};
   return {std::get<Statement>(read), {}, {}};
 }
 

@@ -220,12 +220,12 @@ TEST_F(ReconcileCommandTest, ADamagedStatementIsAMessageAndNoRecordChanges) {
     std::string message;
   };
   const Case cases[] = {
-      {"cut.ofx", ofx.substr(0, ofx.size() / 2), "cut.ofx: is damaged or not an OFX statement"},
+      {"cut.ofx", ofx.substr(0, ofx.size() / 2), "cut.ofx is damaged or not an OFX statement."},
       {"noise.ofx", "OFXHEADER:100\n\x01\x02 not an ofx body",
-       "noise.ofx: is damaged or not an OFX statement"},
+       "noise.ofx is damaged or not an OFX statement."},
       {"two.ofx", twoAccounts,
-       "two.ofx: holds the statements of 2 accounts; reconcile one account's statement"},
-      {"bad.csv", csvBadRow, "bad.csv: line 6: \"x-10.00\" is not an amount"},
+       "two.ofx holds the statements of 2 accounts; reconcile one account's statement."},
+      {"bad.csv", csvBadRow, "bad.csv: line 6: \"x-10.00\" is not an amount."},
       {"cut.csv", csvText(kStatement) + "03/12/1991,\"open", "cut.csv: line 9: a quoted field"},
   };
   const fs::path data = folder("books");
@@ -284,7 +284,7 @@ TEST_F(ReconcileCommandTest, BadUsageAndMissingFilesEndWithTheirStatus) {
        "give the starting balance with --balance"},
       {{"--account", "1", "--year", "91", "--statement", noBalance},
        1,
-       "nobalance.ofx: is damaged or not an OFX statement"},
+       "nobalance.ofx is damaged or not an OFX statement."},
       {{"--account", "1", "--year", "91", "--statement", ofx, "--fast"},
        2,
        "unknown option '--fast'"},
@@ -293,8 +293,8 @@ TEST_F(ReconcileCommandTest, BadUsageAndMissingFilesEndWithTheirStatus) {
        (data / "BANK291.DAT").string() + " not found."},
       {{"--account", "1", "--year", "91", "--statement", (data / "none.ofx").string()},
        1,
-       "none.ofx not found"},
-      {{"--account", "1", "--year", "91", "--statement", data.string()}, 1, "books is not a file"},
+       "none.ofx not found."},
+      {{"--account", "1", "--year", "91", "--statement", data.string()}, 1, "books is not a file."},
   };
   const auto before = fileBytes(data / "BANK191.DAT");
   for (const Case& c : cases) {
