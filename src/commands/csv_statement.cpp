@@ -119,7 +119,7 @@ std::variant<Statement, std::string> readCsvStatement(std::string_view text,
   }
   if (first == rows.size())
     return "no header row names the columns " + columns.date + ", " + columns.amount + " and " +
-           columns.check;
+           columns.check + " (--columns gives the names the file uses)";
   const Row& header = rows[first];
   if (!columns.description.empty()) {
     description = columnOf(header, columns.description);

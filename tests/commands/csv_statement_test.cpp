@@ -64,7 +64,8 @@ TEST(CsvStatement, ADamagedFileSaysWhereAndWhat) {
   };
   const Case cases[] = {
       {"when,how much,number\n3/7/91,1,2\n",
-       "no header row names the columns date, amount and check"},
+       "no header row names the columns date, amount and check (--columns gives the names the "
+       "file uses)"},
       {header + "3/7/91,-5,101\n3/8/91,\"-5\n", "line 3: a quoted field is not closed"},
       {header + "3/7/91,-5\n", "line 2: a row of 2 fields where the header has 3"},
       {header + "3/7/91,-5,\n13/7/91,-5,\n", "line 3: \"13/7/91\" is not a date"},

@@ -150,6 +150,7 @@ TEST_F(ReconcileCommandTest, OfxAndCsvClearWhatTypingTheStatementOnTheScreenClea
       {"ofx", "march.ofx", ofxText(kStatement, kLedgerBalance), {}},
       {"qfx", "MARCH.QFX", ofxText(kStatement, kLedgerBalance), {"--balance", "1,000.00"}},
       {"csv", "march.csv", csvText(kStatement), {"--balance", "1000"}},
+      {"unnamed", "download", ofxText(kStatement, kLedgerBalance), {}},  // known by its header
   };
   for (const Form& form : forms) {
     SCOPED_TRACE(form.name);
