@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "kit/colour.h"
 #include "kit/conversions.h"
@@ -33,17 +34,6 @@ std::int32_t askCents(App& app, const std::string& prompt, int help) {
     if (const auto cents = textToCents(typed)) return *cents;
     showMessage(app, "Amount is too large");
   }
-}
-
-// "Balance is: $" shows centsText; a balance past what one record holds is
-// written the same way.
-std::string balanceText(std::int64_t cents) {
-  if (cents >= std::numeric_limits<std::int32_t>::min() &&
-      cents <= std::numeric_limits<std::int32_t>::max())
-    return centsText(static_cast<std::int32_t>(cents));
-  const long long part = std::llabs(cents % 100);
-  return (cents < 0 ? "-" : "") + std::to_string(std::llabs(cents / 100)) + "." +
-         (part < 10 ? "0" : "") + std::to_string(part);
 }
 
 void enterChecks(App& app, std::vector<std::int16_t>& checks) {
@@ -123,19 +113,16 @@ class OpenItems {
 void showReconciliation(App& app, const Reconciliation& result) {
   TextScreen& screen = app.screen;
   screen.locate(14, 5);
-  screen.print("Balance is: $" + balanceText(result.balance));
+  screen.print(balanceLine(result));
   screen.newLine();
   if (!result.checksNotFound.empty()) {
     screen.locate(16, 5);
-    screen.print("Checks Not Found: ");
-    for (const std::int16_t number : result.checksNotFound) screen.print(printedNumber(number));
+    screen.print(checksNotFoundLine(result));
     screen.newLine();
   }
   if (!result.depositsNotFound.empty()) {
     screen.locate(screen.row(), 5);
-    screen.print("Deposits Not Found: ");
-    for (const std::int32_t cents : result.depositsNotFound)
-      screen.print(printUsingCents("##,###.##", cents));
+    screen.print(depositsNotFoundLine(result));
     screen.newLine();
   }
 }
@@ -192,6 +179,45 @@ Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
   return result;
 }
 
+bool markClearedRecords(BankFile& file, std::vector<BankRecord> records,
+                        const std::vector<int>& cleared) {
+  DataTransaction marking;
+  for (const int n : cleared) {
+    BankRecord& r = records[static_cast<std::size_t>(n - 1)];
+    r.status = "C";
+    if (!marking.write(file, n, r)) return false;
+  }
+  return marking.commit();
+}
+
+std::string balanceText(std::int64_t cents) {
+  if (cents >= std::numeric_limits<std::int32_t>::min() &&
+      cents <= std::numeric_limits<std::int32_t>::max())
+    return centsText(static_cast<std::int32_t>(cents));
+  const long long part = std::llabs(cents % 100);
+  return (cents < 0 ? "-" : "") + std::to_string(std::llabs(cents / 100)) + "." +
+         (part < 10 ? "0" : "") + std::to_string(part);
+}
+
+std::string balanceLine(const Reconciliation& result) {
+  return "Balance is: $" + balanceText(result.balance);
+}
+
+std::string checksNotFoundLine(const Reconciliation& result) {
+  if (result.checksNotFound.empty()) return "";
+  std::string line = "Checks Not Found: ";
+  for (const std::int16_t number : result.checksNotFound) line += printedNumber(number);
+  return line;
+}
+
+std::string depositsNotFoundLine(const Reconciliation& result) {
+  if (result.depositsNotFound.empty()) return "";
+  std::string line = "Deposits Not Found: ";
+  for (const std::int32_t cents : result.depositsNotFound)
+    line += printUsingCents("##,###.##", cents);
+  return line;
+}
+
 Reconciliation reconcileBankFile(App& app, BankFile& file, std::int64_t startingBalance,
                                  const ClearedItems& items) {
   const SharedState& s = app.shared;
@@ -203,14 +229,7 @@ Reconciliation reconcileBankFile(App& app, BankFile& file, std::int64_t starting
 
   std::vector<BankRecord> records = file.readAll();
   Reconciliation result = matchClearedItems(records, startingBalance, items);
-  DataTransaction marking;
-  bool marked = true;
-  for (const int n : result.cleared) {
-    BankRecord& r = records[static_cast<std::size_t>(n - 1)];
-    r.status = "C";
-    marked = marked && marking.write(file, n, r);
-  }
-  if (!(marked && marking.commit()))
+  if (!markClearedRecords(file, std::move(records), result.cleared))
     showMessage(app, fileProblemMessage(file.path(), file.problem(), " No record was cleared."));
   return result;
 }

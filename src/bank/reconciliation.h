@@ -2,6 +2,7 @@
 // Balancing the account against a bank statement: the cleared checks and
 // deposits are found among the open transactions and marked cleared.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bank/bank_file.h"
@@ -39,6 +40,21 @@ ClearedItems enterClearedItems(App& app);
 // balance; the items not found are listed in the order typed.
 Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
                                  std::int64_t startingBalance, const ClearedItems& items);
+
+// The records found marked cleared in the file (records as matched, record n
+// at index n - 1), all of them together or, when the file cannot be written,
+// none: false then, with the file as it was.
+bool markClearedRecords(BankFile& file, std::vector<BankRecord> records,
+                        const std::vector<int>& cleared);
+
+// centsText of a balance, which may run past what one record holds.
+std::string balanceText(std::int64_t cents);
+
+// The lines of the result: "Balance is: $...", and "Checks Not Found: ..."
+// and "Deposits Not Found: ..." (empty when every item was found).
+std::string balanceLine(const Reconciliation& result);
+std::string checksNotFoundLine(const Reconciliation& result);
+std::string depositsNotFoundLine(const Reconciliation& result);
 
 // "W O R K I N G" on the prompt line, the matching over the open file and
 // the records found marked cleared, all of them or, when the file cannot be

@@ -2,6 +2,7 @@
 
 #include "commands/export_command.h"
 #include "commands/pdf_command.h"
+#include "commands/reconcile_command.h"
 
 namespace tallyup {
 
@@ -10,6 +11,7 @@ namespace {
 const Subcommand kSubcommands[] = {
     {"pdf", "the printer file PRINTER.TXT as PDF pages", runPdfCommand},
     {"export", "a year's books as a plain-text journal or CSV files", runExportCommand},
+    {"reconcile", "a bank account balanced with the bank's statement file", runReconcileCommand},
 };
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bank/bank_test_file.h"
+#include "support/data_files.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -198,6 +199,25 @@ TEST_F(ReconciliationTest, ABalanceBeyondOneRecordsRangeIsShownWhole) {
   m.console.type("20000000\r").type("0\r").type("20000000\r").type("0\r").key(" ");
   runReconciliation(m.app, file);
   EXPECT_EQ(m.text(14, 5, 28), "Balance is: $40000000.00");
+}
+
+TEST_F(ReconciliationTest, AFileThatCannotBeWrittenKeepsEveryStatus) {
+  writeBankFile(path(), {bankRecord("D", 0, 50000, "C"), bankRecord("W", 101, -5000, "O"),
+                         bankRecord("D", 0, 20000, "O")});
+  const RecordBytes before = testing::fileBytes(path());
+  testing::FailingCalls failing{"BANK191.DAT"};
+  failing.syncFails = true;
+  const FileCalls calls = failing.calls();
+  BankFile file = BankFile::open(path(), FileAccess::Update, calls);
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(22).find("BANK191.DAT could not be written. No record was cleared."),
+              std::string::npos);
+  });
+  m.console.key(" ");
+  const Reconciliation result = reconcileBankFile(m.app, file, 0, {{101, 0}, {20000, 0}});
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(result.cleared, (std::vector<int>{2, 3}));
+  EXPECT_EQ(testing::fileBytes(path()), before);
 }
 
 }  // namespace

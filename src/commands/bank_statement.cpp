@@ -1,0 +1,102 @@
+#include "commands/bank_statement.h"
+
+#include <cctype>
+#include <limits>
+
+#include "bank/bank_file.h"
+
+namespace tallyup {
+
+namespace {
+// A check number as the records hold it (a positive 16-bit number), or 0.
+std::int16_t checkNumberOf(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty()) return 0;
+  long number = 0;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+    number = number * 10 + (c - '0');
+    if (number > std::numeric_limits<std::int16_t>::max()) return 0;
+  }
+  return static_cast<std::int16_t>(number);
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return text;
+}
+}  // namespace
+
+StatementLists clearedItemsOf(const Statement& statement) {
+  StatementLists lists;
+  for (const StatementItem& item : statement.items) {
+    // A 0 would end a list: zero amounts and check numbers are never listed.
+    const std::int16_t check = checkNumberOf(item.checkNumber);
+    if (item.cents > 0 && fitsInt32(item.cents))
+      lists.items.deposits.push_back(static_cast<std::int32_t>(item.cents));
+    else if (item.cents < 0 && check != 0)
+      lists.items.checks.push_back(check);
+    else
+      lists.unlisted.push_back(item);
+  }
+  return lists;
+}
+
+std::optional<std::int64_t> openingBalanceOf(const Statement& statement) {
+  if (!statement.closingBalance) return std::nullopt;
+  std::int64_t balance = *statement.closingBalance;
+  for (const StatementItem& item : statement.items) balance -= item.cents;
+  return balance;
+}
+
+std::optional<std::int64_t> parseAmount(std::string_view text) {
+  text = trimmed(text);
+  bool negative = false;
+  if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+    negative = true;
+    text = trimmed(text.substr(1, text.size() - 2));
+  } else if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (!text.empty() && text.front() == '$') text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if ((whole.empty() && fraction.empty()) || fraction.size() > 2) return std::nullopt;
+  std::int64_t cents = 0;
+  int digitsSinceComma = -1;  // -1 until a comma is seen
+  for (std::size_t k = 0; k < whole.size(); ++k) {
+    const char c = whole[k];
+    if (c == ',') {
+      // Thousands commas: after 1 to 3 digits first, then every 3 digits.
+      if (k == 0 || (digitsSinceComma >= 0 && digitsSinceComma != 3) ||
+          (digitsSinceComma < 0 && k > 3))
+        return std::nullopt;
+      digitsSinceComma = 0;
+      continue;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    if (digitsSinceComma >= 0) ++digitsSinceComma;
+    cents = cents * 10 + (c - '0');
+    if (cents > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  }
+  if (digitsSinceComma >= 0 && digitsSinceComma != 3) return std::nullopt;
+  cents *= 100;
+  for (std::size_t k = 0; k < 2; ++k) {
+    if (k < fraction.size() && !std::isdigit(static_cast<unsigned char>(fraction[k])))
+      return std::nullopt;
+    const int digit = k < fraction.size() ? fraction[k] - '0' : 0;
+    cents += digit * (k == 0 ? 10 : 1);
+  }
+  if (negative) cents = -cents;
+  if (!fitsInt32(cents)) return std::nullopt;
+  return cents;
+}
+
+}  // namespace tallyup

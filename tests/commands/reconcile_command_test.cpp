@@ -1,0 +1,337 @@
+#include "commands/reconcile_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bank/bank_test_file.h"
+#include "bank/reconciliation.h"
+#include "support/data_files.h"
+#include "support/test_machine.h"
+
+namespace tallyup {
+namespace {
+
+using testing::bankRecord;
+using testing::fileBytes;
+using testing::TestMachine;
+using testing::writeBankFile;
+namespace fs = std::filesystem;
+
+// The account book: the opening deposit, checks open and cleared, equal deposits.
+std::vector<BankRecord> book() {
+  return {bankRecord("D", 0, 80000, "C"),   bankRecord("W", 101, -5000, "O"),
+          bankRecord("W", 102, -2500, "C"), bankRecord("W", 103, -1000, "O"),
+          bankRecord("D", 0, 20000, "O"),   bankRecord("D", 0, 20000, "O"),
+          bankRecord("W", 104, -7525, "O")};
+}
+
+struct Transaction {
+  const char* date;  // YYYYMMDD
+  const char* amount;
+  const char* check;
+  const char* name;
+};
+
+// What the bank shows: three checks of the book (one already cleared), one it
+// lacks, one of the two equal deposits, a deposit it lacks and a fee.
+const std::vector<Transaction> kStatement = {
+    {"19910307", "-50.00", "101", "CHECK 101"}, {"19910307", "-25.00", "102", "CHECK 102"},
+    {"19910308", "200.00", "", "DEPOSIT"},      {"19910308", "-75.25", "104", "CHECK 104"},
+    {"19910309", "-10.00", "105", "CHECK 105"}, {"19910310", "33.33", "", "TRANSFER"},
+    {"19910311", "-2.50", "", "SERVICE FEE"}};
+// 1000.00 before them.
+const char* const kLedgerBalance = "1070.58";
+
+std::string ofxText(const std::vector<Transaction>& transactions, const std::string& ledger,
+                    const std::string& account = "456") {
+  std::string text =
+      "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
+      "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>\n"
+      "<SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS>"
+      "<DTSERVER>19910331<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\n"
+      "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>\n"
+      "<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>123<ACCTID>" +
+      account +
+      "<ACCTTYPE>CHECKING</BANKACCTFROM>\n"
+      "<BANKTRANLIST><DTSTART>19910301<DTEND>19910331\n";
+  int id = 0;
+  for (const Transaction& t : transactions) {
+    const bool credit = t.amount[0] != '-';
+    text += std::string("<STMTTRN><TRNTYPE>") +
+            (credit     ? "CREDIT"
+             : *t.check ? "CHECK"
+                        : "FEE") +
+            "<DTPOSTED>" + t.date + "<TRNAMT>" + t.amount + "<FITID>" + std::to_string(++id);
+    if (*t.check) text += std::string("<CHECKNUM>") + t.check;
+    text += std::string("<NAME>") + t.name + "</STMTTRN>\n";
+  }
+  return text + "</BANKTRANLIST>\n<LEDGERBAL><BALAMT>" + ledger +
+         "<DTASOF>19910331</LEDGERBAL>\n</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
+}
+
+std::string csvText(const std::vector<Transaction>& transactions) {
+  std::string text = "Date,Description,Amount,Check\r\n";
+  for (const Transaction& t : transactions) {
+    const std::string date = t.date;
+    text += date.substr(4, 2) + "/" + date.substr(6, 2) + "/" + date.substr(0, 4) + ",\"" + t.name +
+            "\"," + t.amount + "," + t.check + "\r\n";
+  }
+  return text;
+}
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+struct ReconcileCommandTest : ::testing::Test {
+  TestMachine m;
+  fs::path folder(const std::string& name) const {
+    fs::create_directories(m.dataDir / name);
+    return m.dataDir / name;
+  }
+  fs::path write(const fs::path& path, const std::string& text) const {
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  static Outcome run(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const int status = runReconcileCommand(arguments, out, err);
+    return {status, out.str(), err.str()};
+  }
+  static std::vector<std::string> statuses(const fs::path& bankFile) {
+    std::vector<std::string> list;
+    for (const BankRecord& r : testing::records<BankRecord>(bankFile)) list.push_back(r.status);
+    return list;
+  }
+  // The lines of the output that start with the text.
+  static std::string lineOf(const std::string& out, const std::string& start) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with(start)) return line;
+    return "";
+  }
+};
+
+TEST_F(ReconcileCommandTest, OfxAndCsvClearWhatTypingTheStatementOnTheScreenClears) {
+  // The screen, with the statement's checks and deposits typed.
+  const fs::path screenFolder = folder("screen");
+  BankFile screenFile = writeBankFile((screenFolder / "BANK191.DAT").string(), book());
+  m.console.type("1000\r");
+  for (const char* typed : {"101", "102", "104", "105", "0", "200", "33.33", "0"})
+    m.console.type(std::string(typed) + "\r");
+  std::string screenBalance, screenChecks, screenDeposits;
+  m.console.check([&](const VideoBuffer& v) {
+    screenBalance = v.rowText(14).substr(4, 20);
+    screenChecks = v.rowText(16).substr(4, 28);
+    screenDeposits = v.rowText(17).substr(4, 29);
+  });
+  m.console.key(" ");
+  runReconciliation(m.app, screenFile);
+  ASSERT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(screenBalance, "Balance is: $1074.75");
+  const std::vector<std::string> expected = {"C", "C", "C", "O", "C", "O", "C"};
+  ASSERT_EQ(statuses(screenFolder / "BANK191.DAT"), expected);
+
+  struct Form {
+    std::string name;
+    std::string file;
+    std::string text;
+    std::vector<std::string> options;
+  };
+  const Form forms[] = {
+      {"ofx", "march.ofx", ofxText(kStatement, kLedgerBalance), {}},
+      {"qfx", "MARCH.QFX", ofxText(kStatement, kLedgerBalance), {"--balance", "1,000.00"}},
+      {"csv", "march.csv", csvText(kStatement), {"--balance", "1000"}},
+      {"unnamed", "download", ofxText(kStatement, kLedgerBalance), {}},  // known by its header
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    const fs::path data = folder(form.name);
+    writeBankFile((data / "BANK191.DAT").string(), book());
+    const fs::path statement = write(data / form.file, form.text);
+    std::vector<std::string> arguments = {"--account", "1",           "--year",
+                                          "91",        "--statement", statement.string(),
+                                          "--data",    data.string()};
+    arguments.insert(arguments.end(), form.options.begin(), form.options.end());
+    const Outcome r = run(arguments);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(fileBytes(data / "BANK191.DAT"), fileBytes(screenFolder / "BANK191.DAT"));
+    EXPECT_EQ(lineOf(r.out, "Balance is:"), screenBalance);
+    EXPECT_EQ(lineOf(r.out, "Checks Not Found:"), screenChecks);
+    EXPECT_EQ(lineOf(r.out, "Deposits Not Found:"), screenDeposits);
+    EXPECT_EQ(lineOf(r.out, "  03/11/91"), "  03/11/91        -2.50  SERVICE FEE");
+  }
+}
+
+TEST_F(ReconcileCommandTest, TheReportSaysTheStartingBalanceItTookAndWhatElseItFound) {
+  const fs::path data = folder("books");
+  writeBankFile((data / "BANK391.DAT").string(), book());
+  const fs::path statement = write(data / "march.ofx", ofxText(kStatement, kLedgerBalance));
+  const Outcome r = run({"--account", "3", "--year", "91", "--statement", statement.string(),
+                         "--data", data.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Starting balance: $1000.00 (the statement's closing balance less its transactions)\n"
+            "The statement's closing balance: $1070.58\n"
+            "Balance is: $1074.75\n"
+            "Checks Not Found:  102  105 \n"
+            "Deposits Not Found:     33.33\n"
+            "On the statement, not checks or deposits, to enter by hand:\n"
+            "  03/11/91        -2.50  SERVICE FEE\n"
+            "3 records of " +
+                (data / "BANK391.DAT").string() + " marked cleared.\n");
+}
+
+TEST_F(ReconcileCommandTest, ADryRunReportsButWritesNothing) {
+  const fs::path data = folder("books");
+  writeBankFile((data / "BANK191.DAT").string(), book());
+  const auto before = fileBytes(data / "BANK191.DAT");
+  const fs::path statement = write(data / "march.csv", csvText(kStatement));
+  const Outcome r = run({"--account", "1", "--year", "91", "--statement", statement.string(),
+                         "--data", data.string(), "--balance", "1000", "--dry-run"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(lineOf(r.out, "Balance is:"), "Balance is: $1074.75");
+  EXPECT_EQ(lineOf(r.out, "Dry run:"), "Dry run: 3 records of " + (data / "BANK191.DAT").string() +
+                                           " would be marked cleared.");
+  EXPECT_EQ(fileBytes(data / "BANK191.DAT"), before);
+}
+
+TEST_F(ReconcileCommandTest, ADamagedStatementIsAMessageAndNoRecordChanges) {
+  const std::string ofx = ofxText(kStatement, kLedgerBalance);
+  std::string csvBadRow = csvText(kStatement);
+  csvBadRow.insert(csvBadRow.find("-10.00"), "x");
+  // A second account's statement in the same message set.
+  const std::string other = ofxText({{"19910312", "-1.00", "", "FEE"}}, "5.00", "789");
+  const auto from = other.find("<STMTTRNRS>");
+  std::string twoAccounts = ofx;
+  twoAccounts.insert(twoAccounts.find("</BANKMSGSRSV1>"),
+                     other.substr(from, other.find("</BANKMSGSRSV1>") - from));
+  struct Case {
+    std::string file;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"cut.ofx", ofx.substr(0, ofx.size() / 2), "cut.ofx is damaged or not an OFX statement."},
+      {"noise.ofx", "OFXHEADER:100\n\x01\x02 not an ofx body",
+       "noise.ofx is damaged or not an OFX statement."},
+      {"two.ofx", twoAccounts,
+       "two.ofx holds the statements of 2 accounts; reconcile one account's statement."},
+      {"bad.csv", csvBadRow, "bad.csv: line 6: \"x-10.00\" is not an amount."},
+      {"cut.csv", csvText(kStatement) + "03/12/1991,\"open", "cut.csv: line 9: a quoted field"},
+  };
+  const fs::path data = folder("books");
+  writeBankFile((data / "BANK191.DAT").string(), book());
+  const auto before = fileBytes(data / "BANK191.DAT");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path statement = write(data / c.file, c.text);
+    const Outcome r = run({"--account", "1", "--year", "91", "--statement", statement.string(),
+                           "--data", data.string(), "--balance", "1000"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(
+        r.err.starts_with("tallyup reconcile: " +
+                          statement.string().substr(0, statement.string().size() - c.file.size())))
+        << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+    EXPECT_EQ(fileBytes(data / "BANK191.DAT"), before);
+  }
+}
+
+TEST_F(ReconcileCommandTest, BadUsageAndMissingFilesEndWithTheirStatus) {
+  const fs::path data = folder("books");
+  writeBankFile((data / "BANK191.DAT").string(), book());
+  const std::string ofx = write(data / "march.ofx", ofxText(kStatement, kLedgerBalance)).string();
+  const std::string csv = write(data / "march.csv", csvText(kStatement)).string();
+  std::string withoutBalance = ofxText(kStatement, kLedgerBalance);
+  const auto from = withoutBalance.find("<LEDGERBAL>");
+  withoutBalance.erase(from, withoutBalance.find("</LEDGERBAL>") + 12 - from);
+  // libofx holds an OFX statement without its balance damaged.
+  const std::string noBalance = write(data / "nobalance.ofx", withoutBalance).string();
+  struct Case {
+    std::vector<std::string> arguments;  // after --data
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--account", "1", "--statement", ofx}, 2, "--year is needed"},
+      {{"--year", "91", "--statement", ofx}, 2, "--account is needed"},
+      {{"--account", "1", "--year", "91"}, 2, "--statement is needed"},
+      {{"--account", "0", "--year", "91", "--statement", ofx}, 2, "--account is 1 to 9, not '0'"},
+      {{"--account", "10", "--year", "91", "--statement", ofx}, 2, "--account is 1 to 9"},
+      {{"--account", "1", "--year", "1991", "--statement", ofx}, 2, "--year is two digits"},
+      {{"--account", "1", "--year", "91", "--statement", ofx, "--balance", "12,34"},
+       2,
+       "--balance is an amount"},
+      {{"--account", "1", "--year", "91", "--statement", csv, "--columns", "date,amount"},
+       2,
+       "--columns names"},
+      {{"--account", "1", "--year", "91", "--statement", ofx, "--columns", "d,a,c"},
+       2,
+       "--columns is for CSV statements"},
+      {{"--account", "1", "--year", "91", "--statement", csv},
+       2,
+       "give the starting balance with --balance"},
+      {{"--account", "1", "--year", "91", "--statement", noBalance},
+       1,
+       "nobalance.ofx is damaged or not an OFX statement."},
+      {{"--account", "1", "--year", "91", "--statement", ofx, "--fast"},
+       2,
+       "unknown option '--fast'"},
+      {{"--account", "2", "--year", "91", "--statement", ofx},
+       1,
+       (data / "BANK291.DAT").string() + " not found."},
+      {{"--account", "1", "--year", "91", "--statement", (data / "none.ofx").string()},
+       1,
+       "none.ofx not found."},
+      {{"--account", "1", "--year", "91", "--statement", data.string()}, 1, "books is not a file."},
+  };
+  const auto before = fileBytes(data / "BANK191.DAT");
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"--data", data.string()};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    SCOPED_TRACE(c.message);
+    const Outcome r = run(arguments);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("tallyup reconcile: ")) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+  EXPECT_EQ(fileBytes(data / "BANK191.DAT"), before);
+}
+
+TEST_F(ReconcileCommandTest, ADamagedBankFileIsAMessageAndStaysAsItWas) {
+  const fs::path data = folder("books");
+  writeBankFile((data / "BANK191.DAT").string(), book());
+  fs::resize_file(data / "BANK191.DAT", 7 * 64 - 20);
+  const auto before = fileBytes(data / "BANK191.DAT");
+  const fs::path statement = write(data / "march.ofx", ofxText(kStatement, kLedgerBalance));
+  const Outcome r = run({"--account", "1", "--year", "91", "--statement", statement.string(),
+                         "--data", data.string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "tallyup reconcile: " + (data / "BANK191.DAT").string() +
+                       " is damaged: only 6 whole records. No record was cleared.\n");
+  EXPECT_EQ(fileBytes(data / "BANK191.DAT"), before);
+}
+
+TEST_F(ReconcileCommandTest, HelpExplainsTheCommand) {
+  const Outcome r = run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.starts_with("Usage: tallyup reconcile --account N --year YY --statement FILE"));
+  EXPECT_NE(r.out.find("--dry-run"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallyup

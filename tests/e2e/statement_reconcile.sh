@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A check entered on the screen, cleared by `tallyup reconcile` from the bank's
+# CSV statement, and shown cleared in the listing.
+# Usage: statement_reconcile.sh <folder of the built programs>
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+e2e_first_start "$1/tallyup"
+e2e_type 1
+e2e_wait_for "What Year?"
+e2e_type 91
+e2e_send Enter
+e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
+e2e_type 1
+e2e_wait_for "BANK191.DAT not found.  Do you want to create?"
+e2e_type Y
+e2e_wait_for "BANK WITHDRAWAL/DEPOSIT FORM"
+# W, budget code, check 101, date, amount, tax code 12, payee, purpose.
+e2e_send Enter Enter
+e2e_type 101
+e2e_send Enter C-End
+e2e_type 3/7/91
+e2e_send Enter
+e2e_type 25.00
+e2e_send Enter
+e2e_type 12
+e2e_send Enter
+e2e_type "Corner Grocer"
+e2e_send Enter
+e2e_type "Food"
+e2e_send F5
+e2e_wait_for "TAXES91.DAT not found.  Do you want to create?"
+e2e_type Y
+e2e_wait_for "Enter more Withdrawals or Deposits?"
+e2e_type N
+e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
+
+printf 'Date,Amount,Check,Description\n03/08/1991,-25.00,101,CHECK 101\n03/09/1991,-1.50,,FEE\n' \
+  > "$E2E_ROOT/march.csv"
+# Never a terminal for the command: its input is not one.
+report=$("$1/tallyup" reconcile --data "$E2E_DATA" --account 1 --year 91 \
+  --statement "$E2E_ROOT/march.csv" --balance 100 < /dev/null) \
+  || e2e_fail "tallyup reconcile ended with status $?"
+grep -qxF 'Balance is: $75.00' <<< "$report" || e2e_fail "the report said: $report"
+grep -qxF '  03/09/91        -1.50  FEE' <<< "$report" || e2e_fail "the report said: $report"
+
+e2e_type 2
+e2e_wait_for "DISPLAY/PRINT BANK DATA"
+e2e_type 1
+e2e_wait_for "Do you wish to print?"
+e2e_type N
+e2e_wait_for "Any Corrections?"
+e2e_expect_at 3 1 "1     03/07/91  101            -25.00  C Corner Grocer       Food"
