@@ -7,7 +7,9 @@
 #include "kit/help.h"
 #include "kit/keyboard.h"
 #include "kit/mouse.h"
+#include "kit/shortened_text.h"
 #include "kit/video.h"
+#include "runtime/letter_case.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
@@ -16,22 +18,10 @@ namespace {
 constexpr int kChoiceWidth = 7;  // " Y " and " or "
 constexpr int kMessageRow = 22;
 constexpr std::size_t kRepairLength = 50;
-// Row 22 holds 77 characters inside the frame's side lines; a longer message
-// keeps its end, where the file name and the complaint stand.
-constexpr std::size_t kMessageRoom = 77;
 const std::string kPressAnyKey = "PRESS ANY KEY TO CONTINUE";
-
-char upperCase(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
 
 int centredColumn(std::size_t length) {
   return std::max(1, static_cast<int>(roundHalfEven((80.0 - static_cast<double>(length)) / 2.0)));
-}
-
-std::string messageText(const std::string& text) {
-  if (text.size() <= kMessageRoom) return text;
-  return "..." + text.substr(text.size() - (kMessageRoom - 3));
 }
 
 void repairMessageLine(App& app) {
@@ -63,8 +53,7 @@ Key keyLabelClick(App& app, const MouseState& mouse, int helpNumber) {
 }
 
 Key askChoice(App& app, const std::string& letters, int helpNumber) {
-  std::string upper = letters;
-  std::transform(upper.begin(), upper.end(), upper.begin(), upperCase);
+  const std::string upper = upperCased(letters);
   const int start = app.screen.column() - 1;
   const std::uint8_t entryColour = app.screen.attribute();
   const SharedState& s = app.shared;
@@ -95,7 +84,7 @@ Key askChoice(App& app, const std::string& letters, int helpNumber) {
 }
 
 Key showMessage(App& app, const std::string& text) {
-  const std::string shown = messageText(text);
+  const std::string shown = shortenedAtStart(text, kMessageRoom);
   const int column = centredColumn(shown.size());
   const SharedState& s = app.shared;
   writeText(app, shown, 0, kMessageRow, column, textAttribute(s.textColour + 8, s.alertColour));

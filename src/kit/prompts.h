@@ -1,6 +1,7 @@
 #pragma once
 // Questions with letter choices on the prompt line, messages on row 22 and
 // the "PRESS ANY KEY TO CONTINUE" wait.
+#include <cstddef>
 #include <string>
 
 #include "kit/app.h"
@@ -10,6 +11,10 @@
 namespace tallyup {
 
 inline constexpr int kPressAnyKeyHelp = 49;
+
+// Row 22 holds 77 characters inside the frame's side lines; a longer message
+// keeps its end, where the file name and the complaint stand.
+inline constexpr std::size_t kMessageRoom = 77;
 
 // The range the pointer is held to while a prompt or field waits: rows 23 and 24.
 inline constexpr int kPromptMouseXMin = 15;
