@@ -125,9 +125,16 @@ void clearPromptLine(App& app) {
 }
 
 void showPrompt(App& app, const std::string& text) {
+  showPrompt(app, text, text.size());
+}
+
+int centredColumn(std::size_t length) {
+  return std::max(1, static_cast<int>(roundHalfEven((80.0 - static_cast<double>(length)) / 2.0)));
+}
+
+void showPrompt(App& app, const std::string& text, std::size_t lineLength) {
   clearPromptLine(app);
-  const int column =
-      std::max(1, static_cast<int>(roundHalfEven((80.0 - static_cast<double>(text.size())) / 2.0)));
+  const int column = centredColumn(lineLength);
   setColour(app, app.shared.textColour + 8, app.shared.backColour);
   app.screen.locate(24, column);
   app.screen.print(text);
