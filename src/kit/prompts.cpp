@@ -6,6 +6,7 @@
 #include "kit/colour.h"
 #include "kit/frame.h"
 #include "kit/help.h"
+#include "kit/key_labels.h"
 #include "kit/keyboard.h"
 #include "kit/mouse.h"
 #include "kit/shortened_text.h"
@@ -63,8 +64,8 @@ bool onKeyLabelRow(const MouseState& mouse) {
 }
 
 Key keyLabelClick(App& app, const MouseState& mouse, int helpNumber) {
-  if (mouse.x < 79) showHelp(app, helpNumber);
-  if (mouse.x > 543) return keys::Esc;
+  if (kHelpLabel.holds(mouse)) showHelp(app, helpNumber);
+  if (kEscBox.holds(mouse)) return keys::Esc;
   return {};
 }
 
