@@ -13,9 +13,9 @@
 #include <string>
 
 #include "bank/bank_display.h"
+#include "bench_data.h"
 #include "kit/print_destination.h"
 #include "runtime/field_codec.h"
-#include "runtime/scripted_console.h"
 #include "taxrecords/tax_display.h"
 
 namespace tallyup {
@@ -69,18 +69,13 @@ std::string taxFileBytes() {
 }
 
 // A data directory with both files and the listing bytes each gives.
-struct Data {
+struct Data : bench::DataDir {
   Data() {
-    char name[] = "/tmp/tallyup-bench-XXXXXX";
-    dir = ::mkdtemp(name);
     writeAll(bankPath(), bankFileBytes());
     writeAll(taxPath(), taxFileBytes());
   }
-  ~Data() { fs::remove_all(dir); }
   fs::path bankPath() const { return dir / "BANK191.DAT"; }
   fs::path taxPath() const { return dir / "TAXES91.DAT"; }
-  fs::path printerPath() const { return dir / kPrinterFileName; }
-  fs::path dir;
 };
 
 Data& data() {
@@ -90,16 +85,8 @@ Data& data() {
 
 // A program that answers "Do you wish to print?" with Y, confirms the paper
 // and declines the correction.
-struct PrintingProgram {
-  PrintingProgram() {
-    app.shared.dataPath = data().dir.string() + "/";
-    app.shared.linesPerPage = 66;
-    openOutputChannels(app);
-    console.key("Y").key(" ").key("N");
-  }
-  VideoBuffer video;
-  ScriptedConsole console{video};
-  App app{video, console};
+struct PrintingProgram : bench::Program {
+  PrintingProgram() : bench::Program(data()) { console.key("Y").key(" ").key("N"); }
 };
 
 template <typename List>
@@ -120,14 +107,8 @@ void baseline(benchmark::State& state, const fs::path& dataFile, const std::stri
     state.PauseTiming();
     fs::remove(data().printerPath());
     state.ResumeTiming();
-    const int in = ::open(dataFile.c_str(), O_RDONLY);
-    std::string bytes(fs::file_size(dataFile), '\0');
-    benchmark::DoNotOptimize(::read(in, bytes.data(), bytes.size()));
-    ::close(in);
-    const int out = ::open(data().printerPath().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    benchmark::DoNotOptimize(::write(out, listing.data(), listing.size()));
-    ::fdatasync(out);
-    ::close(out);
+    bench::readOnce(dataFile);
+    bench::writeDurably(data().printerPath(), listing);
   }
 }
 

@@ -13,12 +13,12 @@
 #include <fstream>
 #include <string>
 
+#include "bench_data.h"
 #include "business/business.h"
 #include "business/business_reports.h"
 #include "business/general_ledger.h"
 #include "business/journal_record.h"
 #include "kit/print_destination.h"
-#include "runtime/scripted_console.h"
 
 namespace tallyup {
 namespace {
@@ -46,16 +46,9 @@ std::string journalBytes() {
   return bytes;
 }
 
-struct Data {
-  Data() {
-    char name[] = "/tmp/tallyup-bench-XXXXXX";
-    dir = ::mkdtemp(name);
-    std::ofstream(journalPath(), std::ios::binary) << journalBytes();
-  }
-  ~Data() { fs::remove_all(dir); }
+struct Data : bench::DataDir {
+  Data() { std::ofstream(journalPath(), std::ios::binary) << journalBytes(); }
   fs::path journalPath() const { return dir / "ACME.ACC"; }
-  fs::path printerPath() const { return dir / kPrinterFileName; }
-  fs::path dir;
 };
 
 Data& data() {
@@ -63,26 +56,15 @@ Data& data() {
   return d;
 }
 
-struct Program {
-  Program() {
-    app.shared.dataPath = data().dir.string() + "/";
-    app.shared.linesPerPage = 66;
-    openOutputChannels(app);
-    business.name = "ACME";
-  }
-  VideoBuffer video;
-  ScriptedConsole console{video};
-  App app{video, console};
+struct Program : bench::Program {
+  Program() : bench::Program(data()) { business.name = "ACME"; }
   Business business;
 };
 
 void BM_ReadJournalOnce(benchmark::State& state) {
   const fs::path path = data().journalPath();
   for (auto _ : state) {
-    const int in = ::open(path.c_str(), O_RDONLY);
-    std::string bytes(fs::file_size(path), '\0');
-    benchmark::DoNotOptimize(::read(in, bytes.data(), bytes.size()));
-    ::close(in);
+    bench::readOnce(path);
   }
 }
 BENCHMARK(BM_ReadJournalOnce)->Unit(benchmark::kMillisecond);
@@ -143,15 +125,8 @@ void BM_ReadJournalAndWriteTheLedgerBytes(benchmark::State& state) {
     state.PauseTiming();
     fs::remove(data().printerPath());
     state.ResumeTiming();
-    const fs::path path = data().journalPath();
-    const int in = ::open(path.c_str(), O_RDONLY);
-    std::string journal(fs::file_size(path), '\0');
-    benchmark::DoNotOptimize(::read(in, journal.data(), journal.size()));
-    ::close(in);
-    const int out = ::open(data().printerPath().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    benchmark::DoNotOptimize(::write(out, bytes.data(), bytes.size()));
-    ::fdatasync(out);
-    ::close(out);
+    bench::readOnce(data().journalPath());
+    bench::writeDurably(data().printerPath(), bytes);
   }
 }
 BENCHMARK(BM_ReadJournalAndWriteTheLedgerBytes)->Unit(benchmark::kMillisecond);

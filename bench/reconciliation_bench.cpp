@@ -2,14 +2,13 @@
 // bank file of 100,000 records, read from the disk once, every status found
 // written and put on the disk together. Target: within 1 second.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "bank/reconciliation.h"
-#include "runtime/scripted_console.h"
+#include "bench_data.h"
 
 namespace tallyup {
 namespace {
@@ -60,9 +59,8 @@ ClearedItems clearedItems() {
 }
 
 void BM_Reconciliation(benchmark::State& state) {
-  char name[] = "/tmp/tallyup-bench-XXXXXX";
-  const fs::path dir = ::mkdtemp(name);
-  const fs::path path = dir / "BANK191.DAT";
+  const bench::DataDir data;
+  const fs::path path = data.dir / "BANK191.DAT";
   const std::string pristine = bankFileBytes();
   const ClearedItems items = clearedItems();
   VideoBuffer video;
@@ -78,7 +76,6 @@ void BM_Reconciliation(benchmark::State& state) {
     found = 2 * kItems - result.checksNotFound.size() - result.depositsNotFound.size();
   }
   state.counters["cleared"] = static_cast<double>(found);
-  fs::remove_all(dir);
 }
 
 BENCHMARK(BM_Reconciliation)->Unit(benchmark::kMillisecond);

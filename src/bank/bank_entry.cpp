@@ -13,6 +13,7 @@
 #include "kit/field_editor.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/key_labels.h"
 #include "kit/open_data_file.h"
 #include "kit/pick_list.h"
 #include "kit/prompts.h"
@@ -118,13 +119,7 @@ class BankEntry {
                       printUsingCents(kMoneyPicture, last.balance));
   }
 
-  void drawKeyLabels() {
-    const SharedState& s = app_.shared;
-    const std::uint8_t attr = textAttribute(s.itemColour + 8, s.backColour);
-    writeText(app_, "F8 = Codes", 0, 24, 13, attr);
-    writeText(app_, "F9 = Correct Balance", 0, 24, 46, attr);
-    entryColour();
-  }
+  void drawKeyLabels() { showKeyLabels(app_, {kCodesLabel, kCorrectBalanceLabel}); }
 
   // A refusal: the message, then the form again with every value kept.
   void refuse(const std::string& message) {

@@ -89,7 +89,7 @@ std::string askBankAccount(App& app, int accountCount) {
   std::string digits;
   for (int k = 1; k <= accounts; ++k) digits += static_cast<char>('0' + k);
   for (;;) {
-    showPrompt(app, "Which Bank Account do you want? ");
+    showChoicePrompt(app, "Which Bank Account do you want? ", accounts);
     const Key answer = askChoice(app, digits, kAccountHelp);
     if (answer == keys::Esc) goToMainMenu();
     if (answer.size() == 1 && answer[0] - '0' <= accounts) return answer;

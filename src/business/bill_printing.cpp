@@ -8,6 +8,7 @@
 #include "kit/forms.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/list_question.h"
 #include "kit/prompts.h"
 #include "kit/video.h"
 #include "runtime/number_text.h"
@@ -36,14 +37,9 @@ std::string ask(App& app, const std::string& prompt, const std::string& value, s
 
 // A client project 1 to the last one, or nothing for the answer N or ESC.
 std::optional<int> askProject(App& app, Business& business) {
-  const SharedState& s = app.shared;
   for (;;) {
-    showPrompt(app, "Print Bill for which Project? ");
-    writeText(app, "F8 = Projs", 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
-    setColour(app, s.textColour + 8, s.backColour);
-    app.screen.locate(24, 63);
-    std::string mask = "###";
-    const FieldEdit edit = editField(app, "", mask, 1, kProjectHelp);
+    const FieldEdit edit =
+        askWithList(app, "Print Bill for which Project? ", kProjectsLabel, 63, "###", kProjectHelp);
     // N cannot be typed into the number field, and a business without clients
     // has no valid answer: ESC leaves too.
     if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n") return std::nullopt;

@@ -10,6 +10,7 @@
 #include "kit/date_field.h"
 #include "kit/field_editor.h"
 #include "kit/frame.h"
+#include "kit/list_question.h"
 #include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "kit/settings.h"
@@ -50,13 +51,8 @@ std::optional<int> askProject(App& app, Business& business) {
   showPrompt(app, "Include Overhead and all Projects? ");
   if (askChoice(app, "YN", kAllProjectsHelp) != "N") return std::nullopt;
   if (!business.projectNamesLoaded) loadProjectNames(app, business);
-  showPrompt(app, "Which Project (by number)? ");
-  const SharedState& s = app.shared;
-  writeText(app, "F8 = Projs", 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
-  setColour(app, s.textColour + 8, s.backColour);
-  app.screen.locate(24, 56);
-  std::string mask = "###";
-  const FieldEdit edit = editField(app, "", mask, 1, kProjectHelp);
+  const FieldEdit edit =
+      askWithList(app, "Which Project (by number)? ", kProjectsLabel, 56, "###", kProjectHelp);
   if (edit.key == keys::F8) return pickProject(app, business);
   const auto project = roundToInt32(numberOf(edit.value));
   return project ? *project : 0;

@@ -10,6 +10,7 @@
 #include "kit/field_editor.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/list_question.h"
 #include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "kit/settings.h"
@@ -103,13 +104,8 @@ bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, int de
 
 void runGeneralLedger(App& app, Business& business) {
   if (!app.accountNamesLoaded) loadAccountNames(app);
-  showPrompt(app, "Which Account Code # ? (A = All) ");
-  const SharedState& s = app.shared;
-  writeText(app, "F8 = Codes", 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
-  setColour(app, s.textColour + 8, s.backColour);
-  app.screen.locate(24, 56);
-  std::string mask = "??";
-  const FieldEdit edit = editField(app, "", mask, 1, kAccountHelp);
+  const FieldEdit edit =
+      askWithList(app, "Which Account Code # ? (A = All) ", kCodesLabel, 56, "??", kAccountHelp);
   std::string answer = edit.value;
   if (edit.key == keys::Esc || answer == "N" || answer == "n") goToMainMenu();
   if (edit.key == keys::F8) answer = plainNumber(static_cast<float>(pickAccountCode(app)));

@@ -10,6 +10,7 @@
 #include "kit/forms.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/list_question.h"
 #include "kit/menus.h"
 #include "kit/open_data_file.h"
 #include "kit/print_destination.h"
@@ -36,15 +37,15 @@ struct CriterionQuestion {
   const char* prompt;
   const char* mask;
   int help;
-  const char* f8Label;  // null: no list
-  int editColumn;       // 0: right after the prompt
+  const KeyLabel* list;  // null: no F8 list
+  int editColumn;        // 0: right after the prompt
   char kind;
 };
 const CriterionQuestion kQuestions[] = {
-    {"Which Project (by number)? ", "####", 51, "F8 = Projs", 56, 'A'},
+    {"Which Project (by number)? ", "####", 51, &kProjectsLabel, 56, 'A'},
     {"Start with which Transaction? ", "####", 52, nullptr, 0, 'B'},
     {"Start with what Date? ", "????????", 53, nullptr, 0, 'C'},
-    {"Which Account Code? ", "##", 54, "F8 = Codes", 50, 'D'},
+    {"Which Account Code? ", "##", 54, &kCodesLabel, 50, 'D'},
     {"Which Payee or Payer? ", "????????????????????", 55, nullptr, 0, 'E'},
 };
 
@@ -78,17 +79,16 @@ class JournalLines {
 
 // The criterion typed or picked; nothing when a list was left without a choice.
 std::optional<std::string> askCriterion(App& app, Business& business, const CriterionQuestion& q) {
-  showPrompt(app, q.prompt);
-  if (q.f8Label) {
-    writeText(app, q.f8Label, 0, 24, 13,
-              textAttribute(app.shared.itemColour + 8, app.shared.backColour));
-    setColour(app, app.shared.textColour + 8, app.shared.backColour);
-    app.screen.locate(24, q.editColumn);
-  }
   std::string mask = q.mask;
-  const FieldEdit edit = editField(app, "", mask, 1, q.help);
+  FieldEdit edit;
+  if (q.list) {
+    edit = askWithList(app, q.prompt, *q.list, q.editColumn, mask, q.help);
+  } else {
+    showPrompt(app, q.prompt);
+    edit = editField(app, "", mask, 1, q.help);
+  }
   if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n") goToMainMenu();
-  if (q.f8Label && edit.key == keys::F8) {
+  if (q.list && edit.key == keys::F8) {
     const int picked = q.kind == 'A' ? pickProject(app, business) : pickAccountCode(app);
     if (picked == 0) return std::nullopt;
     return plainNumber(static_cast<float>(picked));

@@ -7,6 +7,7 @@
 #include "kit/conversions.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/key_labels.h"
 #include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "kit/video.h"
@@ -38,12 +39,6 @@ bool saveJournalRecord(App& app, const Business& business, Form& form, FormPosit
 }
 }  // namespace
 
-void drawJournalFormKeys(App& app, const std::string& label) {
-  const SharedState& s = app.shared;
-  writeText(app, label, 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
-  setColour(app, s.textColour + 8, s.backColour);
-}
-
 void pickIntoJournalForm(App& app, Business& business, Form& form, int field) {
   int picked = 0;
   if (field == kJournalDebit || field == kJournalCredit)
@@ -62,7 +57,7 @@ void runJournalEntry(App& app, Business& business) {
     app.screen.clear();
     drawScreenFrame(app, "BUSINESS JOURNAL FORM", kEscLabelMain);
     Form form = readFormTable(app, journalFormTable());
-    drawJournalFormKeys(app, "F8 = CODES");
+    showKeyLabels(app, {kCodesCapitalLabel});
     FormPosition where{1, 1};
     for (bool saved = false; !saved;) {
       const Key key = editForm(app, form, where);

@@ -15,7 +15,4 @@ void runJournalEntry(App& app, Business& business);
 // in field 5 the chosen project, into that field. Other fields: nothing.
 void pickIntoJournalForm(App& app, Business& business, Form& form, int field);
 
-// "F8 = CODES" on the key line, then the entry colour.
-void drawJournalFormKeys(App& app, const std::string& label);
-
 }  // namespace tallyup

@@ -9,6 +9,7 @@
 #include "kit/forms.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/list_question.h"
 #include "kit/menus.h"
 #include "kit/open_data_file.h"
 #include "kit/prompts.h"
@@ -120,14 +121,9 @@ ManageExit newProject(App& app, Business& business) {
 }
 
 ManageExit modifyProject(App& app, Business& business) {
-  const SharedState& s = app.shared;
   for (;;) {
-    showPrompt(app, "Modify which Project (by Number) ");
-    writeText(app, "F8 = Projs", 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
-    setColour(app, s.textColour + 8, s.backColour);
-    app.screen.locate(24, 56);
-    std::string mask = "####";
-    const FieldEdit edit = editField(app, "", mask, 1, kModifyHelp);
+    const FieldEdit edit = askWithList(app, "Modify which Project (by Number) ", kProjectsLabel, 56,
+                                       "####", kModifyHelp);
     // N cannot be typed into the number field, and an empty project file has
     // no valid answer: ESC leaves too.
     if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n")

@@ -10,6 +10,7 @@
 #include "kit/keyboard.h"
 #include "kit/mouse.h"
 #include "kit/video.h"
+#include "runtime/letter_case.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
@@ -35,10 +36,6 @@ struct ExpertAttributes {
 ExpertAttributes expertAttributes(const App& app) {
   if (app.shared.videoSegment == kColourSegment) return {0x30, 0x34, 0x4F, 0x34};
   return {0x07, 0x09, 0x70, 0x07};
-}
-
-char upperCase(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
 // The letter of a one-character key in upper case, or 0.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kit/help.h"
+#include "kit/key_labels.h"
 #include "kit/keyboard.h"
 #include "kit/mouse.h"
 #include "kit/prompts.h"
@@ -182,12 +183,18 @@ class FieldEditor {
     }
   }
 
-  // The places of "F4=Cancel", "F5 = Accept" and the forms' F8 and F9 labels on row 24.
+  // A click on the key line acts as the key whose label stands there; the F8
+  // and F9 places act in every form, whether it shows their labels or not.
   static Key formKeyUnderMouse(const MouseState& mouse) {
-    if (mouse.x < 79) return keys::F4;
-    if (mouse.x > 543) return keys::F5;
-    if (mouse.x > 95 && mouse.x < 183) return keys::F8;
-    if (mouse.x > 359 && mouse.x < 527) return keys::F9;
+    const struct {
+      const KeyLabel& label;
+      const Key& key;
+    } places[] = {{kCancelLabel, keys::F4},
+                  {kAcceptLabel, keys::F5},
+                  {kCodesLabel, keys::F8},
+                  {kCorrectBalanceLabel, keys::F9}};
+    for (const auto& place : places)
+      if (place.label.holds(mouse)) return place.key;
     return {};
   }
 

@@ -7,6 +7,7 @@
 
 #include "kit/colour.h"
 #include "kit/field_editor.h"
+#include "kit/key_labels.h"
 #include "kit/video.h"
 
 namespace tallyup {
@@ -103,7 +104,12 @@ void moveTo(FormPosition& where, std::optional<int> field) {
 
 Form readFormTable(App& app, const std::vector<FormField>& table) {
   const SharedState& s = app.shared;
-  writeText(app, "F4=Cancel" + std::string(57, ' ') + "F5 = Accept", 0, 24, 2,
+  // The blanks between the two labels are written in the labels' colour too.
+  std::string keyLine(kAcceptLabel.column + kAcceptLabel.text.size() - kCancelLabel.column, ' ');
+  keyLine.replace(0, kCancelLabel.text.size(), kCancelLabel.text);
+  keyLine.replace(keyLine.size() - kAcceptLabel.text.size(), kAcceptLabel.text.size(),
+                  kAcceptLabel.text);
+  writeText(app, keyLine, 0, kCancelLabel.row, kCancelLabel.column,
             textAttribute(s.itemColour + 8, s.backColour));
   setColour(app, s.textColour, s.backColour);
   Form form;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kit/colour.h"
+#include "kit/key_labels.h"
 #include "kit/video.h"
 #include "runtime/rounding.h"
 
@@ -102,16 +103,21 @@ void drawScreenFrame(App& app, const std::string& heading, int escLabelCode) {
   showDate(app);
   drawFrameLines(app);
   const std::uint8_t labelAttr = textAttribute(s.itemColour + 8, s.backColour);
-  writeText(app, s.helpAvailable ? "F1 = HELP " : std::string(10, ' '), 0, 23, 2, labelAttr);
+  const auto show = [&](const KeyLabel& label, bool shown) {
+    const std::string text(label.text);
+    writeText(app, shown ? text : std::string(text.size(), ' '), 0, label.row, label.column,
+              labelAttr);
+  };
+  show(kHelpLabel, s.helpAvailable);
   switch (escLabelCode) {
     case kEscLabelMain:
-      writeText(app, "ESC = MAIN", 0, 23, 69, labelAttr);
+      show(kMainLabel, true);
       break;
     case kEscLabelExpert:
-      writeText(app, "ESC=EXPERT", 0, 23, 69, labelAttr);
+      show(kExpertLabel, true);
       break;
     case kEscLabelBlank:
-      writeText(app, std::string(10, ' '), 0, 23, 69, labelAttr);
+      show(kEscBox, false);
       break;
     default:
       break;
@@ -125,9 +131,16 @@ void clearPromptLine(App& app) {
 }
 
 void showPrompt(App& app, const std::string& text) {
+  showPrompt(app, text, text.size());
+}
+
+int centredColumn(std::size_t length) {
+  return std::max(1, static_cast<int>(roundHalfEven((80.0 - static_cast<double>(length)) / 2.0)));
+}
+
+void showPrompt(App& app, const std::string& text, std::size_t lineLength) {
   clearPromptLine(app);
-  const int column =
-      std::max(1, static_cast<int>(roundHalfEven((80.0 - static_cast<double>(text.size())) / 2.0)));
+  const int column = centredColumn(lineLength);
   setColour(app, app.shared.textColour + 8, app.shared.backColour);
   app.screen.locate(24, column);
   app.screen.print(text);

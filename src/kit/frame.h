@@ -1,6 +1,7 @@
 #pragma once
 // The standard screen frame every screen is drawn in, the title row's clock
 // and date, and the prompt line.
+#include <cstddef>
 #include <string>
 
 #include "kit/app.h"
@@ -20,6 +21,13 @@ void drawScreenFrame(App& app, const std::string& heading, int escLabelCode);
 void clearPromptLine(App& app);
 // The text centred on row 24 in textColour+8; the cursor stays just after it.
 void showPrompt(App& app, const std::string& text);
+// The same, placed where a line of lineLength characters would be centred:
+// the text and the answer that follows it.
+void showPrompt(App& app, const std::string& text, std::size_t lineLength);
+
+// The column where a text of that length starts centred in 80 columns
+// (halves to the even neighbour, at least 1), as prompts and messages stand.
+int centredColumn(std::size_t length);
 
 // A text of exactly width characters with the text starting at position
 // (width - length) / 2 rounded down, counted from 1 and at least 1; empty when

@@ -1,6 +1,5 @@
 #include "kit/initialization_form.h"
 
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "kit/forms.h"
 #include "kit/frame.h"
 #include "kit/prompts.h"
+#include "kit/record_text.h"
 #include "kit/settings.h"
 #include "runtime/rounding.h"
 
@@ -55,11 +55,6 @@ constexpr int kTaxCode44Field = 17;
 constexpr int kColourField = 18;
 constexpr int kLinesPerPageField = 19;
 constexpr int kPageWidthField = 20;
-
-std::string withoutTrailingBlanks(const std::string& text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
 
 // cents / 100 as plainNumber writes it ("12.5", ".05", "-3"), built from the
 // exact cents: a single's seven digits would change a larger amount that is
@@ -138,9 +133,7 @@ class FormReader {
 };
 
 std::string colourAnswer(const std::string& typed) {
-  std::string answer = typed;
-  for (char& c : answer) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return answer == "N" ? "N" : "Y";
+  return upperCased(typed) == "N" ? "N" : "Y";
 }
 
 Settings settingsFromForm(FormReader& form) {

@@ -1,5 +1,8 @@
 #pragma once
-// Keyboard reads that do not wait, with F1 showing the help of the place.
+// Keyboard reads, with F1 showing the help of the place. A read gives no key
+// when none has come; the terminal console waits for input (or the next
+// change of the clock) before it says so, so that polling loops do not spin,
+// while pendingKey never waits.
 #include "kit/app.h"
 #include "runtime/keys.h"
 

@@ -8,6 +8,7 @@
 #include "kit/help.h"
 #include "kit/keyboard.h"
 #include "kit/mouse.h"
+#include "kit/prompts.h"
 #include "kit/video.h"
 #include "runtime/rounding.h"
 
@@ -16,7 +17,6 @@ namespace tallyup {
 namespace {
 constexpr int kMarkerColumn = 20;
 constexpr int kItemColumn = 24;
-constexpr int kKeyLabelRow = 22;  // (y + 1) / 8 of the key-label row
 constexpr int kBothButtons = 3;
 
 const std::string kMenuPrompt = "Select by Number or  by Cursor Keys & then press <ENTER>";
@@ -71,9 +71,8 @@ std::optional<int> menuClick(App& app, const MouseState& mouse, MenuMarker& mark
                              int helpNumber) {
   const int buttons = mouse.buttons & kBothButtons;
   if (buttons == kBothButtons) return kMenuEsc;
-  if ((mouse.y + 1) / 8 == kKeyLabelRow) {
-    if (mouse.x < 79) showHelp(app, helpNumber);
-    if (mouse.x > 543) return kMenuEsc;
+  if (onKeyLabelRow(mouse)) {
+    if (keyLabelClick(app, mouse, helpNumber) == keys::Esc) return kMenuEsc;
     return std::nullopt;
   }
   const double column = roundHalfEven((mouse.x + 1) / 8.0);

@@ -4,7 +4,7 @@
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/prompts.h"
-#include "runtime/cp437.h"
+#include "kit/shortened_text.h"
 
 namespace tallyup {
 
@@ -12,21 +12,9 @@ namespace {
 const std::string kCreateQuestion = " not found.  Do you want to create? ";
 // The centred question and its two answer boxes (" Y  or  N ") stay inside row 24.
 constexpr std::size_t kCreatePromptRoom = 56;
-constexpr std::size_t kMessageRoom = 77;
-
-// A long name cut at its start to leave room for the rest of the line; the
-// file's own name is always kept whole.
-std::string shortened(const std::string& path, std::size_t room) {
-  const std::string name = pathToCodePage(path);
-  if (name.size() <= room) return name;
-  const std::size_t slash = name.rfind('/');
-  const std::size_t own = slash == std::string::npos ? name.size() : name.size() - slash - 1;
-  if (room < own + 3) return name.substr(name.size() - own);
-  return "..." + name.substr(name.size() - (room - 3));
-}
 
 std::string message(const std::string& name, const std::string& text) {
-  return shortened(name, kMessageRoom > text.size() ? kMessageRoom - text.size() : 0) + text;
+  return shortenedPath(name, kMessageRoom > text.size() ? kMessageRoom - text.size() : 0) + text;
 }
 
 std::string damageMessage(const RecordFile& file) {
@@ -60,7 +48,8 @@ std::string openProblemMessage(const std::string& name, FileProblem problem, Fil
 }  // namespace
 
 Key askToCreate(App& app, const std::string& name) {
-  showPrompt(app, shortened(name, kCreatePromptRoom - kCreateQuestion.size()) + kCreateQuestion);
+  showPrompt(app,
+             shortenedPath(name, kCreatePromptRoom - kCreateQuestion.size()) + kCreateQuestion);
   return askChoice(app, "YN", kCreateFileHelp);
 }
 

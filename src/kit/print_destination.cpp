@@ -12,8 +12,7 @@ namespace tallyup {
 
 void openOutputChannels(App& app) {
   const std::string path = app.shared.dataPath + kPrinterFileName;
-  const std::string existing = findExistingPath(path);
-  app.printerChannel.open(existing.empty() ? path : existing);
+  app.printerChannel.open(existingOrGivenPath(path));
   app.printerChannel.setWidth(80);
 }
 

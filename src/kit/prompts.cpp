@@ -4,35 +4,42 @@
 #include <cstddef>
 
 #include "kit/colour.h"
+#include "kit/frame.h"
 #include "kit/help.h"
+#include "kit/key_labels.h"
 #include "kit/keyboard.h"
 #include "kit/mouse.h"
+#include "kit/shortened_text.h"
 #include "kit/video.h"
+#include "runtime/letter_case.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
 
 namespace {
-constexpr int kChoiceWidth = 7;  // " Y " and " or "
+constexpr int kChoiceBox = 3;          // " Y "
+constexpr int kChoiceWidth = 7;        // the box and " or "
+constexpr int kNarrowChoiceWidth = 4;  // the box and one blank
+// The boxes with " or " have always reached the frame's side line (four bank
+// accounts do); past it they would wrap onto the bottom row.
+constexpr int kLastWideColumn = 79;
+constexpr int kLastInsideColumn = 78;
+const std::string kChoiceSeparator = " or ";
+
+// The last column of count boxes of the width drawn from firstColumn on.
+int lastChoiceColumn(int firstColumn, int count, int width) {
+  return firstColumn + width * count - (width - kChoiceBox) - 1;
+}
+
+// The columns a letter takes when the boxes start at firstColumn.
+int choiceWidth(int firstColumn, int count) {
+  return lastChoiceColumn(firstColumn, count, kChoiceWidth) <= kLastWideColumn ? kChoiceWidth
+                                                                               : kNarrowChoiceWidth;
+}
+
 constexpr int kMessageRow = 22;
 constexpr std::size_t kRepairLength = 50;
-// Row 22 holds 77 characters inside the frame's side lines; a longer message
-// keeps its end, where the file name and the complaint stand.
-constexpr std::size_t kMessageRoom = 77;
 const std::string kPressAnyKey = "PRESS ANY KEY TO CONTINUE";
-
-char upperCase(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
-int centredColumn(std::size_t length) {
-  return std::max(1, static_cast<int>(roundHalfEven((80.0 - static_cast<double>(length)) / 2.0)));
-}
-
-std::string messageText(const std::string& text) {
-  if (text.size() <= kMessageRoom) return text;
-  return "..." + text.substr(text.size() - (kMessageRoom - 3));
-}
 
 void repairMessageLine(App& app) {
   const std::uint8_t attr = textAttribute(app.shared.frameColour, app.shared.backColour);
@@ -42,11 +49,11 @@ void repairMessageLine(App& app) {
 }
 
 // The letter whose box holds the mouse column, or no key.
-Key choiceUnderMouse(const MouseState& mouse, const std::string& letters, int start) {
+Key choiceUnderMouse(const MouseState& mouse, const std::string& letters, int start, int width) {
   const int column = static_cast<int>(roundHalfEven((mouse.x + 1) / 8.0));
   for (int k = 1; k <= static_cast<int>(letters.size()); ++k) {
-    const int first = start + kChoiceWidth * k - kChoiceWidth;
-    if (column >= first && column < first + 3) return Key(1, letters[k - 1]);
+    const int first = start + width * k - width;
+    if (column >= first && column < first + kChoiceBox) return Key(1, letters[k - 1]);
   }
   return {};
 }
@@ -57,15 +64,29 @@ bool onKeyLabelRow(const MouseState& mouse) {
 }
 
 Key keyLabelClick(App& app, const MouseState& mouse, int helpNumber) {
-  if (mouse.x < 79) showHelp(app, helpNumber);
-  if (mouse.x > 543) return keys::Esc;
+  if (kHelpLabel.holds(mouse)) showHelp(app, helpNumber);
+  if (kEscBox.holds(mouse)) return keys::Esc;
   return {};
 }
 
+void showChoicePrompt(App& app, const std::string& text, int count) {
+  const int length = static_cast<int>(text.size());
+  if (choiceWidth(centredColumn(text.size()) + length, count) == kChoiceWidth)
+    return showPrompt(app, text);
+  // Centred together with the boxes, with " or " where that fits inside the frame.
+  const auto line = [&](int width) {
+    return static_cast<std::size_t>(length + lastChoiceColumn(1, count, width));
+  };
+  const std::size_t wide = line(kChoiceWidth);
+  const int wideEnd = centredColumn(wide) + static_cast<int>(wide) - 1;
+  showPrompt(app, text, wideEnd <= kLastInsideColumn ? wide : line(kNarrowChoiceWidth));
+}
+
 Key askChoice(App& app, const std::string& letters, int helpNumber) {
-  std::string upper = letters;
-  std::transform(upper.begin(), upper.end(), upper.begin(), upperCase);
+  const std::string upper = upperCased(letters);
   const int start = app.screen.column() - 1;
+  const int width = choiceWidth(start + 1, static_cast<int>(upper.size()));
+  const std::string separator = kChoiceSeparator.substr(0, width - kChoiceBox);
   const std::uint8_t entryColour = app.screen.attribute();
   const SharedState& s = app.shared;
   for (std::size_t k = 0; k < upper.size(); ++k) {
@@ -73,7 +94,7 @@ Key askChoice(App& app, const std::string& letters, int helpNumber) {
     app.screen.print(std::string{' ', upper[k], ' '});
     if (k + 1 < upper.size()) {
       setColour(app, s.textColour + 8, s.backColour);
-      app.screen.print(" or ");
+      app.screen.print(separator);
     }
   }
   app.screen.setAttribute(entryColour);
@@ -85,7 +106,7 @@ Key askChoice(App& app, const std::string& letters, int helpNumber) {
       const MouseState mouse = mouseStatus(app);
       if (mouse.buttons == 0) continue;
       key = onKeyLabelRow(mouse) ? keyLabelClick(app, mouse, helpNumber)
-                                 : choiceUnderMouse(mouse, upper, start);
+                                 : choiceUnderMouse(mouse, upper, start, width);
       waitMouseRelease(app);
     }
     if (key == keys::Esc || key == keys::F6) return key;
@@ -95,7 +116,7 @@ Key askChoice(App& app, const std::string& letters, int helpNumber) {
 }
 
 Key showMessage(App& app, const std::string& text) {
-  const std::string shown = messageText(text);
+  const std::string shown = shortenedAtStart(text, kMessageRoom);
   const int column = centredColumn(shown.size());
   const SharedState& s = app.shared;
   writeText(app, shown, 0, kMessageRow, column, textAttribute(s.textColour + 8, s.alertColour));

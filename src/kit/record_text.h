@@ -3,14 +3,9 @@
 // upper case for the payee and purpose searches, trailing blanks removed.
 #include <string>
 
-namespace tallyup {
+#include "runtime/letter_case.h"
 
-// Only the letters a to z change, as the original's UCASE$ did.
-inline std::string upperCased(std::string text) {
-  for (char& ch : text)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return text;
-}
+namespace tallyup {
 
 inline std::string withoutTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);

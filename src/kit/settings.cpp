@@ -29,7 +29,7 @@ constexpr std::size_t kPageWidth = 165;
 constexpr int kAccountCodes = 40;
 
 // Trailing blanks and the zero bytes of a slot never written.
-std::string withoutTrailingBlanks(const std::string& text) {
+std::string withoutTrailingBlanksAndNuls(const std::string& text) {
   const auto end = text.find_last_not_of(std::string(" \0", 2));
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
@@ -155,7 +155,7 @@ void loadAccountNames(App& app) {
   for (int code = 1; code <= kAccountCodes; ++code) {
     const auto slot = accountNameSlot(code);
     if (!slot) continue;
-    const std::string name = withoutTrailingBlanks(
+    const std::string name = withoutTrailingBlanksAndNuls(
         codec::getText(records[slot->record - 2], slot->offset, kAccountNameLength));
     // A blank slot, or one never written, keeps the built-in name.
     if (!name.empty() && name[0] != '\0') app.accountNames[static_cast<std::size_t>(code)] = name;

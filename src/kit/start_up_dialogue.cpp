@@ -13,6 +13,7 @@
 #include "kit/jump.h"
 #include "kit/prompts.h"
 #include "kit/settings.h"
+#include "kit/shortened_text.h"
 #include "runtime/cp437.h"
 
 namespace tallyup {
@@ -28,9 +29,7 @@ const std::string kNone = "NONE";
 
 // A path as the screen shows it, cut at the front to fit a prompt.
 std::string shownPath(const std::string& path) {
-  const std::string text = pathToCodePage(path);
-  if (text.size() <= kShownPathLength) return text;
-  return "..." + text.substr(text.size() - (kShownPathLength - 3));
+  return shortenedAtStart(pathToCodePage(path), kShownPathLength);
 }
 
 // ~ and ~/... taken from HOME; nothing when the home directory is not known.

@@ -18,8 +18,7 @@ namespace {
 // The file the rewrite replaces: a link is followed, so that it keeps
 // pointing at the new bytes.
 std::string targetOf(const std::string& path) {
-  const std::string existing = findExistingPath(path);
-  if (existing.empty()) return path;
+  const std::string existing = existingOrGivenPath(path);
   std::error_code error;
   if (!fs::is_symlink(fs::symlink_status(existing, error))) return existing;
   const fs::path target = fs::canonical(existing, error);

@@ -36,4 +36,9 @@ std::string findExistingPath(const std::string& path) {
   return {};
 }
 
+std::string existingOrGivenPath(const std::string& path) {
+  std::string existing = findExistingPath(path);
+  return existing.empty() ? path : existing;
+}
+
 }  // namespace tallyup

@@ -11,4 +11,8 @@ namespace tallyup {
 // Never throws: an unreadable directory reports the file as absent.
 std::string findExistingPath(const std::string& path);
 
+// The existing file's path as findExistingPath finds it, or the given path
+// when there is none (the name a new file gets).
+std::string existingOrGivenPath(const std::string& path);
+
 }  // namespace tallyup

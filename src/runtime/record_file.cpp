@@ -47,8 +47,7 @@ RecordFile::RecordFile(const std::string& path, int recordLength, const FileCall
 RecordFile::RecordFile(const std::string& path, int recordLength, FileAccess access,
                        const FileCalls& calls)
     : length_(recordLength), access_(access), calls_(&calls) {
-  std::string existing = findExistingPath(path);
-  path_ = existing.empty() ? path : existing;
+  path_ = existingOrGivenPath(path);
   forWriting_ = access == FileAccess::Create;
   const int flags = forWriting_ ? O_RDWR | O_CREAT : O_RDONLY;
   fd_ = calls_->open(path_.c_str(), flags | O_CLOEXEC, 0644);

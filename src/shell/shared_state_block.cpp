@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/print_destination.h"
+#include "runtime/letter_case.h"
 
 namespace tallyup {
 
@@ -75,10 +76,6 @@ std::optional<bool> decodeFlag(std::string_view field) {
   if (field == "0") return false;
   if (field == "1") return true;
   return std::nullopt;
-}
-
-char upperCase(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
 // The printer file is the data directory's PRINTER.TXT, found in any letter

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kit/conversions.h"
+#include "runtime/letter_case.h"
 
 namespace tallyup {
 
@@ -12,10 +13,6 @@ namespace {
 bool fits32(std::int64_t cents) {
   return cents >= std::numeric_limits<std::int32_t>::min() &&
          cents <= std::numeric_limits<std::int32_t>::max();
-}
-
-char upperCase(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kit/forms.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/list_question.h"
 #include "kit/menus.h"
 #include "kit/open_data_file.h"
 #include "kit/pick_list.h"
@@ -103,14 +104,9 @@ std::vector<std::string> formTexts(const TaxRecord& r) {
 }  // namespace
 
 std::string askTaxCodeSelection(App& app) {
-  const SharedState& s = app.shared;
   for (;;) {
-    showPrompt(app, "Which Tax Code to display? ");
-    writeText(app, "F8 = Codes", 0, 24, 13, textAttribute(s.itemColour + 8, s.backColour));
-    setColour(app, s.textColour + 8, s.backColour);
-    app.screen.locate(24, 54);
-    std::string mask = "###";
-    const FieldEdit edit = editField(app, "", mask, 1, kTaxCodeHelp);
+    const FieldEdit edit =
+        askWithList(app, "Which Tax Code to display? ", kCodesLabel, 54, "###", kTaxCodeHelp);
     if (edit.key == keys::Esc) goToMainMenu();
     if (edit.key != keys::F8) return edit.value;
     const int code = pickTaxCode(app);

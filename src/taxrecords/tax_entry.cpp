@@ -7,6 +7,7 @@
 #include "kit/date_field.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
+#include "kit/key_labels.h"
 #include "kit/open_data_file.h"
 #include "kit/pick_list.h"
 #include "kit/prompts.h"
@@ -22,16 +23,6 @@ constexpr int kTaxFormHelp = 20;
 constexpr int kMoreHelp = 8;
 constexpr int kCodeField = 1;
 
-void entryColour(App& app) {
-  setColour(app, app.shared.textColour + 8, app.shared.backColour);
-}
-
-void drawCodesLabel(App& app) {
-  writeText(app, "F8 = Codes", 0, 24, 13,
-            textAttribute(app.shared.itemColour + 8, app.shared.backColour));
-  entryColour(app);
-}
-
 void chooseTaxCode(App& app, Form& form, FormPosition& where) {
   if (!app.taxCodeNamesLoaded) loadTaxCodeNames(app);
   const int code = pickTaxCode(app);
@@ -45,7 +36,7 @@ void chooseTaxCode(App& app, Form& form, FormPosition& where) {
 bool saveTaxRecord(App& app, const std::string& year, const Form& form, FormPosition& where) {
   if (const auto problem = taxTextsProblem(form.value)) {
     showMessage(app, problem->message);
-    drawCodesLabel(app);
+    showKeyLabels(app, {kCodesLabel});
     where = FormPosition{problem->field, 1};
     return false;
   }
@@ -80,7 +71,7 @@ Form showTaxRecordForm(App& app, const std::string& heading) {
 void enterTaxRecords(App& app, const std::string& year) {
   for (;;) {
     Form form = showTaxRecordForm(app, kTaxEntryHeading);
-    drawCodesLabel(app);
+    showKeyLabels(app, {kCodesLabel});
     FormPosition where{1, 1};
     bool saved = false;
     while (!saved) {

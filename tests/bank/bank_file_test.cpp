@@ -4,6 +4,7 @@
 
 #include "bank/bank_test_fixture.h"
 #include "kit/colour.h"
+#include "kit/frame.h"
 
 namespace tallyup {
 namespace {
@@ -78,6 +79,49 @@ TEST_F(AskBankAccount, ThreeAccountsAllowTheDigitsOneToThree) {
       .type("0")
       .type("2");
   EXPECT_EQ(askBankAccount(m.app, 3), "2");
+}
+
+TEST_F(AskBankAccount, ManyAccountsKeepTheBoxesOnTheRowInsideTheFrame) {
+  // Four accounts as ever; five to seven centred with the question; eight and
+  // nine with one blank between the boxes. A click on the last box takes it.
+  const struct {
+    int accounts;
+    int questionColumn;
+    std::string boxes;
+    int lastBoxColumn;
+  } cases[] = {
+      {4, 24, " 1  or  2  or  3  or  4 ", 77},
+      {5, 8, " 1  or  2  or  3  or  4  or  5 ", 68},
+      {7, 2, " 1  or  2  or  3  or  4  or  5  or  6  or  7 ", 76},
+      {8, 8, " 1   2   3   4   5   6   7   8 ", 68},
+      {9, 6, " 1   2   3   4   5   6   7   8   9 ", 70},
+  };
+  const std::string question = "Which Bank Account do you want? ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.accounts);
+    testing::TestMachine machine;
+    machine.console.setMouse(true);
+    machine.app.shared.mousePresent = true;
+    drawScreenFrame(machine.app, "BANK ACCOUNT MANAGEMENT", kEscLabelMain);
+    const std::string frameBottom = machine.video.rowText(25);
+    const std::string last(1, static_cast<char>('0' + c.accounts));
+    machine.console
+        .check([&](const VideoBuffer& v) {
+          // Columns 2 to 79: the question and the boxes, then the frame's side
+          // line, which only the fourth of four boxes has ever covered.
+          std::string row(78, ' ');
+          row.replace(static_cast<std::size_t>(c.questionColumn - 2),
+                      question.size() + c.boxes.size(), question + c.boxes);
+          if (c.accounts > 4) row.back() = '\xB3';
+          EXPECT_EQ(BankTest::rowText(v, 24, 2, 79), row);
+          EXPECT_EQ(v.rowText(25), frameBottom);
+          for (int column = c.lastBoxColumn; column < c.lastBoxColumn + 3; ++column)
+            EXPECT_EQ(v.cell(0, 24, column).attr, textAttribute(0, 7)) << column;
+        })
+        .click(24, c.lastBoxColumn + 3)  // beside the last box
+        .click(24, c.lastBoxColumn + 1);
+    EXPECT_EQ(askBankAccount(machine.app, c.accounts), last);
+  }
 }
 
 TEST_F(AskBankAccount, EscGoesToTheMainMenu) {

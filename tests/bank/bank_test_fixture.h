@@ -14,10 +14,8 @@
 
 namespace tallyup::testing {
 
-class BankTest : public DataDirTest {
+class BankTest : public DatedDataDirTest {
  protected:
-  BankTest() { m.app.todayText = "12/21/91"; }
-
   std::vector<BankRecord> bankRecords(const std::string& name) const {
     return records<BankRecord>(name);
   }
@@ -26,14 +24,7 @@ class BankTest : public DataDirTest {
   }
 
   void writeBankFile(const std::string& name, const std::vector<BankRecord>& list) {
-    RecordFile file(path(name), kBankRecordLength);
-    for (std::size_t k = 0; k < list.size(); ++k)
-      ASSERT_TRUE(file.write(static_cast<int>(k) + 1, list[k].encode()));
-  }
-
-  void writeSettings(const Settings& settings) {
-    RecordFile file(path(kSettingsFileName), kSettingsRecordLength);
-    ASSERT_TRUE(file.write(1, settings.encode()));
+    writeRecords(name, list);
   }
 
  public:

@@ -3,51 +3,24 @@
 // ways to write its journal and project file and to read what was written.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "bank/bank_test_fixture.h"
 #include "business/business.h"
 #include "business/journal_record.h"
 #include "business/project_record.h"
-#include "kit/print_destination.h"
+#include "support/data_files.h"
 
 namespace tallyup::testing {
 
-class BusinessTest : public BankTest {
+class BusinessTest : public DatedDataDirTest {
  protected:
   BusinessTest() { business.name = "ACME"; }
 
-  void writeJournal(const std::vector<JournalRecord>& list) {
-    RecordFile file(path("ACME.ACC"), kJournalRecordLength);
-    for (std::size_t k = 0; k < list.size(); ++k)
-      ASSERT_TRUE(file.write(static_cast<int>(k) + 1, list[k].encode()));
-  }
-  void writeProjects(const std::vector<ProjectRecord>& list) {
-    RecordFile file(path("ACME.PRJ"), kProjectRecordLength);
-    for (std::size_t k = 0; k < list.size(); ++k)
-      ASSERT_TRUE(file.write(static_cast<int>(k) + 1, list[k].encode()));
-  }
+  void writeJournal(const std::vector<JournalRecord>& list) { writeRecords("ACME.ACC", list); }
+  void writeProjects(const std::vector<ProjectRecord>& list) { writeRecords("ACME.PRJ", list); }
   std::vector<JournalRecord> journal() const { return records<JournalRecord>("ACME.ACC"); }
   std::vector<ProjectRecord> projects() const { return records<ProjectRecord>("ACME.PRJ"); }
-  // The printer file's lines, without their CR LF.
-  std::vector<std::string> printedLines() const {
-    std::ifstream in(path("PRINTER.TXT"), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-      const std::size_t end = bytes.find("\r\n", at);
-      if (end == std::string::npos) {
-        lines.push_back(bytes.substr(at));
-        break;
-      }
-      lines.push_back(bytes.substr(at, end - at));
-      at = end + 2;
-    }
-    return lines;
-  }
 
   Business business;
 };

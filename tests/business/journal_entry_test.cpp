@@ -7,9 +7,9 @@
 namespace tallyup {
 namespace {
 
-using testing::BankTest;
 using testing::BusinessTest;
 using testing::projectRecord;
+using testing::rowText;
 
 class JournalEntry : public BusinessTest {
  protected:
@@ -18,11 +18,11 @@ class JournalEntry : public BusinessTest {
 
 TEST_F(JournalEntry, AcceptedFormsAreAppendedWithTheirFields) {
   m.console.check([](const VideoBuffer& v) {
-    EXPECT_EQ(BankTest::rowText(v, 4, 29, 49), "BUSINESS JOURNAL FORM");
-    EXPECT_EQ(BankTest::rowText(v, 7, 5, 8), "Date");
-    EXPECT_EQ(BankTest::rowText(v, 9, 40, 52), "Credit Code #");
-    EXPECT_EQ(BankTest::rowText(v, 11, 47, 57), "Payee/Payer");
-    EXPECT_EQ(BankTest::rowText(v, 24, 13, 22), "F8 = CODES");
+    EXPECT_EQ(rowText(v, 4, 29, 49), "BUSINESS JOURNAL FORM");
+    EXPECT_EQ(rowText(v, 7, 5, 8), "Date");
+    EXPECT_EQ(rowText(v, 9, 40, 52), "Credit Code #");
+    EXPECT_EQ(rowText(v, 11, 47, 57), "Payee/Payer");
+    EXPECT_EQ(rowText(v, 24, 13, 22), "F8 = CODES");
   });
   m.console.type("1/15/91\r250.00\r1\r11\r2\rINV-17\rSmith & Sons\rJanuary").key(keys::F5);
   m.console.check([](const VideoBuffer& v) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of the data files share: the bytes and records a file holds,
-// where an operation jumped to, a row's columns, and system calls that fail
-// when a chosen file is written.
+// records and settings written, the printed lines, where an operation jumped
+// to, a row's columns, and system calls that fail when a chosen file is
+// written.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "kit/jump.h"
+#include "kit/print_destination.h"
+#include "kit/settings.h"
 #include "runtime/file_calls.h"
 #include "runtime/record_file.h"
 #include "runtime/video_buffer.h"
@@ -75,7 +78,42 @@ class DataDirTest : public ::testing::Test {
     return testing::jumpOf(operation);
   }
 
+  // Writes the records as records 1..n of the file.
+  template <typename Record>
+  void writeRecords(const std::string& name, const std::vector<Record>& list) {
+    RecordFile file(path(name), Record::kLength);
+    for (std::size_t k = 0; k < list.size(); ++k)
+      ASSERT_TRUE(file.write(static_cast<int>(k) + 1, list[k].encode()));
+  }
+  void writeSettings(const Settings& settings) {
+    RecordFile file(path(kSettingsFileName), kSettingsRecordLength);
+    ASSERT_TRUE(file.write(1, settings.encode()));
+  }
+
+  // The printer file's lines, without their CR LF.
+  std::vector<std::string> printedLines() const {
+    std::ifstream in(path(kPrinterFileName), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const std::size_t end = bytes.find("\r\n", at);
+      if (end == std::string::npos) {
+        lines.push_back(bytes.substr(at));
+        break;
+      }
+      lines.push_back(bytes.substr(at, end - at));
+      at = end + 2;
+    }
+    return lines;
+  }
+
   TestMachine m;
+};
+
+// The same on 12/21/91, the day the bank and business tests take as today.
+class DatedDataDirTest : public DataDirTest {
+ protected:
+  DatedDataDirTest() { m.app.todayText = "12/21/91"; }
 };
 
 // The name of the file an open descriptor stands for.
