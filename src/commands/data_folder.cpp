@@ -1,10 +1,10 @@
 #include "commands/data_folder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "runtime/file_lookup.h"
+#include "runtime/letter_case.h"
 
 namespace tallyup {
 
@@ -16,14 +16,11 @@ std::string dataFolderProblem(const std::filesystem::path& folder) {
 }
 
 std::string dataFilePath(const std::filesystem::path& folder, const std::string& name) {
-  const std::string path = (folder / name).string();
-  const std::string existing = findExistingPath(path);
-  return existing.empty() ? path : existing;
+  return existingOrGivenPath((folder / name).string());
 }
 
 bool isExistingDataFile(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  for (char& ch : extension) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const std::string extension = upperCased(std::filesystem::path(path).extension().string());
   const char* const kinds[] = {".DAT", ".ACC", ".PRJ", ".INI", ".DTA", ".TAX", ".TXT", ".HLP"};
   std::error_code error;
   return std::find(std::begin(kinds), std::end(kinds), extension) != std::end(kinds) &&

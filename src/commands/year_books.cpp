@@ -6,6 +6,7 @@
 #include "kit/conversions.h"
 #include "kit/settings.h"
 #include "runtime/data_file.h"
+#include "runtime/letter_case.h"
 
 namespace tallyup {
 
@@ -58,9 +59,7 @@ std::vector<std::filesystem::path> journalFiles(const std::filesystem::path& fol
   std::vector<std::filesystem::path> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    const std::string extension = upperCased(entry.path().extension().string());
     if (extension == ".ACC" && entry.is_regular_file(error)) files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
