@@ -5,6 +5,7 @@
 #include "business/business_files.h"
 #include "business/business_lists.h"
 #include "business/business_statements.h"
+#include "business/help_numbers.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/date_field.h"
@@ -20,10 +21,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kDateHelp = 78;
-constexpr int kProjectHelp = 79;
-constexpr int kSheetDateHelp = 80;
-constexpr int kAllProjectsHelp = 8;
 
 std::string thisYear(App& app) {
   char year[8];
@@ -48,7 +45,7 @@ PackedDate askDate(App& app, const std::string& prompt, const std::string& value
 // The project of the statement, or nothing for overhead and all projects.
 std::optional<int> askProject(App& app, Business& business) {
   showPrompt(app, "Include Overhead and all Projects? ");
-  if (askChoice(app, "YN", kAllProjectsHelp) != "N") return std::nullopt;
+  if (askChoice(app, "YN", kYesNoHelp) != "N") return std::nullopt;
   if (!business.projectNamesLoaded) loadProjectNames(app, business);
   showPrompt(app, "Which Project (by number)? ");
   const SharedState& s = app.shared;
@@ -56,7 +53,7 @@ std::optional<int> askProject(App& app, Business& business) {
   setColour(app, s.textColour + 8, s.backColour);
   app.screen.locate(24, 56);
   std::string mask = "###";
-  const FieldEdit edit = editField(app, "", mask, 1, kProjectHelp);
+  const FieldEdit edit = editField(app, "", mask, 1, kProjectQuestionHelp);
   if (edit.key == keys::F8) return pickProject(app, business);
   const auto project = roundToInt32(numberOf(edit.value));
   return project ? *project : 0;
@@ -94,9 +91,9 @@ void runIncomeStatement(App& app, Business& business) {
   const std::string year = thisYear(app);
   BalanceFilter filter;
   filter.first =
-      askDate(app, "What is the Beginning Date? ", "1/1/" + year, kDateFieldMask, kDateHelp);
+      askDate(app, "What is the Beginning Date? ", "1/1/" + year, kDateFieldMask, kPeriodDateHelp);
   filter.last =
-      askDate(app, "What is the Ending Date? ", "12/31/" + year, kDateFieldMask, kDateHelp);
+      askDate(app, "What is the Ending Date? ", "12/31/" + year, kDateFieldMask, kPeriodDateHelp);
   filter.project = askProject(app, business);
   const std::optional<AccountBalances> balances = accountBalances(app, business, filter);
   if (!balances) return;

@@ -5,6 +5,7 @@
 #include "business/account_codes.h"
 #include "business/business_files.h"
 #include "business/business_lists.h"
+#include "business/help_numbers.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/field_editor.h"
@@ -21,7 +22,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kAccountHelp = 77;
 const UsingPicture kAmountPicture("##,###.##");
 const std::string kTitles =
     "JOURN  DATE       DEBIT   CREDIT  ACCT   PAYEE OR PAYOR        REMARKS";
@@ -109,7 +109,7 @@ void runGeneralLedger(App& app, Business& business) {
   setColour(app, s.textColour + 8, s.backColour);
   app.screen.locate(24, 56);
   std::string mask = "??";
-  const FieldEdit edit = editField(app, "", mask, 1, kAccountHelp);
+  const FieldEdit edit = editField(app, "", mask, 1, kLedgerAccountHelp);
   std::string answer = edit.value;
   if (edit.key == keys::Esc || answer == "N" || answer == "n") goToMainMenu();
   if (edit.key == keys::F8) answer = plainNumber(static_cast<float>(pickAccountCode(app)));
