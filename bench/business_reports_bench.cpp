@@ -3,7 +3,8 @@
 // run: one sequential read of the journal file. Each report reads the
 // journal once. Target: a report within 3x of the baseline. The ledger also
 // writes a line for each posting (two for each record) to the printer file,
-// so it has a second baseline: the read and one durable write of its bytes.
+// so it is measured twice, to the file and to a sink that keeps nothing, and
+// has a second baseline: the read and one durable write of its bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -106,6 +107,23 @@ void BM_GeneralLedgerOfAllAccounts(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(fs::file_size(data().printerPath()));
 }
 BENCHMARK(BM_GeneralLedgerOfAllAccounts)->Unit(benchmark::kMillisecond);
+
+// The same report with the printer channel on /dev/null, which takes the
+// bytes and keeps none: what is left is our part, the postings gathered and
+// the lines formatted. The null device cannot be synced, so each account's
+// end says that the printer file could not be written, and takes a key.
+void BM_GeneralLedgerOfAllAccountsToASink(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Program program;
+    program.app.printerChannel.open("/dev/null");
+    program.console.type("A\r").key("Y").key(" ");
+    for (int account = 1; account <= 40; ++account) program.console.key(" ").key(" ");
+    state.ResumeTiming();
+    runGeneralLedger(program.app, program.business);
+  }
+}
+BENCHMARK(BM_GeneralLedgerOfAllAccountsToASink)->Unit(benchmark::kMillisecond);
 
 // What the ledger cannot do without: the journal read once and its printed
 // bytes written once and put on the disk.

@@ -2,6 +2,7 @@
 
 #include "business/business_files.h"
 #include "business/business_lists.h"
+#include "business/help_numbers.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/field_editor.h"
@@ -17,11 +18,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kProjectHelp = 79;
-constexpr int kDateHelp = 81;
-constexpr int kItemsHelp = 82;
-constexpr int kNumberHelp = 83;
-constexpr int kCopyHelp = 8;
 
 int wholeNumber(const std::string& text) {
   const auto n = roundToInt32(numberOf(text));
@@ -38,8 +34,8 @@ std::string ask(App& app, const std::string& prompt, const std::string& value, s
 // A client project 1 to the last one, or nothing for the answer N or ESC.
 std::optional<int> askProject(App& app, Business& business) {
   for (;;) {
-    const FieldEdit edit =
-        askWithList(app, "Print Bill for which Project? ", kProjectsLabel, 63, "###", kProjectHelp);
+    const FieldEdit edit = askWithList(app, "Print Bill for which Project? ", kProjectsLabel, 63,
+                                       "###", kProjectQuestionHelp);
     // N cannot be typed into the number field, and a business without clients
     // has no valid answer: ESC leaves too.
     if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n") return std::nullopt;
@@ -109,11 +105,11 @@ void runBillPrinting(App& app, Business& business) {
   const std::optional<int> project = askProject(app, business);
   if (!project) return;
   statement.project = *project;
-  statement.date =
-      ask(app, "Date of Statement? <M/D/Y> (<ENTER> ", app.todayText, "????????", kDateHelp);
-  statement.number = wholeNumber(ask(app, "Statement Number? ", "", "#####", kNumberHelp));
+  statement.date = ask(app, "Date of Statement? <M/D/Y> (<ENTER> ", app.todayText, "????????",
+                       kStatementDateHelp);
+  statement.number = wholeNumber(ask(app, "Statement Number? ", "", "#####", kStatementNumberHelp));
   const int count =
-      wholeNumber(ask(app, "How many items (1 to 9) on statement? ", "", "#", kItemsHelp));
+      wholeNumber(ask(app, "How many items (1 to 9) on statement? ", "", "#", kItemCountHelp));
   if (count < 1 || count > kMostStatementItems) return;
 
   Form form = readFormTable(app, statementItemFormTable(count));
@@ -133,7 +129,7 @@ void runBillPrinting(App& app, Business& business) {
     if (showMessage(app, "Line up paper in printer and turn it on.") == keys::Esc) return;
     if (!printStatement(app, business, statement)) return;
     showPrompt(app, "Do you want to print another copy? ");
-  } while (askChoice(app, "YN", kCopyHelp) == "Y");
+  } while (askChoice(app, "YN", kYesNoHelp) == "Y");
 }
 
 }  // namespace tallyup

@@ -1,5 +1,6 @@
 #include "business/business.h"
 
+#include "business/help_numbers.h"
 #include "kit/field_editor.h"
 #include "kit/file_exists.h"
 #include "kit/frame.h"
@@ -9,11 +10,6 @@
 #include "kit/record_text.h"
 
 namespace tallyup {
-
-namespace {
-constexpr int kNameHelp = 57;
-constexpr int kCreateHelp = 8;
-}  // namespace
 
 std::string journalFileName(const App& app, const Business& business) {
   return app.shared.dataPath + business.name + ".ACC";
@@ -27,7 +23,7 @@ Business chooseBusinessFile(App& app) {
   for (;;) {
     showPrompt(app, "What is the name of your Business File? ");
     std::string mask = "????????";
-    const FieldEdit edit = editField(app, "", mask, 1, kNameHelp);
+    const FieldEdit edit = editField(app, "", mask, 1, kBusinessFileHelp);
     Business business;
     business.name = withoutTrailingBlanks(edit.value);
     if (edit.key == keys::Esc || business.name == "N" || business.name == "n") goToMainMenu();
@@ -39,7 +35,7 @@ Business chooseBusinessFile(App& app) {
     if (fileExists(journal)) return business;
     showMessage(app, journal + " file not found");
     showPrompt(app, "Do you want to create a new file? ");
-    if (askChoice(app, "YN", kCreateHelp) != "N") return business;
+    if (askChoice(app, "YN", kYesNoHelp) != "N") return business;
   }
 }
 

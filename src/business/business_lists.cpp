@@ -1,6 +1,7 @@
 #include "business/business_lists.h"
 
 #include "business/account_codes.h"
+#include "business/help_numbers.h"
 #include "kit/pick_list.h"
 #include "kit/settings.h"
 #include "runtime/number_text.h"
@@ -8,9 +9,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kAccountListHelp = 85;
-constexpr int kProjectListHelp = 59;
-
 std::string item(int number, const std::string& name) {
   return printedNumber(static_cast<float>(number)) + "-" + name;
 }

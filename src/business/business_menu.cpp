@@ -37,6 +37,7 @@ enum class BusinessOperation {
   ModifyAccountNames,
 };
 constexpr int kLastOperation = static_cast<int>(BusinessOperation::ModifyAccountNames);
+}  // namespace
 
 const MenuTable& businessMenu() {
   static const MenuTable menu{
@@ -49,6 +50,7 @@ const MenuTable& businessMenu() {
   return menu;
 }
 
+namespace {
 BusinessOperation menuOperation(int item) {
   static constexpr BusinessOperation kItems[] = {
       BusinessOperation::JournalEntry,  BusinessOperation::JournalDisplayMenu,

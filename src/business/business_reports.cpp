@@ -5,6 +5,7 @@
 #include "business/business_files.h"
 #include "business/business_lists.h"
 #include "business/business_statements.h"
+#include "business/help_numbers.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/date_field.h"
@@ -21,10 +22,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kDateHelp = 78;
-constexpr int kProjectHelp = 79;
-constexpr int kSheetDateHelp = 80;
-constexpr int kAllProjectsHelp = 8;
 
 std::string thisYear(App& app) {
   char year[8];
@@ -32,27 +29,39 @@ std::string thisYear(App& app) {
   return year;
 }
 
-// The date typed, asked again while its year would be read as another year.
+// A beginning date may be empty or not a date: the report then starts with
+// the first record. An ending date must be a date, or nothing would count.
+enum class DateKind { Beginning, Ending };
+
+// The date typed, asked again while its year would be read as another year,
+// or while an ending date is not a date.
 PackedDate askDate(App& app, const std::string& prompt, const std::string& value,
-                   const std::string& mask, int help) {
+                   const std::string& mask, int help, DateKind kind) {
   for (;;) {
     showPrompt(app, prompt);
     std::string editMask = mask;
     // The key that ends the edit is not looked at.
     const std::string typed = editField(app, value, editMask, 1, help).value;
-    const auto problem = dateFieldProblem(typed);
-    if (!problem) return parseDate(typed);
-    showMessage(app, *problem);
+    if (const auto problem = dateFieldProblem(typed)) {
+      showMessage(app, *problem);
+      continue;
+    }
+    const PackedDate date = parseDate(typed);
+    if (kind == DateKind::Ending && date == PackedDate{}) {
+      showMessage(app, "Not a date: type month/day/year, e.g. 06/30/91");
+      continue;
+    }
+    return date;
   }
 }
 
 // The project of the statement, or nothing for overhead and all projects.
 std::optional<int> askProject(App& app, Business& business) {
   showPrompt(app, "Include Overhead and all Projects? ");
-  if (askChoice(app, "YN", kAllProjectsHelp) != "N") return std::nullopt;
+  if (askChoice(app, "YN", kYesNoHelp) != "N") return std::nullopt;
   if (!business.projectNamesLoaded) loadProjectNames(app, business);
-  const FieldEdit edit =
-      askWithList(app, "Which Project (by number)? ", kProjectsLabel, 56, "###", kProjectHelp);
+  const FieldEdit edit = askWithList(app, "Which Project (by number)? ", kProjectsLabel, 56, "###",
+                                     kProjectQuestionHelp);
   if (edit.key == keys::F8) return pickProject(app, business);
   const auto project = roundToInt32(numberOf(edit.value));
   return project ? *project : 0;
@@ -89,10 +98,10 @@ std::optional<AccountBalances> accountBalances(App& app, const Business& busines
 void runIncomeStatement(App& app, Business& business) {
   const std::string year = thisYear(app);
   BalanceFilter filter;
-  filter.first =
-      askDate(app, "What is the Beginning Date? ", "1/1/" + year, kDateFieldMask, kDateHelp);
-  filter.last =
-      askDate(app, "What is the Ending Date? ", "12/31/" + year, kDateFieldMask, kDateHelp);
+  filter.first = askDate(app, "What is the Beginning Date? ", "1/1/" + year, kDateFieldMask,
+                         kPeriodDateHelp, DateKind::Beginning);
+  filter.last = askDate(app, "What is the Ending Date? ", "12/31/" + year, kDateFieldMask,
+                        kPeriodDateHelp, DateKind::Ending);
   filter.project = askProject(app, business);
   const std::optional<AccountBalances> balances = accountBalances(app, business, filter);
   if (!balances) return;
@@ -136,7 +145,7 @@ void runIncomeStatement(App& app, Business& business) {
 void runBalanceSheet(App& app, Business& business) {
   BalanceFilter filter;
   filter.last = askDate(app, "What is the ending date? ", "12/31/" + thisYear(app), "##/##/##",
-                        kSheetDateHelp);
+                        kSheetDateHelp, DateKind::Ending);
   const std::optional<AccountBalances> balances = accountBalances(app, business, filter);
   if (!balances) return;
   const BalanceSheetFigures f = balanceSheetFigures(*balances);

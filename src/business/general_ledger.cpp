@@ -5,6 +5,7 @@
 #include "business/account_codes.h"
 #include "business/business_files.h"
 #include "business/business_lists.h"
+#include "business/help_numbers.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/field_editor.h"
@@ -22,7 +23,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kAccountHelp = 77;
 const UsingPicture kAmountPicture("##,###.##");
 const std::string kTitles =
     "JOURN  DATE       DEBIT   CREDIT  ACCT   PAYEE OR PAYOR        REMARKS";
@@ -104,8 +104,8 @@ bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, int de
 
 void runGeneralLedger(App& app, Business& business) {
   if (!app.accountNamesLoaded) loadAccountNames(app);
-  const FieldEdit edit =
-      askWithList(app, "Which Account Code # ? (A = All) ", kCodesLabel, 56, "??", kAccountHelp);
+  const FieldEdit edit = askWithList(app, "Which Account Code # ? (A = All) ", kCodesLabel, 56,
+                                     "??", kLedgerAccountHelp);
   std::string answer = edit.value;
   if (edit.key == keys::Esc || answer == "N" || answer == "n") goToMainMenu();
   if (edit.key == keys::F8) answer = plainNumber(static_cast<float>(pickAccountCode(app)));

@@ -20,34 +20,33 @@
 
 namespace tallyup {
 
+const MenuTable& journalDisplayMenu() {
+  static const MenuTable menu{
+      "DISPLAY/PRINT JOURNAL",
+      {"1 - By Project Number", "2 - By Transaction Number", "3 - By Beginning Date",
+       "4 - By Account Code", "5 - By Payee/Payer", "6 - Return To Home Business Menu"},
+      {51, 52, 53, 54, 55, 56}};
+  return menu;
+}
+
+const std::vector<CriterionQuestion>& criterionQuestions() {
+  static const std::vector<CriterionQuestion> questions{
+      {"Which Project (by number)? ", "####", 51, &kProjectsLabel, 56, 'A'},
+      {"Start with which Transaction? ", "####", 52, nullptr, 0, 'B'},
+      {"Start with what Date? ", "????????", 53, nullptr, 0, 'C'},
+      {"Which Account Code? ", "##", 54, &kCodesLabel, 50, 'D'},
+      {"Which Payee or Payer? ", "????????????????????", 55, nullptr, 0, 'E'},
+  };
+  return questions;
+}
+
 namespace {
-const MenuTable kDisplayMenu{
-    "DISPLAY/PRINT JOURNAL",
-    {"1 - By Project Number", "2 - By Transaction Number", "3 - By Beginning Date",
-     "4 - By Account Code", "5 - By Payee/Payer", "6 - Return To Home Business Menu"},
-    {51, 52, 53, 54, 55, 56}};
 constexpr int kReturnItem = 6;
 // Two heading lines and ten records of two lines fill a screen.
 constexpr int kJournalScreenLines = 22;
 
 const std::string kHeading =
     "REC #   DATE      AMOUNT   Db  Cr  PROJ    REF       PAYEE(R)/REMARKS";
-
-struct CriterionQuestion {
-  const char* prompt;
-  const char* mask;
-  int help;
-  const KeyLabel* list;  // null: no F8 list
-  int editColumn;        // 0: right after the prompt
-  char kind;
-};
-const CriterionQuestion kQuestions[] = {
-    {"Which Project (by number)? ", "####", 51, &kProjectsLabel, 56, 'A'},
-    {"Start with which Transaction? ", "####", 52, nullptr, 0, 'B'},
-    {"Start with what Date? ", "????????", 53, nullptr, 0, 'C'},
-    {"Which Account Code? ", "##", 54, &kCodesLabel, 50, 'D'},
-    {"Which Payee or Payer? ", "????????????????????", 55, nullptr, 0, 'E'},
-};
 
 class JournalLines {
  public:
@@ -161,8 +160,9 @@ void listJournal(App& app, JournalFile& file, const JournalSelection& selection)
 }
 
 void runJournalDisplaySelection(App& app, Business& business, int item) {
-  if (item < 1 || item > static_cast<int>(std::size(kQuestions))) return;
-  const CriterionQuestion& question = kQuestions[item - 1];
+  const std::vector<CriterionQuestion>& questions = criterionQuestions();
+  if (item < 1 || item > static_cast<int>(questions.size())) return;
+  const CriterionQuestion& question = questions[static_cast<std::size_t>(item - 1)];
   std::optional<std::string> criterion;
   while (!criterion) criterion = askCriterion(app, business, question);
   std::optional<JournalFile> file = openJournalFile(app, business);
@@ -172,7 +172,7 @@ void runJournalDisplaySelection(App& app, Business& business, int item) {
 
 void runJournalDisplayMenu(App& app, Business& business) {
   for (;;) {
-    const int item = runNumberedMenu(app, kDisplayMenu);
+    const int item = runNumberedMenu(app, journalDisplayMenu());
     if (item == kMenuEsc) goToMainMenu();
     if (item == kReturnItem) return;
     runJournalDisplaySelection(app, business, item);

@@ -5,8 +5,23 @@
 #include "business/business_files.h"
 #include "business/journal_selection.h"
 #include "kit/app.h"
+#include "kit/key_labels.h"
+#include "kit/menus.h"
 
 namespace tallyup {
+
+const MenuTable& journalDisplayMenu();
+
+// The criterion question of display menu item 1..5, in item order.
+struct CriterionQuestion {
+  const char* prompt;
+  const char* mask;
+  int help;
+  const KeyLabel* list;  // null: no F8 list
+  int editColumn;        // 0: right after the prompt
+  char kind;             // of the JournalSelection
+};
+const std::vector<CriterionQuestion>& criterionQuestions();
 
 // Until item 6 (back to the home business menu); ESC or the answer N to a
 // criterion question goes to the main menu.

@@ -2,6 +2,7 @@
 
 #include "business/business_files.h"
 #include "business/business_lists.h"
+#include "business/help_numbers.h"
 #include "business/journal_form.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
@@ -15,8 +16,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kMoreHelp = 8;
-
 // True when the record is on the disk; a refused form is edited again.
 bool saveJournalRecord(App& app, const Business& business, Form& form, FormPosition& where) {
   if (form.value[kJournalDebit - 1].empty() || form.value[kJournalCredit - 1].empty()) {
@@ -69,7 +68,7 @@ void runJournalEntry(App& app, Business& business) {
         saved = saveJournalRecord(app, business, form, where);
     }
     showPrompt(app, "Do you want to make another journal entry? ");
-    if (askChoice(app, "YN", kMoreHelp) != "Y") return;
+    if (askChoice(app, "YN", kYesNoHelp) != "Y") return;
   }
 }
 

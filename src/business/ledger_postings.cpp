@@ -21,6 +21,7 @@ GeneralLedger::GeneralLedger(std::vector<int> accounts, int expectedRecords)
   entries_.reserve(static_cast<std::size_t>(std::max(expectedRecords, 0)));
   if (accounts_.size() >= kNotChosen) accounts_.resize(kNotChosen - 1);
   postings_.resize(accounts_.size());
+  totals_.resize(accounts_.size());
   for (std::size_t k = accounts_.size(); k-- > 0;) {
     const long code = long{accounts_[k]} - kLowestCode;
     if (code >= 0 && static_cast<std::size_t>(code) < kCodes)
@@ -52,8 +53,14 @@ void GeneralLedger::add(int number, const JournalRecord& record) {
               entry.remarks.begin());
   const auto index = static_cast<std::uint32_t>(entries_.size());
   entries_.push_back(entry);
-  if (debit < accounts_.size()) postings_[debit].push_back(index);
-  if (credit < accounts_.size()) postings_[credit].push_back(index);
+  if (debit < accounts_.size()) {
+    postings_[debit].push_back(index);
+    totals_[debit].debit += record.amount;
+  }
+  if (credit < accounts_.size()) {
+    postings_[credit].push_back(index);
+    totals_[credit].credit += record.amount;
+  }
 }
 
 bool GeneralLedger::hasPostings(int account) const {
@@ -62,14 +69,8 @@ bool GeneralLedger::hasPostings(int account) const {
 }
 
 LedgerTotals GeneralLedger::totals(int account) const {
-  LedgerTotals totals;
-  forEachPosting(account, [&](const LedgerEntry& entry) {
-    if (entry.debitCode == account)
-      totals.debit += entry.amount;
-    else
-      totals.credit += entry.amount;
-  });
-  return totals;
+  const std::size_t k = slot(account);
+  return k < accounts_.size() ? totals_[k] : LedgerTotals{};
 }
 
 }  // namespace tallyup

@@ -46,12 +46,23 @@ class GeneralLedger {
   void forEachPosting(int account, Visit visit) const {
     const std::size_t k = slot(account);
     if (k == accounts_.size()) return;
-    for (const std::uint32_t index : postings_[k]) visit(entries_[index]);
+    // An account's entries lie far apart in a long journal; asking for the
+    // ones a few postings ahead keeps the visit from waiting on memory.
+    const std::vector<std::uint32_t>& postings = postings_[k];
+    for (std::size_t i = 0; i < postings.size(); ++i) {
+      if (i + kPrefetchAhead < postings.size()) {
+        const LedgerEntry& ahead = entries_[postings[i + kPrefetchAhead]];
+        __builtin_prefetch(&ahead);
+        __builtin_prefetch(&ahead.remarks.back());
+      }
+      visit(entries_[postings[i]]);
+    }
   }
   bool hasPostings(int account) const;
   LedgerTotals totals(int account) const;
 
  private:
+  static constexpr std::size_t kPrefetchAhead = 16;
   // Where an account's postings are kept; accounts_.size() for one not chosen.
   std::size_t slot(int account) const;
 
@@ -60,6 +71,7 @@ class GeneralLedger {
   std::vector<std::uint8_t> slotOfCode_;
   std::vector<LedgerEntry> entries_;  // each record once, though it may post to two accounts
   std::vector<std::vector<std::uint32_t>> postings_;  // per account, indexes into entries_
+  std::vector<LedgerTotals> totals_;                  // per account, summed as records come
 };
 
 }  // namespace tallyup

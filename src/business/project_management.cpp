@@ -2,6 +2,7 @@
 
 #include "business/business_files.h"
 #include "business/business_lists.h"
+#include "business/help_numbers.h"
 #include "business/project_form.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
@@ -21,14 +22,16 @@
 
 namespace tallyup {
 
+const MenuTable& manageMenu() {
+  static const MenuTable menu{"MANAGE PROJECTS & ACCOUNT CODES",
+                              {"1 - Start a New Project", "2 - Modify an Existing Project",
+                               "3 - Modify Account Codes", "4 - Return To Home Business Menu"},
+                              {61, 62, 63, 64}};
+  return menu;
+}
+
 namespace {
-const MenuTable kManageMenu{"MANAGE PROJECTS & ACCOUNT CODES",
-                            {"1 - Start a New Project", "2 - Modify an Existing Project",
-                             "3 - Modify Account Codes", "4 - Return To Home Business Menu"},
-                            {61, 62, 63, 64}};
 constexpr int kReturnItem = 4;
-constexpr int kModifyHelp = 15;
-constexpr int kKindHelp = 86;
 constexpr int kAccountNameHelp = 59;
 constexpr int kFirstExpenseNameCode = 16;
 constexpr int kLastNamedCode = 33;
@@ -123,7 +126,7 @@ ManageExit newProject(App& app, Business& business) {
 ManageExit modifyProject(App& app, Business& business) {
   for (;;) {
     const FieldEdit edit = askWithList(app, "Modify which Project (by Number) ", kProjectsLabel, 56,
-                                       "####", kModifyHelp);
+                                       "####", kModifyProjectHelp);
     // N cannot be typed into the number field, and an empty project file has
     // no valid answer: ESC leaves too.
     if (edit.key == keys::Esc || edit.value == "N" || edit.value == "n")
@@ -156,7 +159,7 @@ ManageExit modifyAccountNames(App& app) {
   for (;;) {
     if (!app.accountNamesLoaded) loadAccountNames(app);
     showPrompt(app, "Income or Expense Codes? (N=None) <I, E or N> ");
-    const Key kind = askChoice(app, "IEN", kKindHelp);
+    const Key kind = askChoice(app, "IEN", kAccountKindHelp);
     if (kind == "N") return ManageExit::ManageMenu;
     const bool income = kind == "I";
     setColour(app, s.textColour, s.backColour);
@@ -179,7 +182,7 @@ ManageExit modifyAccountNames(App& app) {
 
 void runManageMenu(App& app, Business& business) {
   for (;;) {
-    const int item = runNumberedMenu(app, kManageMenu);
+    const int item = runNumberedMenu(app, manageMenu());
     if (item == kMenuEsc) goToMainMenu();
     if (item == kReturnItem) return;
     ManageExit exit = ManageExit::ManageMenu;

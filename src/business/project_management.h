@@ -5,11 +5,14 @@
 #include "business/business.h"
 #include "kit/app.h"
 #include "kit/forms.h"
+#include "kit/menus.h"
 
 namespace tallyup {
 
 // Where an operation of the manage menu leaves to: the manage menu again,
 // or the home business menu (F4 inside its form). ESC goes to the main menu.
+const MenuTable& manageMenu();
+
 enum class ManageExit { ManageMenu, BusinessMenu };
 
 // Until item 4 or an operation's F4 (back to the home business menu).

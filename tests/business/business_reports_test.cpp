@@ -77,6 +77,46 @@ TEST_F(BusinessReports, TheBalanceSheetOfTheExampleBalances) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
+// Typed as 6/30/91, the slashes fall on the number positions of the mask:
+// no date, and a sheet as of it would count nothing.
+TEST_F(BusinessReports, ABalanceSheetDateThatIsNotADateIsAskedAgain) {
+  writeExample();
+  m.console.key(keys::Home).type("6/30/91\r");
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(22).find("Not a date: type month/day/year, e.g. 06/30/91"),
+              std::string::npos);
+  });
+  m.console.key(" ").key(keys::Home).type("06/30/91\r").type("N");
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(1).find("as of 06/30/91"), std::string::npos);
+    EXPECT_AT(v, 3, 1, "Cash                                   $   450.00");
+  });
+  m.console.key(" ").key(" ");
+  runBalanceSheet(m.app, business);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
+// An empty beginning date starts with the first record; an empty ending date
+// is asked again.
+TEST_F(BusinessReports, OnlyTheEndingDateOfTheIncomeStatementMustBeADate) {
+  writeExample();
+  m.console.key(keys::End);
+  for (int k = 0; k < 10; ++k) m.console.key(keys::Backspace);
+  m.console.key(keys::Enter).key(keys::End);
+  for (int k = 0; k < 10; ++k) m.console.key(keys::Backspace);
+  m.console.key(keys::Enter);
+  m.console.check(
+      [](const VideoBuffer& v) { EXPECT_NE(v.rowText(22).find("Not a date"), std::string::npos); });
+  m.console.key(" ").type("12/31/91\r").type("Y").type("N");
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_AT(v, 1, 14, "I N C O M E   S T A T E M E N T 00/00/0 to 12/31/91");
+    EXPECT_AT(v, 10, 10, "TOTAL NET:                                       450.00");
+  });
+  m.console.key(" ");
+  runIncomeStatement(m.app, business);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
 TEST_F(BusinessReports, ARenamedIncomeCodeShowsOnTheNextStatement) {
   writeJournal({journalRecord(1, 12, 7000)});
   m.console.type("I").key(keys::Enter).key(keys::End);

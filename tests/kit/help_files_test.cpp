@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "business/bill_printing.h"
+#include "business/business_menu.h"
+#include "business/help_numbers.h"
+#include "business/journal_display.h"
+#include "business/journal_form.h"
+#include "business/project_form.h"
+#include "business/project_management.h"
 #include "kit/help.h"
 
 namespace tallyup {
@@ -116,6 +124,92 @@ TEST_P(HelpFiles, EveryUsedHelpNumberHasText) {
       return line.find_first_not_of(' ') != std::string::npos;
     });
     EXPECT_TRUE(hasText) << "topic " << n << " is empty";
+  }
+}
+
+// A place of the home business ledger: the help number it shows on F1 and
+// the words that name it on the screen, which its topic must use so that the
+// user knows it is the right one.
+struct Place {
+  int help;
+  std::string name;
+};
+
+std::string lowerCase(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// What the window shows of a topic, in lower case, on one line with single
+// blanks, so that a name may wrap from one line to the next.
+std::string shownText(const std::vector<std::string>& topic) {
+  std::string text;
+  for (const std::string& line : topic) {
+    std::istringstream words(line);
+    for (std::string word; words >> word;) text += (text.empty() ? "" : " ") + word;
+  }
+  return lowerCase(text);
+}
+
+// "3 - Display/Print General Ledger" is named "Display/Print General Ledger".
+std::string itemName(const std::string& item) {
+  return item.substr(item.find(" - ") + 3);
+}
+
+// A label or a question up to its first "?", "(", "<" or "#", without the
+// blanks around it: "Status (P=Pending, ...)" is "Status", "Date of Item # 1"
+// is "Date of Item".
+std::string leadingWords(const std::string& text) {
+  std::string name = text.substr(0, text.find_first_of("?(<#"));
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+std::vector<Place> businessPlaces() {
+  std::vector<Place> places;
+  for (const MenuTable* menu : {&businessMenu(), &journalDisplayMenu(), &manageMenu()})
+    for (std::size_t k = 0; k < menu->items.size(); ++k)
+      places.push_back({menu->helpNumbers[k], itemName(menu->items[k])});
+  for (const CriterionQuestion& q : criterionQuestions())
+    places.push_back({q.help, leadingWords(q.prompt)});
+  for (const auto& table : {journalFormTable(), projectFormTable(), statementItemFormTable(9)})
+    for (const FormField& field : table) places.push_back({field.help, leadingWords(field.label)});
+  // The account code form's labels are the code numbers.
+  for (const bool income : {true, false})
+    for (const FormField& field : accountCodeFormTable(income))
+      places.push_back({field.help, "account code form"});
+  const std::vector<Place> questions{
+      {kBusinessFileHelp, "What is the name of your Business File"},
+      {kYesNoHelp, "Do you want to create a new file"},
+      {kYesNoHelp, "Do you want to make another journal entry"},
+      {kYesNoHelp, "Include Overhead and all Projects"},
+      {kYesNoHelp, "Do you want to print another copy"},
+      {kModifyProjectHelp, "Modify which Project"},
+      {kProjectListHelp, "project list"},
+      {kLedgerAccountHelp, "Which Account Code"},
+      {kPeriodDateHelp, "What is the Beginning Date"},
+      {kPeriodDateHelp, "What is the Ending Date"},
+      {kProjectQuestionHelp, "Which Project"},
+      {kProjectQuestionHelp, "Print Bill for which Project"},
+      {kSheetDateHelp, "What is the ending date"},
+      {kStatementDateHelp, "Date of Statement"},
+      {kItemCountHelp, "How many items"},
+      {kStatementNumberHelp, "Statement Number"},
+      {kAccountListHelp, "account code list"},
+      {kAccountKindHelp, "Income or Expense Codes"},
+  };
+  places.insert(places.end(), questions.begin(), questions.end());
+  return places;
+}
+
+TEST(MainProgramHelpFile, NamesEveryPlaceOfTheHomeBusinessLedger) {
+  const std::optional<HelpText> help = loadHelpFile(deliveredPath(kMainProgram.name).string());
+  ASSERT_TRUE(help);
+  for (const Place& place : businessPlaces()) {
+    const std::optional<std::vector<std::string>> topic = helpTopic(*help, place.help);
+    ASSERT_TRUE(topic) << "no topic " << place.help << " for " << place.name;
+    EXPECT_NE(shownText(*topic).find(lowerCase(place.name)), std::string::npos)
+        << "topic " << place.help << " does not name " << place.name;
   }
 }
 
