@@ -9,12 +9,11 @@
 #include "kit/file_exists.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
-#include "kit/open_data_file.h"
 #include "kit/prompts.h"
+#include "portfolio/portfolio_forms.h"
 #include "portfolio/portfolio_questions.h"
 #include "portfolio/stock_form.h"
 #include "portfolio/stock_lines.h"
-#include "runtime/data_file.h"
 #include "runtime/number_text.h"
 
 namespace tallyup {
@@ -46,25 +45,12 @@ std::optional<int> askLineNumber(App& app, const std::string& prompt, int helpNu
 
 // The form edited until F5 gives a record; nothing after F4.
 std::optional<StockRecord> editStockForm(App& app, Form& form, const StockRecord& buffer) {
-  FormPosition where{1, 1};
-  for (;;) {
-    const Key key = editForm(app, form, where);
-    if (key == keys::Esc) goToMainMenu();
-    if (key == keys::F4) return std::nullopt;
-    if (key != keys::F5) continue;
-    if (std::optional<StockRecord> record = formToStock(app, form, buffer)) return record;
-  }
-}
-
-// The records written together, or (after a message) none of them.
-bool writeStocks(App& app, StockFile& file, const StockWrites& writes) {
-  DataTransaction transaction;
-  bool written = true;
-  for (const auto& [n, record] : writes)
-    if (!(written = transaction.write(file.data, n, record))) break;
-  if (written && transaction.commit()) return true;
-  showMessage(app, fileProblemMessage(file.shown, file.data.problem(), "Nothing was changed."));
-  return false;
+  std::optional<StockRecord> record;
+  editUntilAccepted(app, form, [&](const Form& f) {
+    record = formToStock(app, f, buffer);
+    return record.has_value();
+  });
+  return record;
 }
 
 Next changeStock(App& app, StockFile& file) {
@@ -80,7 +66,7 @@ Next changeStock(App& app, StockFile& file) {
     for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
     const std::optional<StockRecord> changed = editStockForm(app, form, record);
     if (!changed) return Next::StockMenu;
-    writeStocks(app, file, {{*n, *changed}});
+    writeStockRecords(app, file, {{*n, *changed}});
     if (askYesNo(app, "More changes to this file? ") != "Y") return Next::MoreUpdates;
   }
 }
@@ -97,7 +83,8 @@ Next addStock(App& app, StockFile& file) {
   setColour(app, app.shared.textColour + 8, app.shared.backColour);
   const std::optional<StockRecord> line = editStockForm(app, form, StockRecord{});
   if (!line) return Next::StockMenu;
-  if (writeStocks(app, file, insertStockLine(file.data.readAll(), file.stockCount, *n, *line)))
+  if (writeStockRecords(app, file,
+                        insertStockLine(file.data.readAll(), file.stockCount, *n, *line)))
     ++file.stockCount;
   return Next::MoreUpdates;
 }
@@ -107,7 +94,7 @@ void deleteStock(App& app, StockFile& file) {
       askLineNumber(app, "Which line do you want to delete? ", kLineNumberHelp, file.stockCount,
                     "Error in Line Number");
   if (!n) return;
-  if (writeStocks(app, file, deleteStockLine(file.data.readAll(), file.stockCount, *n)))
+  if (writeStockRecords(app, file, deleteStockLine(file.data.readAll(), file.stockCount, *n)))
     --file.stockCount;
 }
 }  // namespace
@@ -179,7 +166,7 @@ void updateStocks(App& app, Portfolio&) {
   std::optional<StockFile> file = openStockFile(app, *name);
   if (!file) return;
   // A new portfolio holds its end record from the start.
-  if (file->data.count() == 0 && !writeStocks(app, *file, {{1, asEndRecord(StockRecord{})}}))
+  if (file->data.count() == 0 && !writeStockRecords(app, *file, {{1, asEndRecord(StockRecord{})}}))
     return;
   listStocks(app, *file);
   app.screenChannel.newLine();
