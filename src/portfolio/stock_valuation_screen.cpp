@@ -23,7 +23,6 @@
 #include "portfolio/stock_price_history.h"
 #include "portfolio/stock_valuation.h"
 #include "portfolio/stock_valuation_report.h"
-#include "runtime/cp437.h"
 
 namespace tallyup {
 
@@ -153,9 +152,7 @@ void printOnPrinter(App& app, const Portfolio& portfolio, const Valuation& v,
                     const StockValuation& valuation) {
   printStockValuation(app, app.printerChannel, v.name.shown, portfolio.asOfText, v.lines,
                       valuation);
-  if (!app.printerChannel.flush())
-    showMessage(app, "The printer file " + pathToCodePage(app.printerChannel.path()) +
-                         " could not be written.");
+  finishPrinting(app);
 }
 
 // Every line brought up to date, all of them or (after a message) none.
