@@ -10,6 +10,8 @@
 namespace tallyup {
 
 inline constexpr int kPressAnyKeyHelp = 49;
+// The topic of the yes-or-no questions that have none of their own.
+inline constexpr int kYesNoHelp = 8;
 
 // The range the pointer is held to while a prompt or field waits: rows 23 and 24.
 inline constexpr int kPromptMouseXMin = 15;

@@ -20,9 +20,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kUpdateChoiceHelp = 28;
-constexpr int kLineNumberHelp = 27;
-constexpr int kAddLineHelp = 37;
 constexpr int kZeroInterestHelp = 99;
 constexpr int kListPageEnd = 23;
 

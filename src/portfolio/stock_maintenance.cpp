@@ -19,10 +19,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kCreateHelp = 88;
-constexpr int kUpdateChoiceHelp = 28;
-constexpr int kLineNumberHelp = 27;
-constexpr int kAddLineHelp = 37;
 
 // What follows an operation: the next question, or back to the stock menu (F4).
 enum class Next { MoreUpdates, StockMenu };
@@ -161,7 +157,7 @@ void updateStocks(App& app, Portfolio&) {
     if (!name) return;
     if (fileExists(name->path)) break;
     showMessage(app, name->shown + " Not Found");
-    if (askYesNo(app, "Do you want to create a new portfolio? ", kCreateHelp) != "N") break;
+    if (askYesNo(app, "Do you want to create a new portfolio? ", kNewPortfolioHelp) != "N") break;
   }
   std::optional<StockFile> file = openStockFile(app, *name);
   if (!file) return;

@@ -27,8 +27,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kMarginRateHelp = 40;
-constexpr int kPriceHelp = 45;
 constexpr int kFieldsPerStock = 3;
 const char* const kEntryMask = "#######";
 
@@ -82,7 +80,7 @@ Form layOutEntryScreen(App& app, const Valuation& v, int first, int stocks) {
     app.screen.print("Div: ");
     app.screen.locate(row, 47);
     app.screen.print("Number Shares Bought: ");
-    for (const auto& [column, help] : {std::pair{25, kPriceHelp}, {39, 0}, {69, 0}}) {
+    for (const auto& [column, help] : {std::pair{25, kStockPriceHelp}, {39, 0}, {69, 0}}) {
       form.row.push_back(row);
       form.column.push_back(column);
       form.mask.emplace_back(kEntryMask);
