@@ -6,7 +6,6 @@
 namespace tallyup {
 
 // Every yes/no question of the ledger shares the one topic of such questions.
-inline constexpr int kYesNoHelp = 8;
 inline constexpr int kModifyProjectHelp = 15;
 inline constexpr int kBusinessFileHelp = 57;
 inline constexpr int kProjectListHelp = 59;

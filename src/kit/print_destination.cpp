@@ -63,11 +63,15 @@ void ListingPager::afterDetail(int lines) {
   startPage();
 }
 
-bool ListingPager::finish() {
-  if (!toPrinter() || app_.printerChannel.flush()) return true;
-  showMessage(app_, "The printer file " + pathToCodePage(app_.printerChannel.path()) +
-                        " could not be written.");
+bool finishPrinting(App& app) {
+  if (app.printerChannel.flush()) return true;
+  showMessage(app, "The printer file " + pathToCodePage(app.printerChannel.path()) +
+                       " could not be written.");
   return false;
+}
+
+bool ListingPager::finish() {
+  return !toPrinter() || finishPrinting(app_);
 }
 
 }  // namespace tallyup

@@ -22,6 +22,10 @@ void openOutputChannels(App& app);
 // message), kScreenChannel for any other answer.
 int askPrintDestination(App& app);
 
+// Puts what was printed on the disk; false, after a message, when the
+// printer file cannot be written.
+bool finishPrinting(App& app);
+
 // The page handling of a listing: the heading before the first detail line
 // and again on every new page, the line counter, the key wait on the screen
 // and the form feed on the printer at linesPerPage - 6.

@@ -11,6 +11,8 @@
 namespace tallyup {
 
 inline constexpr int kPressAnyKeyHelp = 49;
+// The topic of the yes-or-no questions that have none of their own.
+inline constexpr int kYesNoHelp = 8;
 
 // Row 22 holds 77 characters inside the frame's side lines; a longer message
 // keeps its end, where the file name and the complaint stand.

@@ -4,6 +4,7 @@
 #include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "portfolio/portfolio_questions.h"
+#include "portfolio/record_writes.h"
 
 namespace tallyup {
 
@@ -47,14 +48,10 @@ std::vector<BondRecord> readBondLines(const OpenBondFile& bonds) {
 
 bool writeBondRecords(App& app, OpenBondFile& bonds, int first,
                       const std::vector<BondRecord>& records) {
-  DataTransaction transaction;
-  bool written = true;
-  for (std::size_t i = 0; i < records.size() && written; ++i)
-    written = transaction.write(bonds.file, first + static_cast<int>(i), records[i]);
-  if (written && transaction.commit()) return true;
-  showMessage(app,
-              fileProblemMessage(bonds.file.path(), bonds.file.problem(), " Nothing was changed."));
-  return false;
+  RecordWrites<BondRecord> writes;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    writes.emplace_back(first + static_cast<int>(i), records[i]);
+  return writeRecordsTogether(app, bonds.file, bonds.file.path(), writes);
 }
 
 }  // namespace tallyup

@@ -12,6 +12,7 @@
 #include "kit/video.h"
 #include "portfolio/bond_form.h"
 #include "portfolio/bond_lines.h"
+#include "portfolio/portfolio_forms.h"
 #include "portfolio/portfolio_questions.h"
 #include "runtime/number_text.h"
 #include "runtime/rounding.h"
@@ -19,9 +20,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kUpdateChoiceHelp = 28;
-constexpr int kLineNumberHelp = 27;
-constexpr int kAddLineHelp = 37;
 constexpr int kZeroInterestHelp = 99;
 constexpr int kListPageEnd = 23;
 
@@ -42,19 +40,6 @@ int askLineNumber(App& app, const std::string& prompt, int helpNumber) {
   const FieldEdit edit = editField(app, "", mask, 1, helpNumber);
   if (edit.key == keys::Esc) goToMainMenu();
   return roundToInt32(numberOf(edit.value)).value_or(0);
-}
-
-// Until F5 with texts the form's accept takes (true); ESC goes to the main
-// menu, F4 gives false.
-template <typename Accept>
-bool acceptBondForm(App& app, Form& form, Accept accept) {
-  FormPosition where{1, 1};
-  for (;;) {
-    const Key key = editForm(app, form, where);
-    if (key == keys::Esc) goToMainMenu();
-    if (key == keys::F4) return false;
-    if (key == keys::F5 && accept(form)) return true;
-  }
 }
 
 std::optional<BondRecord> typedRecord(App& app, const Form& form, const BondRecord& buffer) {
@@ -90,7 +75,7 @@ UpdateEnd changeLines(App& app, OpenBondFile& bonds) {
       showFormValue(app, shown, k);
     }
     const bool accepted =
-        acceptBondForm(app, form, [&](const Form& f) { return formToBond(app, bonds, f, n); });
+        editUntilAccepted(app, form, [&](const Form& f) { return formToBond(app, bonds, f, n); });
     if (!accepted) return UpdateEnd::BondMenu;
     if (askYesNo(app, "More changes to this file? ") != "Y") return UpdateEnd::MoreUpdates;
   }
@@ -108,7 +93,7 @@ UpdateEnd addLine(App& app, OpenBondFile& bonds) {
     if (n >= 1 && n <= bonds.bondCount + 1) {
       Form form = showBondForm(app);
       const std::vector<BondRecord> before = recordsThroughEnd(bonds);
-      const bool accepted = acceptBondForm(app, form, [&](const Form& f) {
+      const bool accepted = editUntilAccepted(app, form, [&](const Form& f) {
         const std::optional<BondRecord> added = typedRecord(app, f, {});
         if (!added) return false;
         const BondRecordWrites writes = addBondLine(before, n, *added);

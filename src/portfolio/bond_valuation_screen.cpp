@@ -4,20 +4,18 @@
 
 #include "kit/colour.h"
 #include "kit/conversions.h"
-#include "kit/file_exists.h"
 #include "kit/forms.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
-#include "kit/open_data_file.h"
 #include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "kit/video.h"
 #include "portfolio/bond_price_history.h"
 #include "portfolio/bond_valuation_report.h"
+#include "portfolio/portfolio_forms.h"
 #include "portfolio/portfolio_questions.h"
-#include "runtime/atomic_rewrite.h"
+#include "portfolio/price_history_file.h"
 #include "runtime/rounding.h"
-#include "runtime/text_file.h"
 
 namespace tallyup {
 
@@ -40,13 +38,7 @@ enum class Entry { Accepted, Cancelled };
 // fields a row from row 5.
 Form entryScreen(App& app, const std::string& title, const Valuation& v, std::size_t offset,
                  std::size_t count) {
-  const SharedState& s = app.shared;
-  setColour(app, s.textColour, s.backColour);
-  app.screen.clear();
-  drawScreenFrame(app, title, kEscLabelMain);
-  writeText(app, "F4 = Cancel" + std::string(55, ' ') + "F5 = Accept", 0, 24, 2,
-            textAttribute(s.itemColour + 8, s.backColour));
-  setColour(app, s.textColour, s.backColour);
+  drawEntryScreen(app, title);
   Form form;
   for (std::size_t i = 0; i < count; ++i) {
     const int row = static_cast<int>(i / 2) + 5;
@@ -70,13 +62,7 @@ void showValues(App& app, const Form& form) {
 // Until F5 with fields the store takes; ESC goes to the main menu.
 template <typename Store>
 Entry editEntries(App& app, Form& form, Store store) {
-  FormPosition where{1, 1};
-  for (;;) {
-    const Key key = editForm(app, form, where);
-    if (key == keys::Esc) goToMainMenu();
-    if (key == keys::F4) return Entry::Cancelled;
-    if (key == keys::F5 && store(form)) return Entry::Accepted;
-  }
+  return editUntilAccepted(app, form, store) ? Entry::Accepted : Entry::Cancelled;
 }
 
 Entry priceScreen(App& app, Valuation& v, std::size_t offset, std::size_t count) {
@@ -133,13 +119,8 @@ Entry entryScreens(App& app, Valuation& v, Screen screen) {
 }
 
 void retrieveHistory(App& app, const Portfolio& portfolio, Valuation& v) {
-  if (askYesNo(app, "Retrieve recorded prices/dividends? ") != "Y") return;
-  const std::optional<std::string> text =
-      fileExists(kBondPriceFileName) ? readTextFile(kBondPriceFileName) : std::nullopt;
-  if (!text) {
-    showMessage(app, "Previous Data Not Available");
-    return;
-  }
+  const std::optional<std::string> text = askToRetrieveHistory(app, kBondPriceFileName);
+  if (!text) return;
   v.history = findBondPrices(*text, portfolio.asOfDate);
   if (!v.history) showMessage(app, "DATA NOT FOUND FOR THAT DATE");
 }
@@ -167,12 +148,8 @@ bool saveBondHistory(App& app, const Portfolio& portfolio, const std::vector<std
   for (std::size_t i = 0; i < names.size() && i < quotes.size(); ++i)
     block.lines.push_back(
         {names[i], static_cast<double>(quotes[i].priceCents) / 100, quotes[i].dividend});
-  const std::string text = readTextFile(kBondPriceFileName).value_or("");
-  const FileProblem problem =
-      rewriteFile(kBondPriceFileName, saveBondPrices(text, block), app.fileCalls);
-  if (problem == FileProblem::None) return true;
-  showMessage(app, fileProblemMessage(kBondPriceFileName, problem, " Nothing was saved."));
-  return false;
+  return rewriteHistory(app, kBondPriceFileName, kBondPriceFileName,
+                        [&](std::string_view text) { return saveBondPrices(text, block); });
 }
 
 void runBondValuation(App& app, Portfolio& portfolio) {

@@ -11,8 +11,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kWhichYearHelp = 25;
-constexpr int kAsOfDateHelp = 38;
 constexpr int kLaserWidth = 120;
 // Printer reset, then landscape: ESC "E", ESC "&l1O".
 constexpr char kLaserCodes[] =

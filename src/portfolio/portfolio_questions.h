@@ -5,13 +5,19 @@
 
 #include "kit/app.h"
 #include "kit/conversions.h"
+#include "kit/prompts.h"
 #include "portfolio/portfolio.h"
 #include "runtime/console.h"
 #include "runtime/keys.h"
 
 namespace tallyup {
 
-inline constexpr int kYesNoHelp = 8;
+inline constexpr int kWhichYearHelp = 25;
+inline constexpr int kAsOfDateHelp = 38;
+// The questions of both parts' updates.
+inline constexpr int kUpdateChoiceHelp = 28;
+inline constexpr int kLineNumberHelp = 27;  // change and delete
+inline constexpr int kAddLineHelp = 37;
 
 // The prompt on row 24 and one of "YN": "Y", "N" or keys::F6. ESC goes to the
 // main menu.

@@ -6,6 +6,7 @@
 #include "kit/plain_file_name.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
+#include "portfolio/record_writes.h"
 #include "portfolio/stock_price_history.h"
 #include "runtime/cp437.h"
 
@@ -44,6 +45,10 @@ std::optional<StockFile> openStockFile(App& app, const StockFileName& name, When
   if (!file) return std::nullopt;
   const int count = stockCount(file->readAll());
   return StockFile{std::move(*file), name.shown, count};
+}
+
+bool writeStockRecords(App& app, StockFile& file, const StockWrites& writes) {
+  return writeRecordsTogether(app, file.data, file.shown, writes);
 }
 
 }  // namespace tallyup

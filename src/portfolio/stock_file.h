@@ -7,6 +7,7 @@
 
 #include "kit/app.h"
 #include "kit/open_data_file.h"
+#include "portfolio/stock_lines.h"
 #include "portfolio/stock_record.h"
 #include "runtime/data_file.h"
 
@@ -34,7 +35,6 @@ struct StockFile {
   int stockCount = 0;  // the lines before the end record
 
   StockRecord readStock(int n) const { return data.read(n); }
-  bool writeStock(int n, const StockRecord& record) { return data.write(n, record); }
   // Lines 1..stockCount.
   std::vector<StockRecord> lines() const;
 };
@@ -43,5 +43,8 @@ struct StockFile {
 // cannot be opened. A file only read (a valuation not saved) may be read-only.
 std::optional<StockFile> openStockFile(App& app, const StockFileName& name,
                                        WhenMissing missing = WhenMissing::Create);
+
+// The records written together, or (after a message) none of them.
+bool writeStockRecords(App& app, StockFile& file, const StockWrites& writes);
 
 }  // namespace tallyup

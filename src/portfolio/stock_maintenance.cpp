@@ -9,21 +9,16 @@
 #include "kit/file_exists.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
-#include "kit/open_data_file.h"
 #include "kit/prompts.h"
+#include "portfolio/portfolio_forms.h"
 #include "portfolio/portfolio_questions.h"
 #include "portfolio/stock_form.h"
 #include "portfolio/stock_lines.h"
-#include "runtime/data_file.h"
 #include "runtime/number_text.h"
 
 namespace tallyup {
 
 namespace {
-constexpr int kCreateHelp = 88;
-constexpr int kUpdateChoiceHelp = 28;
-constexpr int kLineNumberHelp = 27;
-constexpr int kAddLineHelp = 37;
 
 // What follows an operation: the next question, or back to the stock menu (F4).
 enum class Next { MoreUpdates, StockMenu };
@@ -46,25 +41,12 @@ std::optional<int> askLineNumber(App& app, const std::string& prompt, int helpNu
 
 // The form edited until F5 gives a record; nothing after F4.
 std::optional<StockRecord> editStockForm(App& app, Form& form, const StockRecord& buffer) {
-  FormPosition where{1, 1};
-  for (;;) {
-    const Key key = editForm(app, form, where);
-    if (key == keys::Esc) goToMainMenu();
-    if (key == keys::F4) return std::nullopt;
-    if (key != keys::F5) continue;
-    if (std::optional<StockRecord> record = formToStock(app, form, buffer)) return record;
-  }
-}
-
-// The records written together, or (after a message) none of them.
-bool writeStocks(App& app, StockFile& file, const StockWrites& writes) {
-  DataTransaction transaction;
-  bool written = true;
-  for (const auto& [n, record] : writes)
-    if (!(written = transaction.write(file.data, n, record))) break;
-  if (written && transaction.commit()) return true;
-  showMessage(app, fileProblemMessage(file.shown, file.data.problem(), "Nothing was changed."));
-  return false;
+  std::optional<StockRecord> record;
+  editUntilAccepted(app, form, [&](const Form& f) {
+    record = formToStock(app, f, buffer);
+    return record.has_value();
+  });
+  return record;
 }
 
 Next changeStock(App& app, StockFile& file) {
@@ -80,7 +62,7 @@ Next changeStock(App& app, StockFile& file) {
     for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
     const std::optional<StockRecord> changed = editStockForm(app, form, record);
     if (!changed) return Next::StockMenu;
-    writeStocks(app, file, {{*n, *changed}});
+    writeStockRecords(app, file, {{*n, *changed}});
     if (askYesNo(app, "More changes to this file? ") != "Y") return Next::MoreUpdates;
   }
 }
@@ -97,7 +79,8 @@ Next addStock(App& app, StockFile& file) {
   setColour(app, app.shared.textColour + 8, app.shared.backColour);
   const std::optional<StockRecord> line = editStockForm(app, form, StockRecord{});
   if (!line) return Next::StockMenu;
-  if (writeStocks(app, file, insertStockLine(file.data.readAll(), file.stockCount, *n, *line)))
+  if (writeStockRecords(app, file,
+                        insertStockLine(file.data.readAll(), file.stockCount, *n, *line)))
     ++file.stockCount;
   return Next::MoreUpdates;
 }
@@ -107,7 +90,7 @@ void deleteStock(App& app, StockFile& file) {
       askLineNumber(app, "Which line do you want to delete? ", kLineNumberHelp, file.stockCount,
                     "Error in Line Number");
   if (!n) return;
-  if (writeStocks(app, file, deleteStockLine(file.data.readAll(), file.stockCount, *n)))
+  if (writeStockRecords(app, file, deleteStockLine(file.data.readAll(), file.stockCount, *n)))
     --file.stockCount;
 }
 }  // namespace
@@ -174,12 +157,12 @@ void updateStocks(App& app, Portfolio&) {
     if (!name) return;
     if (fileExists(name->path)) break;
     showMessage(app, name->shown + " Not Found");
-    if (askYesNo(app, "Do you want to create a new portfolio? ", kCreateHelp) != "N") break;
+    if (askYesNo(app, "Do you want to create a new portfolio? ", kNewPortfolioHelp) != "N") break;
   }
   std::optional<StockFile> file = openStockFile(app, *name);
   if (!file) return;
   // A new portfolio holds its end record from the start.
-  if (file->data.count() == 0 && !writeStocks(app, *file, {{1, asEndRecord(StockRecord{})}}))
+  if (file->data.count() == 0 && !writeStockRecords(app, *file, {{1, asEndRecord(StockRecord{})}}))
     return;
   listStocks(app, *file);
   app.screenChannel.newLine();

@@ -14,6 +14,8 @@ namespace tallyup {
 // The valuation's two entry screens hold the stocks of a portfolio.
 inline constexpr int kMostStockLines = 2 * kStocksPerEntryScreen;
 
+inline constexpr int kNewPortfolioHelp = 88;
+
 void updateStocks(App& app, Portfolio& portfolio);
 
 // The stock information form on a clear screen, its values empty.

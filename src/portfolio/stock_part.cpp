@@ -27,6 +27,7 @@ const StockMenuRow kRows[] = {
     {"2 - Portfolio Update", StockItem::PortfolioUpdate, updateStocks},
     {"3- Return to Main Menu", std::nullopt, nullptr},  // spelled so, without the blank
 };
+}  // namespace
 
 const MenuTable& stockMenu() {
   static const MenuTable menu = [] {
@@ -37,7 +38,6 @@ const MenuTable& stockMenu() {
   }();
   return menu;
 }
-}  // namespace
 
 void runStockPart(App& app, Portfolio& portfolio) {
   // The expert menu's choice is done once, on the stock frame.

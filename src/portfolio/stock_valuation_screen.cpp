@@ -16,21 +16,17 @@
 #include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "kit/video.h"
+#include "portfolio/portfolio_forms.h"
 #include "portfolio/portfolio_questions.h"
+#include "portfolio/price_history_file.h"
 #include "portfolio/stock_file.h"
 #include "portfolio/stock_price_history.h"
 #include "portfolio/stock_valuation.h"
 #include "portfolio/stock_valuation_report.h"
-#include "runtime/atomic_rewrite.h"
-#include "runtime/cp437.h"
-#include "runtime/data_file.h"
-#include "runtime/text_file.h"
 
 namespace tallyup {
 
 namespace {
-constexpr int kMarginRateHelp = 40;
-constexpr int kPriceHelp = 45;
 constexpr int kFieldsPerStock = 3;
 const char* const kEntryMask = "#######";
 
@@ -62,12 +58,8 @@ std::optional<StockFileName> askExistingPortfolio(App& app) {
 
 std::optional<std::vector<StockPriceLine>> retrievePrices(App& app, const StockFileName& name,
                                                           const PackedDate& asOfDate) {
-  if (askYesNo(app, "Retrieve recorded prices/dividends? ") != "Y") return std::nullopt;
-  const std::optional<std::string> text = readTextFile(name.pricePath);
-  if (!text) {
-    showMessage(app, "Previous Data Not Available");
-    return std::nullopt;
-  }
+  const std::optional<std::string> text = askToRetrieveHistory(app, name.pricePath);
+  if (!text) return std::nullopt;
   std::optional<std::vector<StockPriceLine>> lines = findStockPrices(*text, asOfDate);
   if (!lines) showMessage(app, "DATA NOT FOUND");
   return lines;
@@ -76,13 +68,7 @@ std::optional<std::vector<StockPriceLine>> retrievePrices(App& app, const StockF
 // The screen of stocks first+1 .. first+stocks: a row each with its symbol
 // and its price, dividend and shares bought fields.
 Form layOutEntryScreen(App& app, const Valuation& v, int first, int stocks) {
-  const SharedState& s = app.shared;
-  setColour(app, s.textColour, s.backColour);
-  app.screen.clear();
-  drawScreenFrame(app, "ENTER CURRENT STOCK DATA", kEscLabelMain);
-  writeText(app, "F4 = Cancel" + std::string(55, ' ') + "F5 = Accept", 0, 24, 2,
-            textAttribute(s.itemColour + 8, s.backColour));
-  setColour(app, s.textColour, s.backColour);
+  drawEntryScreen(app, "ENTER CURRENT STOCK DATA");
   Form form;
   for (int r = 0; r < stocks; ++r) {
     const int row = r + 6;
@@ -94,7 +80,7 @@ Form layOutEntryScreen(App& app, const Valuation& v, int first, int stocks) {
     app.screen.print("Div: ");
     app.screen.locate(row, 47);
     app.screen.print("Number Shares Bought: ");
-    for (const auto& [column, help] : {std::pair{25, kPriceHelp}, {39, 0}, {69, 0}}) {
+    for (const auto& [column, help] : {std::pair{25, kStockPriceHelp}, {39, 0}, {69, 0}}) {
       form.row.push_back(row);
       form.column.push_back(column);
       form.mask.emplace_back(kEntryMask);
@@ -138,14 +124,7 @@ bool enterStockData(App& app, Valuation& v, bool correcting) {
     for (int k = 1; k <= form.count(); ++k)
       if (!form.value[static_cast<std::size_t>(k - 1)].empty()) showFormValue(app, form, k);
 
-    FormPosition where{1, 1};
-    for (;;) {
-      const Key key = editForm(app, form, where);
-      if (key == keys::Esc) goToMainMenu();
-      if (key == keys::F4) return false;
-      // A portfolio without lines has no field to accept.
-      if (key == keys::F5 || form.count() == 0) break;
-    }
+    if (!editUntilAccepted(app, form, [](const Form&) { return true; })) return false;
     for (int r = 0; r < stocks; ++r) {
       const auto at = static_cast<std::size_t>(kFieldsPerStock * r);
       v.inputs[static_cast<std::size_t>(first + r)] = {
@@ -163,25 +142,20 @@ void savePrices(App& app, const Valuation& v, const PackedDate& asOfDate) {
   for (std::size_t k = 0; k < v.lines.size(); ++k)
     block.lines.push_back(
         {v.lines[k].symbol, v.inputs[k].price, v.inputs[k].dividend, v.inputs[k].bought});
-  const std::string text = readTextFile(v.name.pricePath).value_or("");
-  const FileProblem problem =
-      rewriteFile(v.name.pricePath, saveStockPrices(text, block), app.fileCalls);
-  if (problem != FileProblem::None)
-    showMessage(app, fileProblemMessage(v.name.priceShown, problem, "Nothing was saved."));
+  rewriteHistory(app, v.name.pricePath, v.name.priceShown,
+                 [&](std::string_view text) { return saveStockPrices(text, block); });
 }
 
 void printOnPrinter(App& app, const Portfolio& portfolio, const Valuation& v,
                     const StockValuation& valuation) {
   printStockValuation(app, app.printerChannel, v.name.shown, portfolio.asOfText, v.lines,
                       valuation);
-  if (!app.printerChannel.flush())
-    showMessage(app, "The printer file " + pathToCodePage(app.printerChannel.path()) +
-                         " could not be written.");
+  finishPrinting(app);
 }
 
 // Every line brought up to date, all of them or (after a message) none.
 void updatePortfolio(App& app, StockFile& file, const Valuation& v) {
-  std::vector<StockRecord> updated;
+  StockWrites updated;
   for (std::size_t k = 0; k < v.lines.size(); ++k) {
     const std::optional<StockRecord> record = updateStock(v.lines[k], v.inputs[k]);
     if (!record) {
@@ -189,15 +163,9 @@ void updatePortfolio(App& app, StockFile& file, const Valuation& v) {
                            " would be too large. Nothing was changed.");
       return;
     }
-    updated.push_back(*record);
+    updated.emplace_back(static_cast<int>(k + 1), *record);
   }
-  DataTransaction transaction;
-  for (std::size_t k = 0; k < updated.size(); ++k) {
-    if (!transaction.write(file.data, static_cast<int>(k + 1), updated[k])) break;
-  }
-  if (transaction.failedFile() == nullptr && transaction.commit()) return;
-  const FileProblem problem = file.data.problem();
-  showMessage(app, fileProblemMessage(v.name.shown, problem, "Nothing was changed."));
+  writeStockRecords(app, file, updated);
 }
 }  // namespace
 

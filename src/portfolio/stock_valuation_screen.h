@@ -11,6 +11,10 @@ namespace tallyup {
 // A screen holds 17 stocks of three fields each.
 inline constexpr int kStocksPerEntryScreen = 17;
 
+inline constexpr int kMarginRateHelp = 40;
+// The price field of each stock; its other two fields have no topic.
+inline constexpr int kStockPriceHelp = 45;
+
 void runStockValuation(App& app, Portfolio& portfolio);
 
 }  // namespace tallyup

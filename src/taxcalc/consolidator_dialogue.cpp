@@ -17,8 +17,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kYesNoHelp = 8;
-
 const char* const kIntroLines[] = {
     "This program accepts tax data from a tax file created by the Tax Manage-",
     "ment and Home Business Accounting portions of TALLYUP and then permits",

@@ -40,12 +40,16 @@ const std::vector<std::string>& consolidatorMenuItems(bool estimating) {
   return estimating ? estimate : consolidate;
 }
 
+MenuTable consolidatorMenu(bool estimating) {
+  const std::vector<std::string>& items = consolidatorMenuItems(estimating);
+  return {consolidatorMenuHeading(estimating), items,
+          helpNumbersFrom(kMenuHelpBase, static_cast<int>(items.size()))};
+}
+
 void runConsolidatorMenu(App& app, TaxSession& session) {
   for (;;) {
-    const std::vector<std::string>& items = consolidatorMenuItems(session.estimating);
-    const int count = static_cast<int>(items.size());
-    const int item = runNumberedMenu(app, {consolidatorMenuHeading(session.estimating), items,
-                                           helpNumbersFrom(kMenuHelpBase, count)});
+    const int count = static_cast<int>(consolidatorMenuItems(session.estimating).size());
+    const int item = runNumberedMenu(app, consolidatorMenu(session.estimating));
     if (item == kMenuEsc || item == count) goToMainMenu();
     if (item <= 3)
       editSection(app, session, item);

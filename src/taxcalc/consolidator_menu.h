@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/app.h"
+#include "kit/menus.h"
 #include "taxcalc/tax_session.h"
 
 namespace tallyup {
@@ -12,6 +13,8 @@ namespace tallyup {
 // The heading and item texts, by whether the tax is estimated.
 std::string consolidatorMenuHeading(bool estimating);
 const std::vector<std::string>& consolidatorMenuItems(bool estimating);
+// The menu with its help numbers.
+MenuTable consolidatorMenu(bool estimating);
 
 // Runs the items until the last one or ESC, which go to the hand-back menu.
 [[noreturn]] void runConsolidatorMenu(App& app, TaxSession& session);

@@ -13,11 +13,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kYesNoHelp = 8;
-constexpr int kYearHelp = 21;
-constexpr int kRenameHelp = 22;
-constexpr int kBusinessHelp = 20;
-constexpr int kSavedHelp = 23;
 const char kPlainNameMessage[] = "The name must be a plain file name, without / and not only dots";
 
 FieldEdit askText(App& app, const std::string& prompt, std::string mask, int help) {
@@ -34,13 +29,14 @@ std::string askTaxFileYear(App& app) {
   app.screen.locate(19, 3);
   app.screen.print("data will be in a file called TAXESxx.DAT where xx is the tax year.");
   for (;;) {
-    const FieldEdit edit = askText(app, "Enter the YEAR of the file <ENTER> ", "##", kYearHelp);
+    const FieldEdit edit =
+        askText(app, "Enter the YEAR of the file <ENTER> ", "##", kTaxFileYearHelp);
     if (edit.key == keys::Esc) return "N";
     const std::string name = s.dataPath + "TAXES" + withoutTrailingBlanks(edit.value) + ".DAT";
     if (fileExists(name)) return name;
     showMessage(app, name + " file not found.");
     showPrompt(app, "Rename or Quit?  ");
-    if (askChoice(app, "RQ", kRenameHelp) == "Q") return "N";
+    if (askChoice(app, "RQ", kRenameOrQuitHelp) == "Q") return "N";
   }
 }
 
@@ -49,7 +45,7 @@ std::string askBusinessFile(App& app) {
   if (askChoice(app, "YN", kYesNoHelp) == "N") return "N";
   for (;;) {
     const FieldEdit edit =
-        askText(app, "What is the name of your business file? ", "????????", kBusinessHelp);
+        askText(app, "What is the name of your business file? ", "????????", kJournalFileHelp);
     if (edit.key == keys::Esc) return "Q";
     const std::string name = withoutTrailingBlanks(edit.value);
     if (name == "N" || name == "n") return "N";
@@ -66,7 +62,7 @@ std::string askBusinessFile(App& app) {
 std::string askSavedFile(App& app) {
   for (;;) {
     const FieldEdit edit =
-        askText(app, "What is the name of your saved file? ", "????????", kSavedHelp);
+        askText(app, "What is the name of your saved file? ", "????????", kSavedFileHelp);
     if (edit.key == keys::Esc) goToMainMenu();
     const std::string typed = edit.value.substr(0, edit.value.find('.'));
     if (!isPlainFileName(withoutTrailingBlanks(typed))) {

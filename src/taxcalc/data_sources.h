@@ -6,6 +6,11 @@
 
 namespace tallyup {
 
+inline constexpr int kTaxFileYearHelp = 21;
+inline constexpr int kRenameOrQuitHelp = 22;
+inline constexpr int kJournalFileHelp = 20;
+inline constexpr int kSavedFileHelp = 23;
+
 // dataPath + "TAXES" + year + ".DAT" of an existing file, or "N" when the
 // user gives up (ESC, or Q at "Rename or Quit?").
 std::string askTaxFileYear(App& app);

@@ -56,10 +56,6 @@ void ReportWriter::printerBlank() {
   if (toPrinter()) line();
 }
 
-void finishPrinting(App& app) {
-  ListingPager(app, kPrinterChannel, [](OutputChannel&) { return 0; }).finish();
-}
-
 void runReport(App& app, bool estimating, const std::function<void(ReportWriter&)>& write) {
   setColour(app, app.shared.textColour, app.shared.backColour);
   app.screen.clear();

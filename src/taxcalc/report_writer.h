@@ -44,8 +44,4 @@ class ReportWriter {
 // estimating and one blank line.
 void runReport(App& app, bool estimating, const std::function<void(ReportWriter&)>& write);
 
-// Ends a printed report: on the disk, or a message when the printer file
-// cannot be written.
-void finishPrinting(App& app);
-
 }  // namespace tallyup

@@ -15,8 +15,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kYesNoHelp = 8;
-constexpr int kSaveNameHelp = 24;
 
 std::string cutAtPoint(const std::string& typed) {
   return withoutTrailingBlanks(typed.substr(0, typed.find('.')));

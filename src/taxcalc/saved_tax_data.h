@@ -8,6 +8,8 @@
 
 namespace tallyup {
 
+inline constexpr int kSaveNameHelp = 24;
+
 // dataPath + the name cut at its first "." + ".TAX".
 std::string savedTaxFileName(const App& app, const std::string& typed);
 

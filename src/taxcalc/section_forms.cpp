@@ -15,8 +15,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kSectionHelp = 19;
-constexpr int kPayerNameHelp = 17;
 constexpr int kPayerFields = 4 * kPayersListed;
 const std::string kAmountMask = "#########";
 

@@ -7,6 +7,10 @@
 
 namespace tallyup {
 
+inline constexpr int kSectionHelp = 19;
+// The payer names; the amounts have no topic.
+inline constexpr int kPayerNameHelp = 17;
+
 struct TaxSection {
   int firstCode;
   int fields;

@@ -12,8 +12,6 @@
 namespace tallyup {
 
 namespace {
-constexpr int kDetailsHelp = 18;
-constexpr int kYesNoHelp = 8;
 
 struct Figures {
   const ReportData& data;

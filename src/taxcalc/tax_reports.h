@@ -12,6 +12,9 @@
 
 namespace tallyup {
 
+// The first question of the detail reports; the others have the yes-or-no topic.
+inline constexpr int kDetailsHelp = 18;
+
 // What a report reads besides the session and the estimate. Tax code names
 // are index 1 to 44.
 struct ReportData {

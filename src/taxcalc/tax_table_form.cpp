@@ -17,7 +17,6 @@ namespace tallyup {
 namespace {
 constexpr int kHeaderFields = 9;
 constexpr int kTopLimitField = 15;
-constexpr int kWhichTableHelp = 81;
 
 // The fields of the schedule that hold cents, and those that hold rates.
 constexpr int kLimit1Field = 10, kRate1Field = 11, kLimit2Field = 12, kBase2Field = 13,

@@ -13,6 +13,7 @@
 namespace tallyup {
 
 inline constexpr int kTaxTableFields = 17;
+inline constexpr int kWhichTableHelp = 81;
 
 const std::vector<FormField>& taxTableFormTable();
 

@@ -16,7 +16,24 @@
 #include "business/journal_form.h"
 #include "business/project_form.h"
 #include "business/project_management.h"
+#include "kit/forms.h"
 #include "kit/help.h"
+#include "kit/menus.h"
+#include "kit/print_destination.h"
+#include "kit/prompts.h"
+#include "portfolio/portfolio_questions.h"
+#include "portfolio/stock_file.h"
+#include "portfolio/stock_form.h"
+#include "portfolio/stock_maintenance.h"
+#include "portfolio/stock_part.h"
+#include "portfolio/stock_valuation_screen.h"
+#include "taxcalc/consolidator_menu.h"
+#include "taxcalc/data_sources.h"
+#include "taxcalc/initial_tax_form.h"
+#include "taxcalc/saved_tax_data.h"
+#include "taxcalc/section_forms.h"
+#include "taxcalc/tax_reports.h"
+#include "taxcalc/tax_table_form.h"
 
 namespace tallyup {
 namespace {
@@ -217,6 +234,76 @@ INSTANTIATE_TEST_SUITE_P(Delivered, HelpFiles, ::testing::Values(kMainProgram, k
                          [](const ::testing::TestParamInfo<DeliveredFile>& info) {
                            return info.param.name.substr(0, info.param.name.find('.'));
                          });
+
+// A help number of the stock screens or the tax program, where it is used and
+// the keys its topic must say something about.
+struct UsedNumber {
+  int help;
+  std::string place;
+  std::vector<std::string> keys;
+};
+
+const std::vector<std::string> kFieldKeys = {"F5", "F4", "ESC"};
+const std::vector<std::string> kQuestionKeys = {"ESC"};
+
+// Taken from the parts' own form tables, menus and constants, so that a number
+// changed there is checked here.
+std::vector<UsedNumber> stockAndTaxNumbers() {
+  std::vector<UsedNumber> used;
+  const auto form = [&](const std::string& name, const std::vector<FormField>& table) {
+    for (const FormField& field : table)
+      used.push_back({field.help, name + ": " + field.label, kFieldKeys});
+  };
+  const auto menu = [&](const MenuTable& table) {
+    for (std::size_t k = 0; k < table.items.size(); ++k)
+      used.push_back({table.helpNumbers[k], table.heading + ": " + table.items[k], kQuestionKeys});
+  };
+  form("stock form", stockFormTable());
+  form("initial income tax form", initialTaxFormTable());
+  form("tax rate schedules", taxTableFormTable());
+  menu(stockMenu());
+  menu(consolidatorMenu(true));
+  menu(consolidatorMenu(false));
+  used.insert(used.end(), {
+                              {kStockPriceHelp, "stock entry screens", kFieldKeys},
+                              {kSectionHelp, "tax section forms", kFieldKeys},
+                              {kPayerNameHelp, "payer form", kFieldKeys},
+                              {kYesNoHelp, "yes or no questions", kQuestionKeys},
+                              {kPrintQuestionHelp, "print question", kQuestionKeys},
+                              {kPressAnyKeyHelp, "press any key", {}},
+                              {kAsOfDateHelp, "as of date", kQuestionKeys},
+                              {kPortfolioNameHelp, "which portfolio", kQuestionKeys},
+                              {kMarginRateHelp, "margin rate", kQuestionKeys},
+                              {kNewPortfolioHelp, "create a new portfolio", kQuestionKeys},
+                              {kUpdateChoiceHelp, "delete, add, change", kQuestionKeys},
+                              {kLineNumberHelp, "line to change or delete", kQuestionKeys},
+                              {kAddLineHelp, "line to add", kQuestionKeys},
+                              {kTaxFileYearHelp, "year of the tax file", kQuestionKeys},
+                              {kRenameOrQuitHelp, "rename or quit", kQuestionKeys},
+                              {kJournalFileHelp, "business file", kQuestionKeys},
+                              {kSavedFileHelp, "saved file to read", kQuestionKeys},
+                              {kSaveNameHelp, "file name to save", kQuestionKeys},
+                              {kDetailsHelp, "1040 details", kQuestionKeys},
+                              {kWhichTableHelp, "modify which table", kQuestionKeys},
+                          });
+  return used;
+}
+
+TEST(SiblingsHelpFile, EveryNumberOfTheStockScreensAndTheTaxProgramHasATopicNamingItsKeys) {
+  const std::optional<HelpText> help = loadHelpFile(deliveredPath("TALLYUP2.HLP").string());
+  ASSERT_TRUE(help);
+  for (const UsedNumber& used : stockAndTaxNumbers()) {
+    if (used.help == 0) continue;  // no help there
+    SCOPED_TRACE(used.place + ", help " + std::to_string(used.help));
+    const std::optional<std::vector<std::string>> topic = helpTopic(*help, used.help);
+    ASSERT_TRUE(topic);
+    std::string text;
+    for (const std::string& line : *topic) text += line + "\n";
+    EXPECT_NE(text.find_first_not_of(" \n"), std::string::npos) << "empty topic";
+    for (const std::string& key : used.keys)
+      EXPECT_NE(text.find(key), std::string::npos) << "says nothing of " << key << ":\n" << text;
+  }
+}
 
 }  // namespace
 }  // namespace tallyup
