@@ -55,6 +55,11 @@ std::vector<BondRecord> recordsThroughEnd(const OpenBondFile& bonds) {
 }
 
 UpdateEnd changeLines(App& app, OpenBondFile& bonds) {
+  if (bonds.bondCount == 0) {
+    // Every number would be refused, with ESC the only way out.
+    showMessage(app, "The file has no line to change");
+    return UpdateEnd::MoreUpdates;
+  }
   for (;;) {
     setColour(app, app.shared.textColour, app.shared.backColour);
     app.screen.clear();

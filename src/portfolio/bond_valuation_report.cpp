@@ -1,5 +1,6 @@
 #include "portfolio/bond_valuation_report.h"
 
+#include <algorithm>
 #include <string>
 
 #include "kit/colour.h"
@@ -51,23 +52,23 @@ class ValuationPrinter {
     out_.tab(33);
     out_.printNumber(line.quantity);
     out_.tab(39);
-    out_.print(kWhole.formatSingle(line.cost));
+    field(kWhole.formatSingle(line.cost));
     out_.tab(47);
-    out_.print(kAmount.formatSingle(line.price));
+    field(kAmount.formatSingle(line.price));
     figures(line);
-    if (line.percentOfCost) out_.print(kPercent.formatSingle(*line.percentOfCost));
-    if (line.percentOfValue) out_.print(kPercent.formatSingle(*line.percentOfValue));
+    if (line.percentOfCost) field(kPercent.formatSingle(*line.percentOfCost));
+    if (line.percentOfValue) field(kPercent.formatSingle(*line.percentOfValue));
     endLine();
   }
 
   void fundLine(const BondRecord& record, const BondValuationLine& line) {
     out_.print(padded(record.name, 25) + padded(record.taxStatus, 1));
     out_.tab(28);
-    out_.print(kAmount.formatSingle(line.quantity));
+    field(kAmount.formatSingle(line.quantity));
     out_.tab(39);
-    out_.print(kWhole.formatSingle(line.cost));
+    field(kWhole.formatSingle(line.cost));
     out_.tab(46);
-    out_.print(kAmount.formatSingle(line.price));
+    field(kAmount.formatSingle(line.price));
     figures(line);
     endLine();
   }
@@ -76,15 +77,15 @@ class ValuationPrinter {
   void totalLine(const std::string& caption, const BondTotals& totals, std::int64_t year) {
     out_.print(caption);
     out_.tab(39);
-    out_.print(kWhole.formatCents(totals.cost));
+    field(kWhole.formatCents(totals.cost));
     out_.tab(58);
-    out_.print(kWhole.formatCents(totals.value));
+    field(kWhole.formatCents(totals.value));
     out_.tab(69);
-    out_.print(kAmount.formatCents(totals.value - totals.cost));
+    field(kAmount.formatCents(totals.value - totals.cost));
     out_.tab(78);
-    out_.print(kAmount.formatCents(totals.current));
+    field(kAmount.formatCents(totals.current));
     out_.tab(88);
-    out_.print(kAmount.formatCents(year));
+    field(kAmount.formatCents(year));
     out_.newLine();
   }
 
@@ -98,13 +99,27 @@ class ValuationPrinter {
   // VALUE to YEAR, alike for every line.
   void figures(const BondValuationLine& line) {
     out_.tab(58);
-    out_.print(kWhole.formatSingle(line.value));
+    field(kWhole.formatSingle(line.value));
     out_.tab(69);
-    out_.print(kAmount.formatSingle(line.gain));
+    field(kAmount.formatSingle(line.gain));
     out_.tab(78);
-    out_.print(kAmount.formatSingle(line.current));
+    field(kAmount.formatSingle(line.current));
     out_.tab(88);
-    out_.print(kAmount.formatSingle(line.currentAndYear));
+    field(kAmount.formatSingle(line.currentAndYear));
+  }
+
+  // A formatted field runs on over the line's end instead of moving whole
+  // to the next row: CURR DIV at column 78 of the 80-column screen goes on
+  // at the start of the second row, so that a holding takes two rows and
+  // nine of them fill the screen up to its pause.
+  void field(const std::string& text) {
+    const auto room = static_cast<std::size_t>(std::max(out_.width() - out_.column() + 1, 0));
+    if (room == 0 || room >= text.size()) {
+      out_.print(text);
+      return;
+    }
+    out_.print(text.substr(0, room));
+    out_.print(text.substr(room));
   }
 
   void endLine() {

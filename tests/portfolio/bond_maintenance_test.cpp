@@ -178,6 +178,24 @@ TEST_F(BondMaintenance, DeletingTheOnlyLineLeavesTheEndRecordFirst) {
   EXPECT_TRUE(records[0].isEndRecord());
 }
 
+TEST_F(BondMaintenance, AnEmptyFileSaysItHasNoLineToChangeOrDelete) {
+  open({});
+  const struct {
+    const char* choice;
+    const char* message;
+  } cases[] = {{"C", "The file has no line to change"}, {"D", "The file has no line to delete"}};
+  for (const auto& c : cases)
+    m.console.type(c.choice)
+        .check(onRow(22, c.message))
+        .key(" ")
+        .check(onRow(24, "More updates to this file? "))
+        .type("Y");
+  m.console.type("N");
+  updateBonds(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(file().size(), 1U);
+}
+
 TEST_F(BondMaintenance, AChangeShowsTheRecordAndWritesTheTypedFields) {
   open({kTulsa, kFund});
   m.console.type("C")

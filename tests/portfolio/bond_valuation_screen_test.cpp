@@ -194,6 +194,44 @@ TEST_F(BondValuationScreen, TypedSavedPrintedAndTheFundsAdjusted) {
   EXPECT_TRUE(records[3].isEndRecord());
 }
 
+TEST_F(BondValuationScreen, OnTheScreenAHoldingTakesTwoRowsAndNineFillItUpToThePause) {
+  std::vector<BondRecord> lines;
+  for (int i = 1; i <= 10; ++i) {
+    BondRecord r = kTulsa;
+    r.name = "BOND " + std::to_string(i);
+    lines.push_back(r);
+  }
+  open(lines);
+  asOf("3/14/91", "N");
+  fields(std::vector<std::string>(10, "1012.50"));
+  fields(std::vector<std::string>(10, "350"));
+  // CURR DIV starts at column 78 and runs on into the second row, where
+  // YEAR, %C and %V follow.
+  m.console.check(at(1, 20, "BOND PORTFOLIO VALUE AS OF 03/14/91"))
+      .check(at(2, 1, "B O N D   OR  F U N D"))
+      .check(at(5, 1, "BOND 1"))
+      .check(at(5, 69, "   125.00   "))
+      .check(at(6, 1, "350.00    700.00  7.0  6.9"))
+      .check(at(21, 1, "BOND 9"))
+      .check(at(22, 1, "350.00    700.00  7.0  6.9"))
+      .check(onRow(24, "PRESS ANY KEY TO CONTINUE"))
+      .key(" ")
+      .check(at(5, 1, "BOND 10"))
+      .check(at(6, 1, "350.00    700.00  7.0  6.9"))
+      .check(at(7, 1, "     TOTAL BONDS"))
+      .check(at(8, 1, "500.00  7,000.00"))
+      .key(" ")
+      .check(at(5, 1, "     GRAND TOTAL"))
+      .check(at(6, 1, "500.00  7,000.00"));
+  for (const char* question :
+       {"Do you want to make corrections in the input data? ", "Do you want to save this data? ",
+        "Do you wish to print? ", "Adjust Reinvestment Funds Shares? ",
+        "Add Dividends/Interest to Data File? "})
+    m.console.check(onRow(24, question)).type("N");
+  runBondValuation(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
 TEST_F(BondValuationScreen, RetrievedByNameWhateverTheOrderAndARenamedLineStartsEmpty) {
   std::ofstream("BONDPRIC.DAT", std::ios::binary)
       << "\"" + dateKey(3, 14, 91) + "\",0,0\r\n" + "\"" + name27("CITY OF TULSA 7%") +
