@@ -101,7 +101,9 @@ void PrinterChannel::spill() {
 bool PrinterChannel::flush() {
   if (used_ > 0) spill();
   bool written = !failed_;
-  if (fd_ >= 0 && ::fdatasync(fd_) != 0) written = false;
+  // A printer file that is a device or a pipe cannot be synced (EINVAL): its
+  // bytes have gone out all the same.
+  if (fd_ >= 0 && ::fdatasync(fd_) != 0 && errno != EINVAL) written = false;
   closeFile();
   failed_ = false;
   return written;

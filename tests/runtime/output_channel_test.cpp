@@ -46,6 +46,16 @@ TEST_F(PrinterChannelTest, LinesEndInCrLfAndAFormFeedIsByte12) {
   EXPECT_EQ(bytes(), "ONE\r\n\f\r\nTWO\r\n");
 }
 
+// A printer file that is a device cannot be synced; what was sent to it is
+// still printed, not a failed report.
+TEST(PrinterChannelOnADevice, AReportSentToADeviceIsWritten) {
+  PrinterChannel printer;
+  printer.open("/dev/null");
+  printer.print("ONE");
+  printer.newLine();
+  EXPECT_TRUE(printer.flush());
+}
+
 TEST_F(PrinterChannelTest, TabMovesToItsColumnAndPastItEndsTheLineFirst) {
   printer.print("AB");
   printer.tab(6);
