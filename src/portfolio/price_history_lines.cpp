@@ -137,48 +137,58 @@ std::vector<Line> readLines(std::string_view text, std::size_t numbersPerLine) {
   return lines;
 }
 
-std::optional<std::vector<Line>> blockLines(std::string_view text, std::size_t numbersPerLine,
+std::vector<std::vector<Line>> blocksOfDate(std::string_view text, std::size_t numbersPerLine,
                                             const PackedDate& date) {
-  // Only the block asked for is read item by item: a history grows by a
+  // Only the blocks asked for are read item by item: a history grows by a
   // block with every save.
   const HeaderTails tails = tailsFor(numbersPerLine);
   const std::string key = dateKey(date);
+  std::vector<std::vector<Line>> blocks;
+  std::vector<Line>* block = nullptr;  // the block of the date being read
   std::size_t at = 0;
   while (true) {
     // A header may start with the end-of-file byte, so it is looked for first.
-    auto header = readHeader(text, at, numbersPerLine, tails);
-    if (header) {
+    if (auto header = readHeader(text, at, numbersPerLine, tails)) {
       at = header->second;
-      if (header->first.key == key) break;
+      block = header->first.key == key ? &blocks.emplace_back() : nullptr;
     } else if (endsAt(text, at)) {
-      return std::nullopt;
-    } else {
+      return blocks;
+    } else if (block == nullptr) {
       at = skipDataLine(text, at);
-    }
-  }
-  std::vector<Line> lines;
-  while (!readHeader(text, at, numbersPerLine, tails) && !endsAt(text, at)) {
-    if (isLineEnd(text[at])) {
+    } else if (isLineEnd(text[at])) {
       at = afterLineEnd(text, at);
     } else {
-      lines.push_back(readDataLine(text, at, numbersPerLine));
+      block->push_back(readDataLine(text, at, numbersPerLine));
     }
   }
-  return lines;
 }
 
-std::string copyOtherBlocks(const std::vector<Line>& lines, const PackedDate& date) {
-  const std::string key = dateKey(date);
+std::optional<std::vector<Line>> blockLines(std::string_view text, std::size_t numbersPerLine,
+                                            const PackedDate& date) {
+  std::vector<std::vector<Line>> blocks = blocksOfDate(text, numbersPerLine, date);
+  if (blocks.empty()) return std::nullopt;
+  return std::move(blocks.front());
+}
+
+std::string copyLines(const std::vector<Line>& lines) {
   std::string text;
-  bool skipping = false;
   for (const Line& line : lines) {
-    if (line.header) skipping = line.key == key;
-    if (skipping) continue;
     text += quoted(line.key);
     for (double number : line.numbers) text += "," + singleText(static_cast<float>(number));
     text += kLineEnd;
   }
   return text;
+}
+
+std::string copyOtherBlocks(const std::vector<Line>& lines, const PackedDate& date) {
+  const std::string key = dateKey(date);
+  std::vector<Line> kept;
+  bool skipping = false;
+  for (const Line& line : lines) {
+    if (line.header) skipping = line.key == key;
+    if (!skipping) kept.push_back(line);
+  }
+  return copyLines(kept);
 }
 
 std::string quoted(std::string_view text) {

@@ -25,12 +25,18 @@ struct Line {
 // header are kept as lines of no block.
 std::vector<Line> readLines(std::string_view text, std::size_t numbersPerLine);
 
+// The data lines of every block of the date, in file order.
+std::vector<std::vector<Line>> blocksOfDate(std::string_view text, std::size_t numbersPerLine,
+                                            const PackedDate& date);
+
 // The data lines of the first block of the date; nothing when no header has it.
 std::optional<std::vector<Line>> blockLines(std::string_view text, std::size_t numbersPerLine,
                                             const PackedDate& date);
 
-// Every line outside the blocks of the date, as a save copies it: the key
-// quoted and the numbers as singles.
+// The lines as a save copies them: the key quoted and the numbers as singles.
+std::string copyLines(const std::vector<Line>& lines);
+
+// Every line outside the blocks of the date, as a save copies it.
 std::string copyOtherBlocks(const std::vector<Line>& lines, const PackedDate& date);
 
 // The pieces a save writes.

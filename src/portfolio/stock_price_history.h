@@ -29,14 +29,20 @@ struct StockPriceBlock {
   bool operator==(const StockPriceBlock&) const = default;
 };
 
-// The lines of the first block of the date, whichever header form it has;
-// nothing when the file has none. They are taken in order, not by symbol.
-std::optional<std::vector<StockPriceLine>> findStockPrices(std::string_view text,
-                                                           const PackedDate& date);
+// Portfolios whose names share their first four characters share one price
+// file, so a date may have a block for each of them: a portfolio's block is
+// the one holding its symbols, in line order.
 
-// The whole file after saving the block: the blocks of other dates stay, in
-// their order and as a save copies them (headers quoted); the block of its
-// date, if there was one, is replaced by this one at the end of the file.
+// The lines of the date's block of the portfolio with these symbols, else of
+// the first block of the date, whichever header form it has; nothing when the
+// file has no block of the date. The lines are taken in order, not by symbol.
+std::optional<std::vector<StockPriceLine>> findStockPrices(
+    std::string_view text, const PackedDate& date, const std::vector<std::string>& symbols = {});
+
+// The whole file after saving the block: the other blocks stay, in their
+// order and as a save copies them (headers quoted); the block of its date
+// with its symbols, if there was one, is replaced by this one at the end of
+// the file. Another portfolio's block of the date stays.
 std::string saveStockPrices(std::string_view text, const StockPriceBlock& block);
 
 }  // namespace tallyup

@@ -35,7 +35,7 @@ struct Valuation {
   float marginRate = 0;
   std::vector<StockRecord> lines;
   std::vector<StockInput> inputs;  // one a line
-  // The block of the as-of date, until the first entry screen has shown it.
+  // The block of the as-of date, until the entry screens have shown it.
   std::optional<std::vector<StockPriceLine>> history;
 };
 
@@ -56,11 +56,13 @@ std::optional<StockFileName> askExistingPortfolio(App& app) {
   }
 }
 
-std::optional<std::vector<StockPriceLine>> retrievePrices(App& app, const StockFileName& name,
+std::optional<std::vector<StockPriceLine>> retrievePrices(App& app, const Valuation& v,
                                                           const PackedDate& asOfDate) {
-  const std::optional<std::string> text = askToRetrieveHistory(app, name.pricePath);
+  const std::optional<std::string> text = askToRetrieveHistory(app, v.name.pricePath);
   if (!text) return std::nullopt;
-  std::optional<std::vector<StockPriceLine>> lines = findStockPrices(*text, asOfDate);
+  std::vector<std::string> symbols;
+  for (const StockRecord& line : v.lines) symbols.push_back(line.symbol);
+  std::optional<std::vector<StockPriceLine>> lines = findStockPrices(*text, asOfDate, symbols);
   if (!lines) showMessage(app, "DATA NOT FOUND");
   return lines;
 }
@@ -106,14 +108,14 @@ bool enterStockData(App& app, Valuation& v, bool correcting) {
     const int stocks = std::min(kStocksPerEntryScreen, count - first);
     Form form = layOutEntryScreen(app, v, first, stocks);
     setColour(app, app.shared.textColour + 8, app.shared.backColour);
-    // The block's lines are taken in order, for the first screen only.
+    // The block's lines are taken in order, on every screen: the save wrote
+    // a line for every stock.
     if (v.history) {
-      const int found = std::min(stocks, static_cast<int>(v.history->size()));
+      const int found = std::min(stocks, static_cast<int>(v.history->size()) - first);
       for (int r = 0; r < found; ++r) {
-        const StockPriceLine& line = (*v.history)[static_cast<std::size_t>(r)];
+        const StockPriceLine& line = (*v.history)[static_cast<std::size_t>(first + r)];
         setStockValues(form, r, line.price, line.dividend, line.bought);
       }
-      v.history.reset();
     }
     if (correcting) {
       for (int r = 0; r < stocks; ++r) {
@@ -134,6 +136,7 @@ bool enterStockData(App& app, Valuation& v, bool correcting) {
     }
     first += stocks;
   } while (first < count);
+  v.history.reset();
   return true;
 }
 
@@ -183,12 +186,12 @@ void runStockValuation(App& app, Portfolio& portfolio) {
   v.marginRate = static_cast<float>(numberOf(askText(app, "What is the current Margin Rate (%) ",
                                                      "#####", kMarginRateHelp))) /
                  100;
-  v.history = retrievePrices(app, v.name, portfolio.asOfDate);
-
+  // The lines first: the retrieval looks for the block of their symbols.
   std::optional<StockFile> file = openStockFile(app, v.name, WhenMissing::Report);
   if (!file) return;
   v.lines = file->lines();
   v.inputs.assign(v.lines.size(), StockInput{});
+  v.history = retrievePrices(app, v, portfolio.asOfDate);
 
   bool correcting = false;
   StockValuation valuation;

@@ -57,6 +57,33 @@ TEST(StockPriceHistory, SavingADateAgainReplacesOnlyItsBlock) {
             copiedBlock(kJan1, "50") + copiedBlock(kDec31, "52") + savedBlock(kMar7, "49.5"));
 }
 
+TEST(StockPriceHistory, PortfoliosSharingTheFileKeepTheirOwnBlockOfADate) {
+  // GROWTH and GROWL both keep their prices in GROWPRIC.Dat.
+  const StockPriceBlock growl{kMar7, {{"XYZ ", 7, 0, 0}}};
+  std::string text = saveStockPrices(savedBlock(kJan1, "50"), block(kMar7, 51));
+  text = saveStockPrices(text, growl);
+  EXPECT_EQ(text, copiedBlock(kJan1, "50") + copiedBlock(kMar7, "51") + key(kMar7) +
+                      ", 0 , 0 , 0 \r\n\"XYZ \",7,0,0\r\n");
+  const std::vector<std::string> growth{"IBM ", "GE  "};
+  struct Case {
+    const char* what;
+    std::vector<std::string> symbols;
+    std::vector<StockPriceLine> lines;
+  };
+  const Case cases[] = {
+      {"GROWTH", growth, block(kMar7, 51).lines},
+      {"GROWL", {"XYZ"}, growl.lines},  // padding does not count
+      {"lines changed since", {"IBM ", "GE  ", "NEW "}, block(kMar7, 51).lines},
+  };
+  for (const Case& c : cases) EXPECT_EQ(findStockPrices(text, kMar7, c.symbols), c.lines) << c.what;
+
+  // Saving GROWTH's date again replaces its block, not GROWL's.
+  const std::string again = saveStockPrices(text, block(kMar7, 49.5F));
+  EXPECT_EQ(findStockPrices(again, kMar7, growth), block(kMar7, 49.5F).lines);
+  EXPECT_EQ(findStockPrices(again, kMar7, {"XYZ "}), growl.lines);
+  EXPECT_EQ(findStockPrices(again, kJan1, growth), block(kJan1, 50).lines);
+}
+
 TEST(StockPriceHistory, LinesAreTakenInOrderWhateverTheirSymbols) {
   const std::string text = savedBlock(kJan1, "50") + "\"XYZ \",1,2,3\r\n";
   const auto found = findStockPrices(text, kJan1);

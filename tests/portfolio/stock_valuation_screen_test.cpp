@@ -304,6 +304,34 @@ TEST_F(StockValuationScreen, TwentyStocksTakeTwoScreensOfSeventeenAndThree) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
+TEST_F(StockValuationScreen, RetrievedPricesOfTwentyStocksFillBothScreens) {
+  std::vector<StockRecord> twenty;
+  for (int k = 1; k <= 20; ++k) twenty.push_back(stockLine("S" + std::to_string(k), "1", 100, 0));
+  writeStockFile(path("GROWTH.DTA"), twenty);
+  // GROWL shares the price file; its block of the date comes first.
+  std::string history = keyOf(3, 15, 91) + ", 0 , 0 , 0 \r\n\"XYZ \",99,0,0\r\n" +
+                        keyOf(3, 15, 91) + ", 0 , 0 , 0 \r\n";
+  for (int k = 1; k <= 20; ++k)
+    history +=
+        "\"S" + std::to_string(k) + (k < 10 ? "  " : " ") + "\"," + std::to_string(k) + ",0,0\r\n";
+  std::ofstream(path("GROWPRIC.Dat"), std::ios::binary) << history;
+  start("3/15/91", "Y");
+  m.console
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(6, 25, 31), "1\xB1\xB1\xB1\xB1\xB1\xB1");
+        EXPECT_EQ(m.text(22, 25, 31), "17     ");
+      })
+      .key(keys::F5)
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(6, 3, 13), "Stock: S18 ");
+        EXPECT_EQ(m.text(6, 25, 31), "18\xB1\xB1\xB1\xB1\xB1");
+        EXPECT_EQ(m.text(8, 25, 31), "20     ");
+      })
+      .key(keys::F4);
+  runStockValuation(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
 TEST_F(StockValuationScreen, CorrectionsStartFromTheTypedValues) {
   start();
   enter({"50", ".5", "", "1", "", "250", "20", "12", ".5"});
