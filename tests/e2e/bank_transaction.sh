@@ -7,15 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_first_start "$1/tallyup"
 
-e2e_type 1
-e2e_wait_for "What Year?"
-e2e_type 91
-e2e_send Enter
-e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
-e2e_type 1
-e2e_wait_for "BANK191.DAT not found.  Do you want to create?"
-e2e_type Y
-e2e_wait_for "BANK WITHDRAWAL/DEPOSIT FORM"
+e2e_open_new_bank_entry
 # The listing's columns: record 1, date 7, check 16, budget code 24,
 # amount 28 (10 wide), status 40, payee 42, purpose 62.
 # Type W, budget code, check 101, date, amount, tax code 12, payee, purpose.

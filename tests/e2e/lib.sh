@@ -109,3 +109,17 @@ e2e_first_start() {
   e2e_send F5
   e2e_wait_for "M A I N  M E N U"
 }
+
+# From the main menu: the year 91, the new bank file BANK191.DAT created, and
+# its entry form.
+e2e_open_new_bank_entry() {
+  e2e_type 1
+  e2e_wait_for "What Year?"
+  e2e_type 91
+  e2e_send Enter
+  e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
+  e2e_type 1
+  e2e_wait_for "BANK191.DAT not found.  Do you want to create?"
+  e2e_type Y
+  e2e_wait_for "BANK WITHDRAWAL/DEPOSIT FORM"
+}

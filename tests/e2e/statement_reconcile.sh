@@ -6,15 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 e2e_first_start "$1/tallyup"
-e2e_type 1
-e2e_wait_for "What Year?"
-e2e_type 91
-e2e_send Enter
-e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
-e2e_type 1
-e2e_wait_for "BANK191.DAT not found.  Do you want to create?"
-e2e_type Y
-e2e_wait_for "BANK WITHDRAWAL/DEPOSIT FORM"
+e2e_open_new_bank_entry
 # W, budget code, check 101, date, amount, tax code 12, payee, purpose.
 e2e_send Enter Enter
 e2e_type 101
