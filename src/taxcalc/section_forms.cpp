@@ -114,12 +114,13 @@ void editPayers(App& app, TaxSession& session) {
   setColour(app, s.textColour, s.backColour);
   app.screen.clear();
   drawScreenFrame(app, "FEDERAL INCOME TAX CONSOLIDATING/ESTIMATING", kEscLabelMain);
+  // The prompt clears row 24, so the key labels beside it come after it.
+  showPrompt(app, "Enter Name of Payer and Amount");
   const std::uint8_t labels = textAttribute(s.itemColour + 8, s.backColour);
   writeText(app, "INTEREST INCOME", 0, 5, 32, labels);
   writeText(app, "DIVIDENDS", 0, 14, 35, labels);
   writeText(app, "F4 = Cancel", 0, 24, 2, labels);
   writeText(app, "F5 = Accept", 0, 24, 68, labels);
-  showPrompt(app, "Enter Name of Payer and Amount");
   Form form;
   for (int i = 1; i <= kPayerFields; ++i) {
     const bool name = i % 2 != 0;

@@ -120,6 +120,18 @@ TEST_F(TaxForms, F5OnThePayerFormSetsTotalsTwoAndThreeToTheirSums) {
   EXPECT_EQ(session.payers.interest[0], (Payer{"FIRST BANK", ""}));
 }
 
+TEST_F(TaxForms, ThePayerFormKeepsItsKeyLabelsBesideThePrompt) {
+  m.console
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(24, 2, 12), "F4 = Cancel");
+        EXPECT_EQ(m.text(24, 25, 54), "Enter Name of Payer and Amount");
+        EXPECT_EQ(m.text(24, 68, 78), "F5 = Accept");
+      })
+      .key(keys::F5);
+  editPayers(m.app, session);
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
 TEST(SectionForms, FieldsLieInTwoColumnsOfPairs) {
   EXPECT_EQ(sectionFieldPlace(1).row, 6);
   EXPECT_EQ(sectionFieldPlace(2).valueColumn, 69);
