@@ -9,6 +9,7 @@
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/list_question.h"
+#include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "kit/video.h"
 #include "runtime/number_text.h"
@@ -93,9 +94,7 @@ bool printStatement(App& app, const Business& business, const Statement& stateme
     }
     out.newLine();
   }
-  if (out.flush()) return true;
-  showMessage(app, "The printer file " + out.path() + " could not be written.");
-  return false;
+  return finishPrintedReport(app);
 }
 
 void runBillPrinting(App& app, Business& business) {

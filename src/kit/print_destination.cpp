@@ -4,8 +4,9 @@
 
 #include "kit/colour.h"
 #include "kit/frame.h"
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
-#include "runtime/cp437.h"
+#include "kit/shortened_text.h"
 #include "runtime/file_lookup.h"
 
 namespace tallyup {
@@ -64,9 +65,16 @@ void ListingPager::afterDetail(int lines) {
 }
 
 bool ListingPager::finish() {
-  if (!toPrinter() || app_.printerChannel.flush()) return true;
-  showMessage(app_, "The printer file " + pathToCodePage(app_.printerChannel.path()) +
-                        " could not be written.");
+  return !toPrinter() || finishPrintedReport(app_);
+}
+
+bool finishPrintedReport(App& app) {
+  PrinterChannel& printer = app.printerChannel;
+  if (printer.flush()) return true;
+  const std::string reason = fileProblemReason(printer.problem());
+  const std::string text = " could not be written." + reason;
+  const std::size_t room = kMessageRoom - std::string("The printer file ").size() - text.size();
+  showMessage(app, "The printer file " + shortenedPath(printer.path(), room) + text);
   return false;
 }
 

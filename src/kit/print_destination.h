@@ -22,6 +22,11 @@ void openOutputChannels(App& app);
 // message), kScreenChannel for any other answer.
 int askPrintDestination(App& app);
 
+// Ends a printed report: on the disk, or (false) the message "The printer
+// file PRINTER.TXT could not be written." and why; the file is then as it
+// was before the report.
+bool finishPrintedReport(App& app);
+
 // The page handling of a listing: the heading before the first detail line
 // and again on every new page, the line counter, the key wait on the screen
 // and the form feed on the printer at linesPerPage - 6.

@@ -63,7 +63,7 @@ bool writeStocks(App& app, StockFile& file, const StockWrites& writes) {
   for (const auto& [n, record] : writes)
     if (!(written = transaction.write(file.data, n, record))) break;
   if (written && transaction.commit()) return true;
-  showMessage(app, fileProblemMessage(file.shown, file.data.problem(), "Nothing was changed."));
+  showMessage(app, fileProblemMessage(file.shown, file.data.problem(), " Nothing was changed."));
   return false;
 }
 

@@ -22,7 +22,6 @@
 #include "portfolio/stock_valuation.h"
 #include "portfolio/stock_valuation_report.h"
 #include "runtime/atomic_rewrite.h"
-#include "runtime/cp437.h"
 #include "runtime/data_file.h"
 #include "runtime/text_file.h"
 
@@ -167,16 +166,14 @@ void savePrices(App& app, const Valuation& v, const PackedDate& asOfDate) {
   const FileProblem problem =
       rewriteFile(v.name.pricePath, saveStockPrices(text, block), app.fileCalls);
   if (problem != FileProblem::None)
-    showMessage(app, fileProblemMessage(v.name.priceShown, problem, "Nothing was saved."));
+    showMessage(app, fileProblemMessage(v.name.priceShown, problem, " Nothing was saved."));
 }
 
 void printOnPrinter(App& app, const Portfolio& portfolio, const Valuation& v,
                     const StockValuation& valuation) {
   printStockValuation(app, app.printerChannel, v.name.shown, portfolio.asOfText, v.lines,
                       valuation);
-  if (!app.printerChannel.flush())
-    showMessage(app, "The printer file " + pathToCodePage(app.printerChannel.path()) +
-                         " could not be written.");
+  finishPrintedReport(app);
 }
 
 // Every line brought up to date, all of them or (after a message) none.
@@ -197,7 +194,7 @@ void updatePortfolio(App& app, StockFile& file, const Valuation& v) {
   }
   if (transaction.failedFile() == nullptr && transaction.commit()) return;
   const FileProblem problem = file.data.problem();
-  showMessage(app, fileProblemMessage(v.name.shown, problem, "Nothing was changed."));
+  showMessage(app, fileProblemMessage(v.name.shown, problem, " Nothing was changed."));
 }
 }  // namespace
 

@@ -57,7 +57,7 @@ void ReportWriter::printerBlank() {
 }
 
 void finishPrinting(App& app) {
-  ListingPager(app, kPrinterChannel, [](OutputChannel&) { return 0; }).finish();
+  finishPrintedReport(app);
 }
 
 void runReport(App& app, bool estimating, const std::function<void(ReportWriter&)>& write) {

@@ -308,7 +308,7 @@ TEST_F(StockMaintenance, AnAddThatCannotBeSavedChangesNothing) {
   m.app.fileCalls = failing.calls();
   m.console.type("GROWTH").key(keys::Enter).type("A").type("1").key(keys::Enter);
   fillForm({"NEW"});
-  expectMessage("Nothing was changed.");
+  expectMessage("GROWTH.DTA could not be written. Nothing was changed.");
   m.console.type("N");
   updateStocks(m.app, portfolio);
   EXPECT_TRUE(m.console.scriptDone());

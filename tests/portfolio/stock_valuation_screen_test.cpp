@@ -362,8 +362,8 @@ TEST_F(StockValuationScreen, ASaveOrUpdateThatCannotBeWrittenChangesNothing) {
     bool atSave;  // else at the update
   };
   const Case cases[] = {
-      {"GROWPRIC.Dat", "Nothing was saved.", true},
-      {"GROWTH.DTA", "Nothing was changed.", false},
+      {"GROWPRIC.Dat", "GROWPRIC.Dat is read-only. Nothing was saved.", true},
+      {"GROWTH.DTA", "GROWTH.DTA is read-only. Nothing was changed.", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
