@@ -79,9 +79,13 @@ std::string fileProblemReason(FileProblem problem) {
 
 std::optional<RecordFile> openRecordFile(App& app, const std::string& name, int recordLength,
                                          WhenMissing missing, FileAccess access) {
-  if (missing == WhenMissing::Create) {
+  if (fileExists(name)) {
+    // An existing file is opened for writing only when it is written, so
+    // that reading it works in a read-only folder.
+    if (access == FileAccess::Create) access = FileAccess::Update;
+  } else if (missing == WhenMissing::Create) {
     access = FileAccess::Create;
-  } else if (!fileExists(name)) {
+  } else {
     if (missing == WhenMissing::Report) {
       showMessage(app, message(name, " not found."));
       return std::nullopt;
