@@ -94,9 +94,9 @@ class BankCorrection {
       last.balance = static_cast<std::int32_t>(balance);
       written = written && writing.write(file_, lastNumber, last);
     }
-    if (!(written && writing.commit()))
-      showMessage(app_, fileProblemMessage(file_.path(), file_.problem(), " Nothing was changed."));
-    return true;
+    if (written && writing.commit()) return true;
+    // The form comes back with what was typed, to try again or cancel.
+    return refuse(fileProblemMessage(file_.path(), file_.problem(), " Nothing was changed."));
   }
 
   bool refuse(const std::string& message) {

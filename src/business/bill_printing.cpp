@@ -10,6 +10,7 @@
 #include "kit/frame.h"
 #include "kit/jump.h"
 #include "kit/list_question.h"
+#include "kit/print_destination.h"
 #include "kit/prompts.h"
 #include "kit/video.h"
 #include "runtime/number_text.h"
@@ -89,9 +90,7 @@ bool printStatement(App& app, const Business& business, const Statement& stateme
     }
     out.newLine();
   }
-  if (out.flush()) return true;
-  showMessage(app, "The printer file " + out.path() + " could not be written.");
-  return false;
+  return finishPrinting(app);
 }
 
 void runBillPrinting(App& app, Business& business) {

@@ -119,9 +119,9 @@ class JournalCorrection {
         where = FormPosition{problem->field, 1};
         continue;
       }
-      if (!writeJournalRecord(file_, form.value, number_))
-        showMessage(app_, fileProblemMessage(file_.path(), file_.problem()));
-      return;
+      if (writeJournalRecord(file_, form.value, number_)) return;
+      // The form comes back with what was typed, to try again or cancel.
+      showMessage(app_, fileProblemMessage(file_.path(), file_.problem(), " Nothing was changed."));
     }
   }
 

@@ -31,7 +31,8 @@ bool saveJournalRecord(App& app, const Business& business, Form& form, FormPosit
   std::optional<JournalFile> journal = openJournalFile(app, business);
   if (!journal) return false;
   if (!writeJournalRecord(*journal, form.value, journal->count() + 1)) {
-    showMessage(app, fileProblemMessage(journal->path(), journal->problem()));
+    showMessage(app,
+                fileProblemMessage(journal->path(), journal->problem(), " Nothing was saved."));
     return false;
   }
   return true;

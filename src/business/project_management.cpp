@@ -74,10 +74,10 @@ int firstCode(bool income) {
 }
 
 // Writes the names of the form's codes into their slots of the settings
-// file, each record rewritten whole.
+// file, the records they change together (the expense names span two).
 FileProblem writeAccountNames(App& app, bool income, const std::vector<std::string>& names) {
   const RecordFile settings = openSettingsFile(app);
-  std::vector<std::pair<int, RecordBytes>> records;  // settings records 2 to 4 as changed
+  SettingsRecords records;  // settings records 2 to 4 as changed
   for (std::size_t k = 0; k < names.size(); ++k) {
     const auto slot = accountNameSlot(firstCode(income) + static_cast<int>(k));
     if (!slot) continue;
@@ -86,11 +86,7 @@ FileProblem writeAccountNames(App& app, bool income, const std::vector<std::stri
     codec::putText(records.back().second, slot->offset, kAccountNameLength,
                    withoutTrailingBlanks(names[k]));
   }
-  for (const auto& [number, bytes] : records)
-    if (const FileProblem problem = writeSettingsRecord(app, number, bytes);
-        problem != FileProblem::None)
-      return problem;
-  return FileProblem::None;
+  return writeSettingsRecords(app, records);
 }
 }  // namespace
 
@@ -114,11 +110,14 @@ ManageExit newProject(App& app, Business& business) {
     return ManageExit::ManageMenu;
   }
   Form form = showProjectForm(app);
-  if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
-  std::optional<ProjectFile> file = openProjectFile(app, business);
-  if (!file) return ManageExit::ManageMenu;
-  if (!writeProjectRecord(*file, form.value, file->count() + 1))
-    showMessage(app, fileProblemMessage(file->path(), file->problem()));
+  // A project that cannot be written gives the form back with what was typed.
+  for (;;) {
+    if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
+    std::optional<ProjectFile> file = openProjectFile(app, business);
+    if (!file) return ManageExit::ManageMenu;
+    if (writeProjectRecord(*file, form.value, file->count() + 1)) break;
+    showMessage(app, fileProblemMessage(file->path(), file->problem(), " Nothing was saved."));
+  }
   business.projectNamesLoaded = false;
   return ManageExit::ManageMenu;
 }
@@ -146,9 +145,11 @@ ManageExit modifyProject(App& app, Business& business) {
     Form form = showProjectForm(app);
     form.value = projectFormTexts(file->read(number + 1));
     for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
-    if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
-    if (!writeProjectRecord(*file, form.value, number + 1))
-      showMessage(app, fileProblemMessage(file->path(), file->problem()));
+    for (;;) {
+      if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
+      if (writeProjectRecord(*file, form.value, number + 1)) break;
+      showMessage(app, fileProblemMessage(file->path(), file->problem(), " Nothing was changed."));
+    }
     business.projectNamesLoaded = false;
     return ManageExit::ManageMenu;
   }
@@ -172,10 +173,13 @@ ManageExit modifyAccountNames(App& app) {
           app.accountNames[static_cast<std::size_t>(firstCode(income) + k - 1)];
       showFormValue(app, form, k);
     }
-    if (!acceptForm(app, form, anyTexts)) return ManageExit::BusinessMenu;
-    if (const FileProblem problem = writeAccountNames(app, income, form.value);
-        problem != FileProblem::None)
-      showMessage(app, fileProblemMessage(app.shared.dataPath + kSettingsFileName, problem));
+    for (;;) {
+      if (!acceptForm(app, form, anyTexts)) return ManageExit::BusinessMenu;
+      const FileProblem problem = writeAccountNames(app, income, form.value);
+      if (problem == FileProblem::None) break;
+      showMessage(app, fileProblemMessage(app.shared.dataPath + kSettingsFileName, problem,
+                                          " Nothing was changed."));
+    }
     app.accountNamesLoaded = false;
   }
 }

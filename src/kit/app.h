@@ -27,7 +27,11 @@ struct CursorShapes {
 
 struct App {
   App(VideoBuffer& video, Console& console)
-      : video(video), console(console), screen(video), mouse(console) {}
+      : video(video), console(console), screen(video), mouse(console) {
+    printerChannel.useFileCalls(fileCalls);
+  }
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
 
   VideoBuffer& video;
   Console& console;

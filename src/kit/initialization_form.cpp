@@ -9,6 +9,7 @@
 #include "kit/conversions.h"
 #include "kit/forms.h"
 #include "kit/frame.h"
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
 #include "kit/settings.h"
@@ -159,17 +160,7 @@ Settings settingsFromForm(FormReader& form) {
 
 // "TALLYUP.INI could not be written." and why.
 std::string writeProblem(FileProblem problem) {
-  const std::string text = std::string(kSettingsFileName) + " could not be written.";
-  switch (problem) {
-    case FileProblem::ReadOnly:
-      return text + " It is read-only.";
-    case FileProblem::DiskFull:
-      return text + " The disk is full.";
-    case FileProblem::NotAFile:
-      return text + " It is not a file.";
-    default:
-      return text;
-  }
+  return std::string(kSettingsFileName) + " could not be written." + fileProblemReason(problem);
 }
 
 }  // namespace

@@ -62,11 +62,30 @@ std::string fileProblemMessage(const std::string& name, FileProblem problem,
   return message(name, problemText(problem) + after);
 }
 
+std::string fileProblemReason(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::ReadOnly:
+      return " It is read-only.";
+    case FileProblem::DiskFull:
+      return " The disk is full.";
+    case FileProblem::TooLarge:
+      return " It reached the size limit.";
+    case FileProblem::NotAFile:
+      return " It is not a file.";
+    default:
+      return "";
+  }
+}
+
 std::optional<RecordFile> openRecordFile(App& app, const std::string& name, int recordLength,
                                          WhenMissing missing, FileAccess access) {
-  if (missing == WhenMissing::Create) {
+  if (fileExists(name)) {
+    // An existing file is opened for writing only when it is written, so
+    // that reading it works in a read-only folder.
+    if (access == FileAccess::Create) access = FileAccess::Update;
+  } else if (missing == WhenMissing::Create) {
     access = FileAccess::Create;
-  } else if (!fileExists(name)) {
+  } else {
     if (missing == WhenMissing::Report) {
       showMessage(app, message(name, " not found."));
       return std::nullopt;

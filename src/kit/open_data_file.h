@@ -35,6 +35,11 @@ std::string fileProblemMessage(const std::string& name, FileProblem problem);
 std::string fileProblemMessage(const std::string& name, FileProblem problem,
                                const std::string& after);
 
+// Why a write failed, as a sentence after "... could not be written.":
+// " It is read-only.", " The disk is full." and so on; empty when the
+// system gave no plainer reason.
+std::string fileProblemReason(FileProblem problem);
+
 // The record file opened for reading (and for writing when it is first
 // written, unless the access is FileAccess::Read), or created after the
 // question. A file that cannot be opened is a message and nothing; a damaged

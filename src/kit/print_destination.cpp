@@ -4,8 +4,9 @@
 
 #include "kit/colour.h"
 #include "kit/frame.h"
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
-#include "runtime/cp437.h"
+#include "kit/shortened_text.h"
 #include "runtime/file_lookup.h"
 
 namespace tallyup {
@@ -63,15 +64,18 @@ void ListingPager::afterDetail(int lines) {
   startPage();
 }
 
-bool finishPrinting(App& app) {
-  if (app.printerChannel.flush()) return true;
-  showMessage(app, "The printer file " + pathToCodePage(app.printerChannel.path()) +
-                       " could not be written.");
-  return false;
-}
-
 bool ListingPager::finish() {
   return !toPrinter() || finishPrinting(app_);
+}
+
+bool finishPrinting(App& app) {
+  PrinterChannel& printer = app.printerChannel;
+  if (printer.flush()) return true;
+  const std::string reason = fileProblemReason(printer.problem());
+  const std::string text = " could not be written." + reason;
+  const std::size_t room = kMessageRoom - std::string("The printer file ").size() - text.size();
+  showMessage(app, "The printer file " + shortenedPath(printer.path(), room) + text);
+  return false;
 }
 
 }  // namespace tallyup

@@ -22,8 +22,9 @@ void openOutputChannels(App& app);
 // message), kScreenChannel for any other answer.
 int askPrintDestination(App& app);
 
-// Puts what was printed on the disk; false, after a message, when the
-// printer file cannot be written.
+// Ends a printed report: on the disk, or (false) the message "The printer
+// file PRINTER.TXT could not be written." and why; the file is then as it
+// was before the report.
 bool finishPrinting(App& app);
 
 // The page handling of a listing: the heading before the first detail line

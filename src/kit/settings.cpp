@@ -95,14 +95,23 @@ RecordFile openSettingsFile(App& app) {
 }
 
 FileProblem writeSettingsRecord(App& app, int n, const RecordBytes& record) {
-  if (n < 1) return FileProblem::Failed;
+  return writeSettingsRecords(app, {{n, record}});
+}
+
+FileProblem writeSettingsRecords(App& app, const SettingsRecords& records) {
   const RecordFile file = openSettingsFile(app);
   if (!file.isOpen() && file.problem() != FileProblem::Missing) return file.problem();
-  const int records = std::max(file.count(), n);
-  RecordBytes bytes = file.readRecords(1, records);
-  const auto at = static_cast<std::size_t>(n - 1) * kSettingsRecordLength;
-  std::copy_n(record.begin(), std::min<std::size_t>(record.size(), kSettingsRecordLength),
-              bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  int count = file.count();
+  for (const auto& [n, record] : records) {
+    if (n < 1) return FileProblem::Failed;
+    count = std::max(count, n);
+  }
+  RecordBytes bytes = file.readRecords(1, count);
+  for (const auto& [n, record] : records) {
+    const auto at = static_cast<std::size_t>(n - 1) * kSettingsRecordLength;
+    std::copy_n(record.begin(), std::min<std::size_t>(record.size(), kSettingsRecordLength),
+                bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  }
   return rewriteFile(app.shared.dataPath + kSettingsFileName,
                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                      app.fileCalls);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/app.h"
@@ -59,6 +60,9 @@ RecordFile openSettingsFile(App& app);
 // a failed write (on the first run too) leaves the file as it was.
 // FileProblem::None when done.
 FileProblem writeSettingsRecord(App& app, int n, const RecordBytes& record);
+// The same for several records (number, bytes), all of them or none.
+using SettingsRecords = std::vector<std::pair<int, RecordBytes>>;
+FileProblem writeSettingsRecords(App& app, const SettingsRecords& records);
 
 // Record 1 of the settings file (all zero bytes when it was never written).
 Settings readSettings(App& app);

@@ -1,6 +1,7 @@
 #include "runtime/output_channel.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,17 +14,6 @@ constexpr char kFormFeed = 12;
 
 bool isPrintable(char ch) {
   return static_cast<unsigned char>(ch) >= 32;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
 }
 }  // namespace
 
@@ -51,6 +41,7 @@ void PrinterChannel::open(const std::string& path) {
   closeFile();
   path_ = path;
   failed_ = false;
+  problem_ = FileProblem::None;
   printed_ = 0;
 }
 
@@ -84,26 +75,61 @@ void PrinterChannel::formFeed() {
   append(std::string_view(&kFormFeed, 1));
 }
 
-void PrinterChannel::spill() {
-  if (!failed_ && fd_ < 0) {
-    fd_ =
-        path_.empty() ? -1 : ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ < 0) failed_ = true;
+// The file as it is before the report, so that a failed report can leave it so.
+bool PrinterChannel::openFile() {
+  fd_ = calls_->open(path_.c_str(), O_WRONLY | O_CLOEXEC, 0);
+  created_ = fd_ < 0 && errno == ENOENT;
+  if (created_) fd_ = calls_->open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  struct stat info {};
+  const bool known = fd_ >= 0 && ::fstat(fd_, &info) == 0;
+  device_ = known && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode));
+  if (!known || !(S_ISREG(info.st_mode) || device_)) {
+    fail(fd_ < 0 ? errno : EISDIR);
+    return false;
   }
-  if (!failed_ && !writeAll(fd_, std::string_view(buffer_.data(), used_))) failed_ = true;
+  reportStart_ = end_ = device_ ? 0 : info.st_size;
+  return true;
+}
+
+// A report that cannot be written whole is taken out again.
+void PrinterChannel::fail(int error) {
+  failed_ = true;
+  problem_ = fileProblemOf(error);
+  if (fd_ < 0) return;
+  if (created_)
+    ::unlink(path_.c_str());
+  else if (!device_ && calls_->ftruncate(fd_, reportStart_) == 0)
+    calls_->fdatasync(fd_);
+  closeFile();
+}
+
+void PrinterChannel::spill() {
+  if (!failed_ && fd_ < 0) openFile();
+  for (std::size_t done = 0; !failed_ && done < used_;) {
+    const ssize_t put = device_ ? ::write(fd_, buffer_.data() + done, used_ - done)
+                                : calls_->pwrite(fd_, buffer_.data() + done, used_ - done, end_);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      fail(put < 0 ? errno : ENOSPC);
+      break;
+    }
+    done += static_cast<std::size_t>(put);
+    end_ += put;
+  }
   // Start putting it on the disk now, so that the flush at the report's end
   // has little left to wait for.
-  if (!failed_) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  if (!failed_ && fd_ >= 0) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
   std::fill_n(buffer_.begin(), used_, ' ');
   used_ = 0;
 }
 
 bool PrinterChannel::flush() {
   if (used_ > 0) spill();
-  bool written = !failed_;
   // A printer file that is a device or a pipe cannot be synced (EINVAL): its
   // bytes have gone out all the same.
-  if (fd_ >= 0 && ::fdatasync(fd_) != 0 && errno != EINVAL) written = false;
+  if (!failed_ && fd_ >= 0 && calls_->fdatasync(fd_) != 0 && errno != EINVAL) fail(errno);
+  const bool written = !failed_;
+  if (written) problem_ = FileProblem::None;
   closeFile();
   failed_ = false;
   return written;

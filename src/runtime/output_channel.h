@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/file_calls.h"
 #include "runtime/number_text.h"
+#include "runtime/record_file.h"
 #include "runtime/text_screen.h"
 
 namespace tallyup {
@@ -53,7 +55,9 @@ class ScreenChannel : public OutputChannel {
 // The printer: bytes appended to a file, lines ending in CR LF, form feed 12.
 // Output is kept in memory and written out in large pieces; flush() ends a
 // report by putting everything on the disk. A file that cannot be opened or
-// written loses the report, never the program: flush() then says so.
+// written loses the report, never the program: flush() then says so, and the
+// file is left as it was before the report (no part of it appended, and no
+// file where there was none).
 class PrinterChannel final : public OutputChannel {
  public:
   PrinterChannel() = default;
@@ -64,6 +68,8 @@ class PrinterChannel final : public OutputChannel {
   // Where the bytes go from now on; nothing is created until a report is written.
   void open(const std::string& path);
   const std::string& path() const { return path_; }
+  // The system calls the file is written through; they must outlive the channel.
+  void useFileCalls(const FileCalls& calls) { calls_ = &calls; }
 
   void print(std::string_view text) override {
     // Copied and checked in one pass; text with a control byte (then written
@@ -108,9 +114,10 @@ class PrinterChannel final : public OutputChannel {
   void setWidth(int width);
 
   // Writes what is pending and makes it durable. False when any part of the
-  // report since the last flush could not be written; the next report tries
-  // the file afresh.
+  // report since the last flush could not be written (problem() says why);
+  // the next report tries the file afresh.
   bool flush();
+  FileProblem problem() const { return problem_; }
 
  private:
   // Large enough that a listing costs few system calls, small enough that a
@@ -135,6 +142,8 @@ class PrinterChannel final : public OutputChannel {
   }
   void printBreaking(std::string_view text);
   void spill();
+  bool openFile();
+  void fail(int error);
   void closeFile();
 
   std::string path_;
@@ -144,7 +153,13 @@ class PrinterChannel final : public OutputChannel {
   std::size_t used_ = 0;
   int fd_ = -1;
   bool failed_ = false;
-  int printed_ = 0;  // printable bytes on the current line
+  FileProblem problem_ = FileProblem::None;
+  const FileCalls* calls_ = &systemFileCalls();
+  off_t reportStart_ = 0;  // the file's size before this report
+  off_t end_ = 0;          // where the next bytes go
+  bool created_ = false;   // the report made the file
+  bool device_ = false;    // a printer device or a pipe: written in order, never taken back
+  int printed_ = 0;        // printable bytes on the current line
   int width_ = 80;
 };
 

@@ -155,9 +155,9 @@ void correctTaxRecord(App& app, TaxFile& file) {
       where = FormPosition{problem->field, 1};
       continue;
     }
-    if (!writeTaxRecord(file, form.value, number))
-      showMessage(app, fileProblemMessage(file.path(), file.problem()));
-    return;
+    if (writeTaxRecord(file, form.value, number)) return;
+    // The form comes back with what was typed, to try again or cancel.
+    showMessage(app, fileProblemMessage(file.path(), file.problem(), " Nothing was changed."));
   }
 }
 

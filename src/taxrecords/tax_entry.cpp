@@ -43,7 +43,7 @@ bool saveTaxRecord(App& app, const std::string& year, const Form& form, FormPosi
   std::optional<TaxFile> tax = openTaxFile(app, year);
   if (!tax) return false;
   if (!writeTaxRecord(*tax, form.value, tax->count() + 1)) {
-    showMessage(app, fileProblemMessage(tax->path(), tax->problem()));
+    showMessage(app, fileProblemMessage(tax->path(), tax->problem(), " Nothing was saved."));
     return false;
   }
   return true;

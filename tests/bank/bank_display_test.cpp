@@ -215,7 +215,7 @@ TEST_F(BankDisplayTest, AReadOnlyFolderIsListed) {
   EXPECT_EQ(listedOnScreen(m), (std::vector<int>{1, 2}));
 }
 
-TEST_F(BankDisplayTest, ACorrectionOfAReadOnlyFileIsRefusedWithAMessage) {
+TEST_F(BankDisplayTest, ACorrectionOfAReadOnlyFileIsRefusedAndTheFormComesBack) {
   writeBankFile(path(), {bankRecord("D", 0, 150000, "C"), bankRecord("W", 101, -2500, "O")});
   const std::string before = fileBytes(path());
   testing::FailingCalls failing;
@@ -229,6 +229,11 @@ TEST_F(BankDisplayTest, ACorrectionOfAReadOnlyFileIsRefusedWithAMessage) {
         << m.text(22);
   });
   m.console.key(" ");
+  // The correction is still on the screen, to try again or cancel.
+  m.console.check([this](const VideoBuffer&) {
+    EXPECT_NE(m.text(4).find("BANK RECORD CORRECTION"), std::string::npos) << m.text(4);
+  });
+  m.console.key(keys::F4);
   listBankRecords(m.app, *file, BankSelection{});
   EXPECT_TRUE(m.console.scriptDone());
   EXPECT_EQ(fileBytes(path()), before);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "kit/frame.h"
+#include "support/data_files.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -167,6 +169,29 @@ TEST(PrinterFailure, AReportThatCannotBeWrittenEndsWithAMessage) {
   pager.afterDetail();
   EXPECT_FALSE(pager.finish());
   EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST(PrinterFailure, AFullDiskIsNamedAndTheReportIsNotLeftHalfPrinted) {
+  TestMachine m;
+  m.app.shared.dataPath = m.dataPath();
+  openOutputChannels(m.app);
+  testing::FailingCalls failing{.name = "PRINTER.TXT", .bytesLeft = 10};
+  m.app.fileCalls = failing.calls();
+  m.console.check([](const VideoBuffer& v) {
+    const std::string row = rowText(v, 22);
+    EXPECT_NE(row.find(" The printer file "), std::string::npos) << row;
+    EXPECT_NE(row.find("/PRINTER.TXT could not be written. The disk is full. "), std::string::npos)
+        << row;
+  });
+  m.console.key(" ");
+  ListingPager pager(m.app, kPrinterChannel, heading);
+  pager.beforeDetail();
+  pager.out().print("A LINE LONGER THAN TEN BYTES");
+  pager.out().newLine();
+  pager.afterDetail();
+  EXPECT_FALSE(pager.finish());
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_FALSE(std::filesystem::exists(m.dataPath() + "PRINTER.TXT"));
 }
 
 }  // namespace

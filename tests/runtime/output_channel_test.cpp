@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/data_files.h"
+
 namespace tallyup {
 namespace {
 
@@ -183,6 +185,49 @@ TEST_F(PrinterChannelTest, AFailedReportDoesNotSpoilTheNextOne) {
   printer.newLine();
   EXPECT_TRUE(printer.flush());
   EXPECT_EQ(bytes(), "NEXT\r\n");
+}
+
+// A disk that fills part-way through a report, or a sync that fails, takes
+// the report out again: the file holds what it held before, and a file the
+// report would have made is not there. The next report is written whole.
+TEST_F(PrinterChannelTest, AReportThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
+  struct Case {
+    const char* name;
+    const char* before;  // null: no printer file
+    std::int64_t bytesLeft;
+    bool syncFails;
+    FileProblem problem;
+  };
+  const Case cases[] = {
+      {"disk full part-way", "EARLIER\r\n", 5, false, FileProblem::DiskFull},
+      {"disk full at once", "EARLIER\r\n", 0, false, FileProblem::DiskFull},
+      {"disk full, new file", nullptr, 5, false, FileProblem::DiskFull},
+      {"sync fails", "EARLIER\r\n", -1, true, FileProblem::Failed},
+      {"sync fails, new file", nullptr, -1, true, FileProblem::Failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path());
+    if (c.before) std::ofstream(path(), std::ios::binary) << c.before;
+    testing::FailingCalls failing{
+        .name = "PRINTER.TXT", .bytesLeft = c.bytesLeft, .syncFails = c.syncFails};
+    const FileCalls calls = failing.calls();
+    printer.useFileCalls(calls);
+    printer.print(std::string(3000, 'x'));
+    printer.newLine();
+    EXPECT_FALSE(printer.flush());
+    EXPECT_EQ(printer.problem(), c.problem);
+    EXPECT_EQ(fs::exists(path()), c.before != nullptr);
+    EXPECT_EQ(bytes(), c.before ? c.before : "");
+
+    failing.bytesLeft = -1;
+    failing.syncFails = false;
+    printer.print("NEXT");
+    printer.newLine();
+    EXPECT_TRUE(printer.flush());
+    EXPECT_EQ(bytes(), std::string(c.before ? c.before : "") + "NEXT\r\n");
+    printer.useFileCalls(systemFileCalls());
+  }
 }
 
 TEST_F(PrinterChannelTest, NothingIsCreatedUntilSomethingIsPrinted) {

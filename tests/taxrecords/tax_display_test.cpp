@@ -8,6 +8,7 @@
 
 #include "kit/jump.h"
 #include "kit/print_destination.h"
+#include "support/data_files.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -163,6 +164,27 @@ TEST_F(TaxDisplayTest, ACorrectionRewritesTheRecordInPlace) {
   EXPECT_EQ(r.code, 29);
   EXPECT_EQ(r.payee, "WINSTON" + std::string(13, ' '));
   EXPECT_EQ(RecordFile(path(), kTaxRecordLength).count(), 4);
+}
+
+TEST_F(TaxDisplayTest, ACorrectionThatCannotBeWrittenKeepsItsFormAndTheFile) {
+  const RecordBytes before = testing::fileBytes(path());
+  testing::FailingCalls failing{.name = "TAXES91.DAT", .readOnly = true};
+  m.app.fileCalls = failing.calls();
+  m.console.key("N").key("Y").type("2\r");
+  m.console.key(keys::Enter).key(keys::Enter).key(keys::CtrlEnd).type("-30.00").key(keys::F5);
+  m.console.check([this](const VideoBuffer&) {
+    EXPECT_NE(m.text(22).find("TAXES91.DAT is read-only. Nothing was changed."), std::string::npos)
+        << m.text(22);
+  });
+  m.console.key(" ");
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(4).find("TAX RECORD CORRECTION"), std::string::npos);
+    EXPECT_EQ(v.rowText(7).substr(61, 6), "-30.00");  // as typed
+  });
+  m.console.key(keys::F4);
+  listTaxRecords(m.app, "91", 'A', "");
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(testing::fileBytes(path()), before);
 }
 
 TEST_F(TaxDisplayTest, AnEmptiedDateIsStoredAsNoDate) {
