@@ -2,8 +2,10 @@
 
 #include "kit/open_data_file.h"
 #include "kit/prompts.h"
+#include "kit/shortened_text.h"
 #include "portfolio/portfolio_questions.h"
 #include "runtime/atomic_rewrite.h"
+#include "runtime/file_lookup.h"
 #include "runtime/text_file.h"
 
 namespace tallyup {
@@ -17,8 +19,15 @@ std::optional<std::string> askToRetrieveHistory(App& app, const std::string& pat
 
 bool rewriteHistory(App& app, const std::string& path, const std::string& shown,
                     const std::function<std::string(std::string_view)>& save) {
-  const std::string text = readTextFile(path).value_or("");
-  const FileProblem problem = rewriteFile(path, save(text), app.fileCalls);
+  const std::optional<std::string> old = readTextFile(path);
+  // A history that is there but cannot be read would be replaced by the new
+  // date's block alone: every other date would be lost.
+  if (!old && !findExistingPath(path).empty()) {
+    const std::string text = " could not be read. Nothing was saved.";
+    showMessage(app, shortenedPath(shown, kMessageRoom - text.size()) + text);
+    return false;
+  }
+  const FileProblem problem = rewriteFile(path, save(old.value_or("")), app.fileCalls);
   if (problem == FileProblem::None) return true;
   showMessage(app, fileProblemMessage(shown, problem, " Nothing was saved."));
   return false;
