@@ -20,7 +20,8 @@ constexpr char kBlock = '\xB2';
 
 const std::string kCreditTitle = "TALLYUP  -  Home Finance, Taxes and Business";
 const std::string kCreditLine1 = "Personal Finance for Home and Business";
-const std::string kCreditLine2 = "Bank Accounts * Tax Records * Business Ledger * Bonds and Stocks";
+// From column 15: short enough to leave blanks before the frame's side.
+const std::string kCreditLine2 = "Bank Accounts * Tax Records * Business Ledger * Portfolios";
 
 // TALLYUP in block letters, 54 columns wide, centred: pairs of block and blank
 // counts; after 99 the next number is the next row's start (from column 7).

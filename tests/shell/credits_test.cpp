@@ -58,12 +58,14 @@ TEST_F(CreditsTest, CreditTitleAndNoLabelsInTheFrame) {
 
 TEST_F(CreditsTest, TwoCreditLinesTwoRowsUnderTheBanner) {
   const std::string line1 = "Personal Finance for Home and Business";
-  const std::string line2 = "Bank Accounts * Tax Records * Business Ledger * Bonds and Stocks";
+  const std::string line2 = "Bank Accounts * Tax Records * Business Ledger * Portfolios";
   EXPECT_EQ(m.text(9, 2, 78), std::string(77, ' '));
   EXPECT_EQ(m.ch(10, 21), ' ');
   EXPECT_EQ(m.text(10, 22, 21 + static_cast<int>(line1.size())), line1);
   EXPECT_EQ(m.ch(11, 14), ' ');
   EXPECT_EQ(m.text(11, 15, 14 + static_cast<int>(line2.size())), line2);
+  EXPECT_EQ(m.text(11, 15 + static_cast<int>(line2.size()), 78),
+            std::string(64 - line2.size(), ' '));  // clear of the frame's side
   EXPECT_EQ(m.text(12, 2, 78), std::string(77, ' '));
   for (int column = 2; column <= 78; ++column) {
     EXPECT_NE(m.ch(10, column), 178);
