@@ -3,8 +3,6 @@
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/frame.h"
-#include "kit/jump.h"
-#include "kit/prompts.h"
 #include "kit/record_text.h"
 #include "runtime/number_text.h"
 #include "runtime/rounding.h"
@@ -47,18 +45,18 @@ const std::vector<FormField>& initialTaxFormTable() {
   return table;
 }
 
-std::optional<InitialFormProblem> initialFormProblem(const std::vector<std::string>& values) {
+std::optional<FormProblem> initialFormProblem(const std::vector<std::string>& values) {
   const std::string& year = value(values, kTaxYearField);
   if (year.size() != 2 || !isDigit(year[0]) || !isDigit(year[1]))
-    return InitialFormProblem{kTaxYearField, "The Tax Year is not valid"};
+    return FormProblem{kTaxYearField, "The Tax Year is not valid"};
   const std::string& type = value(values, kReturnTypeField);
   if (type.size() != 1 || type[0] < '1' || type[0] > '5')
-    return InitialFormProblem{kReturnTypeField, "You must enter a return type"};
+    return FormProblem{kReturnTypeField, "You must enter a return type"};
   const std::string source = upperCased(value(values, kSourceField));
   if (source != "K" && source != "P" && source != "S")
-    return InitialFormProblem{kSourceField, "You must indicate K, P or S for data source."};
+    return FormProblem{kSourceField, "You must indicate K, P or S for data source."};
   if (countOf(value(values, kExemptionsField)) < 0)
-    return InitialFormProblem{kExemptionsField, "The Number of Exemptions must not be negative"};
+    return FormProblem{kExemptionsField, "The Number of Exemptions must not be negative"};
   return std::nullopt;
 }
 
@@ -101,24 +99,14 @@ TaxpayerInfo askInitialTaxForm(App& app) {
   showFormValue(app, form, kTaxYearField);
   showFormValue(app, form, kEstimationDateField);
   FormPosition where{1, 1};
-  for (;;) {
-    const Key key = editForm(app, form, where);
-    if (key == keys::Esc) goToMainMenu();
-    if (key == keys::F4) goToStartOfDialogue();
-    if (key != keys::F5) continue;
-    if (const auto problem = initialFormProblem(form.value)) {
-      showMessage(app, problem->message);
-      where = FormPosition{problem->field, 1};
-      continue;
-    }
-    // The return type list makes room for what follows.
-    setColour(app, s.textColour, s.backColour);
-    for (int row = 15; row <= 20; ++row) {
-      app.screen.locate(row, 28);
-      app.screen.print(std::string(35, ' '));
-    }
-    return taxpayerFrom(form.value);
+  editCheckedForm(app, form, where, initialFormProblem);
+  // The return type list makes room for what follows.
+  setColour(app, s.textColour, s.backColour);
+  for (int row = 15; row <= 20; ++row) {
+    app.screen.locate(row, 28);
+    app.screen.print(std::string(35, ' '));
   }
+  return taxpayerFrom(form.value);
 }
 
 }  // namespace tallyup

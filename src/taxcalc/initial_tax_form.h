@@ -7,6 +7,7 @@
 
 #include "kit/app.h"
 #include "kit/forms.h"
+#include "taxcalc/checked_form.h"
 #include "taxcalc/tax_session.h"
 
 namespace tallyup {
@@ -19,11 +20,7 @@ const std::vector<FormField>& initialTaxFormTable();
 // The first answer the form cannot be accepted with: a tax year that is not
 // two digits (every two-digit year is a year), a return type other than 1 to
 // 5, a data source other than K, P or S, a negative number of exemptions.
-struct InitialFormProblem {
-  int field;  // 1-based
-  std::string message;
-};
-std::optional<InitialFormProblem> initialFormProblem(const std::vector<std::string>& values);
+std::optional<FormProblem> initialFormProblem(const std::vector<std::string>& values);
 
 // The accepted form's answers: the name without trailing blanks, the counts
 // as rounded numbers, the source in upper case.

@@ -6,7 +6,6 @@
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/frame.h"
-#include "kit/jump.h"
 #include "kit/prompts.h"
 #include "runtime/rounding.h"
 #include "taxcalc/initial_tax_form.h"
@@ -80,11 +79,11 @@ std::vector<std::string> taxTableTexts(const TaxTable& table, int returnType,
   return texts;
 }
 
-std::optional<TaxTableProblem> taxTableTextsProblem(const std::vector<std::string>& texts) {
+std::optional<FormProblem> taxTableTextsProblem(const std::vector<std::string>& texts) {
   for (int field = 1; field <= kTaxTableFields; ++field) {
     const bool fits = isCentsField(field) ? textToCents(text(texts, field)).has_value()
                                           : wholeNumber(text(texts, field)).has_value();
-    if (!fits) return TaxTableProblem{field, "That number is too large for the tax table"};
+    if (!fits) return FormProblem{field, "That number is too large for the tax table"};
   }
   return std::nullopt;
 }
@@ -130,15 +129,7 @@ void editTaxTable(App& app, int returnType, const std::string& year) {
   app.screen.print("---------");
   FormPosition where{1, 1};
   for (;;) {
-    const Key key = editForm(app, form, where);
-    if (key == keys::Esc) goToMainMenu();
-    if (key == keys::F4) goToStartOfDialogue();
-    if (key != keys::F5) continue;
-    if (const auto problem = taxTableTextsProblem(form.value)) {
-      showMessage(app, problem->message);
-      where = FormPosition{problem->field, 1};
-      continue;
-    }
+    editCheckedForm(app, form, where, taxTableTextsProblem);
     const TaxTableEntry entry = taxTableEntryFrom(form.value);
     if (saveTaxTable(app, year, returnType, entry.header, entry.schedule)) return;
   }

@@ -7,6 +7,7 @@
 
 #include "kit/app.h"
 #include "kit/forms.h"
+#include "taxcalc/checked_form.h"
 #include "taxcalc/tax_session.h"
 #include "taxcalc/tax_table.h"
 
@@ -27,13 +28,9 @@ struct TaxTableEntry {
   TaxTableHeader header;
   RateSchedule schedule;  // its unused slot 0
 };
-struct TaxTableProblem {
-  int field;  // 1-based
-  std::string message;
-};
 // The header and schedule of the 17 texts: whole numbers rounded, amounts
 // rounded to cents; a number that does not fit its field is a problem.
-std::optional<TaxTableProblem> taxTableTextsProblem(const std::vector<std::string>& texts);
+std::optional<FormProblem> taxTableTextsProblem(const std::vector<std::string>& texts);
 TaxTableEntry taxTableEntryFrom(const std::vector<std::string>& texts);
 
 // Edits the table of return type t for the year and saves it on F5. F4 goes

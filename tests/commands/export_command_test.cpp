@@ -1,17 +1,15 @@
 #include "commands/export_command.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
 #include "bank/bank_file.h"
 #include "bank/bank_test_file.h"
 #include "business/journal_record.h"
+#include "commands/command_test_files.h"
 #include "commands/export_text.h"
 #include "kit/print_destination.h"
 #include "kit/settings.h"
@@ -23,35 +21,21 @@ namespace tallyup {
 namespace {
 
 using testing::bankRecord;
+using testing::fileContents;
+using testing::Ran;
+using testing::runCommand;
 using testing::TestMachine;
 using testing::writeBankFile;
 
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct Ran {
-  int status;
-  std::string output;
-};
-Ran commandOutput(const std::string& command) {
-  Ran ran{-1, ""};
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return ran;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    ran.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return ran;
+// hledger with its errors in the output, to be shown when a check fails.
+Ran hledger(const std::string& arguments) {
+  return runCommand("hledger " + arguments + " 2>&1");
 }
 
 // hledger's balance of each account under the query, from its CSV output.
 std::map<std::string, std::string> hledgerBalances(const std::filesystem::path& journal,
                                                    const std::string& query) {
-  const Ran ran =
-      commandOutput("hledger -f '" + journal.string() + "' bal --flat -N -O csv " + query);
+  const Ran ran = hledger("-f '" + journal.string() + "' bal --flat -N -O csv " + query);
   EXPECT_EQ(ran.status, 0) << ran.output;
   std::map<std::string, std::string> balances;
   std::istringstream lines(ran.output);
@@ -108,7 +92,7 @@ struct ExportTest : ::testing::Test {
     m.console.key("Y").key(" ").key("N");
     listTaxRecords(m.app, "93", 'B', std::to_string(code));
     m.app.printerChannel.flush();
-    const std::string printed = fileBytes(m.dataDir / "PRINTER.TXT");
+    const std::string printed = fileContents(m.dataDir / "PRINTER.TXT");
     const std::size_t total = printed.rfind("TOTAL:");
     std::string amount;
     for (std::size_t k = total + 6; k < printed.size() && printed[k] != '\r'; ++k)
@@ -149,8 +133,8 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
   }
   const std::filesystem::path exported = m.dataDir / "books.journal";
   ASSERT_EQ(run({"--year", "93", "--out", exported.string()}), 0) << err.str();
-  const Ran check = commandOutput("hledger -f '" + exported.string() + "' check");
-  ASSERT_EQ(check.status, 0) << check.output << fileBytes(exported);
+  const Ran check = hledger("-f '" + exported.string() + "' check");
+  ASSERT_EQ(check.status, 0) << check.output << fileContents(exported);
 
   const auto banks = hledgerBalances(exported, "^assets:bank");
   for (int account = 1; account <= 2; ++account) {
@@ -169,7 +153,7 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
                                                {29, "taxes:29 Medicine,Drugs,Drs,Hosp"}};
   for (const auto& [code, account] : codes) {
     SCOPED_TRACE(account);
-    ASSERT_TRUE(taxes.contains(account)) << fileBytes(exported);
+    ASSERT_TRUE(taxes.contains(account)) << fileContents(exported);
     EXPECT_EQ(taxes.at(account), listedTaxTotal(code));
   }
   // The business's postings of the year only, between its named accounts.
@@ -179,7 +163,7 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
   EXPECT_EQ(acme.at("unknown:business:ACME:code 55"), "3.00");
   EXPECT_FALSE(acme.contains("expenses:business:ACME:Advertising"));
 
-  const std::string journal = fileBytes(exported);
+  const std::string journal = fileContents(exported);
   const char* const lines[] = {
       "; no date in the record: dated the first day of the year\n1993-01-01 * Grocer | Food",
       "1993-03-07 A, B / C | x, y: z  ; record:1, status:O, budget:A B, check:7\n",
@@ -199,16 +183,16 @@ TEST_F(ExportTest, CsvFilesHoldOneKindOfRecordEach) {
   const std::filesystem::path folder = m.dataDir / "csv";
   std::filesystem::create_directory(folder);
   ASSERT_EQ(run({"--year", "93", "--format", "csv", "--out", folder.string()}), 0) << err.str();
-  EXPECT_EQ(fileBytes(folder / "bank93.csv"),
+  EXPECT_EQ(fileContents(folder / "bank93.csv"),
             "account,record,date,type,check,budget_code,amount,tax_code,tax_code_name,payee,"
             "purpose,status,balance\r\n"
             "3,1,1993-03-07,W,12,CAR,-25.00,29,\"Medicine,Drugs,Drs,Hosp\",\"Jones, Smith\","
             "\"Say \"\"hi\"\"\",O,-25.00\r\n"
             "3,2,,D,0,,1.00,0,,Caf\xc3\xa9,,C,-24.00\r\n");
-  EXPECT_EQ(fileBytes(folder / "taxes93.csv"),
+  EXPECT_EQ(fileContents(folder / "taxes93.csv"),
             "record,date,tax_code,tax_code_name,amount,payee,purpose\r\n"
             "1,,29,\"Medicine,Drugs,Drs,Hosp\",-25.00,\"Jones, Smith\",Checkup\r\n");
-  EXPECT_EQ(fileBytes(folder / "journal93.csv"),
+  EXPECT_EQ(fileContents(folder / "journal93.csv"),
             "business,record,date,amount,debit_code,debit_account,credit_code,credit_account,"
             "project,reference,payee,remarks\r\n");
 }
@@ -236,12 +220,12 @@ TEST_F(ExportTest, BadUsageAndBadFilesEndWithOneLine) {
   }
   // Never over a data file.
   writeTaxes({{1, packDate(1, 15, 93), 100, "A", "B"}});
-  const std::string taxes = fileBytes(m.dataDir / "TAXES93.DAT");
+  const std::string taxes = fileContents(m.dataDir / "TAXES93.DAT");
   err.str("");
   EXPECT_EQ(run({"--year", "93", "--out", m.dataPath() + "TAXES93.DAT"}), 2);
   EXPECT_EQ(err.str(), "tallyup export: --out names a data file: " + m.dataPath() + "TAXES93.DAT" +
                            hint + "\n");
-  EXPECT_EQ(fileBytes(m.dataDir / "TAXES93.DAT"), taxes);
+  EXPECT_EQ(fileContents(m.dataDir / "TAXES93.DAT"), taxes);
   // A damaged file is not exported in part.
   std::ofstream(m.dataDir / "BANK193.DAT", std::ios::binary) << std::string(64 + 20, 'x');
   err.str("");

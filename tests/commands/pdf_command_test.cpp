@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "bank/bank_display.h"
 #include "bank/bank_test_file.h"
+#include "commands/command_test_files.h"
 #include "kit/print_destination.h"
 #include "kit/settings.h"
 #include "portfolio/portfolio.h"
@@ -19,27 +17,11 @@ namespace tallyup {
 namespace {
 
 using testing::bankRecord;
+using testing::fileContents;
+using testing::runCommand;
 using testing::TestMachine;
 using testing::writeBankFile;
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string commandOutput(const std::string& command) {
-  std::string text;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return text;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  ::pclose(pipe);
-  return text;
-}
+using testing::writeFile;
 
 // A line as a text extractor gives it back: its words, single blanks between
 // them (the extractor guesses the columns of blanks).
@@ -53,7 +35,7 @@ std::string words(const std::string& line) {
 // The pages of the PDF as pdftotext -layout reads them, each page's lines
 // without the blank lines at its top and bottom.
 std::vector<std::vector<std::string>> extractedPages(const std::filesystem::path& pdf) {
-  const std::string text = commandOutput("pdftotext -layout '" + pdf.string() + "' -");
+  const std::string text = runCommand("pdftotext -layout '" + pdf.string() + "' -").output;
   std::vector<std::vector<std::string>> pages;
   std::size_t start = 0;
   for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1) {
@@ -71,7 +53,7 @@ std::vector<std::vector<std::string>> extractedPages(const std::filesystem::path
 bool landscapePage(const std::filesystem::path& pdf, int page) {
   const std::string n = std::to_string(page);
   const std::string info =
-      commandOutput("pdfinfo -f " + n + " -l " + n + " '" + pdf.string() + "'");
+      runCommand("pdfinfo -f " + n + " -l " + n + " '" + pdf.string() + "'").output;
   return info.find(" 792 x 612 pts") != std::string::npos;
 }
 
@@ -107,7 +89,7 @@ TEST_F(PdfCommandTest, TheTextComesBackLineForLine) {
       {"second page"}};
   EXPECT_EQ(extractedPages(pdf()), expected);
   EXPECT_FALSE(landscapePage(pdf(), 1));
-  EXPECT_FALSE(fileBytes(printer()).empty());  // kept without --clear
+  EXPECT_FALSE(fileContents(printer()).empty());  // kept without --clear
 }
 
 TEST_F(PdfCommandTest, ABankListingOfAHundredRecordsGivesThePagesItsPageLengthSays) {
@@ -164,7 +146,7 @@ TEST_F(PdfCommandTest, A120ColumnLaserReportFitsItsLandscapePages) {
 TEST_F(PdfCommandTest, ClearEmptiesThePrinterFileOnlyOnceThePdfIsWritten) {
   writeFile(printer(), "line\r\n");
   ASSERT_EQ(run({"--clear", "--out", (m.dataDir / "out.pdf").string()}), 0) << err.str();
-  EXPECT_EQ(fileBytes(m.dataDir / "out.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(fileContents(m.dataDir / "out.pdf").substr(0, 5), "%PDF-");
   EXPECT_TRUE(std::filesystem::exists(printer()));
   EXPECT_EQ(std::filesystem::file_size(printer()), 0u);
   EXPECT_FALSE(std::filesystem::exists(pdf()));
@@ -174,7 +156,7 @@ TEST_F(PdfCommandTest, ClearEmptiesThePrinterFileOnlyOnceThePdfIsWritten) {
   std::filesystem::create_directory(m.dataDir / "taken.pdf");
   EXPECT_EQ(run({"--clear", "--out", (m.dataDir / "taken.pdf").string()}), 1);
   EXPECT_EQ(err.str(), "tallyup pdf: " + (m.dataDir / "taken.pdf").string() + " is not a file.\n");
-  EXPECT_EQ(fileBytes(printer()), "line\r\n");
+  EXPECT_EQ(fileContents(printer()), "line\r\n");
 }
 
 TEST_F(PdfCommandTest, NothingPrintedIsAMessageNotAnEmptyPdf) {
@@ -228,8 +210,8 @@ TEST_F(PdfCommandTest, BadUsageAndAMissingFolder) {
     EXPECT_EQ(run(c.arguments), c.status);
     EXPECT_EQ(err.str(), "tallyup pdf: " + c.message + "\n");
   }
-  EXPECT_EQ(fileBytes(printer()), "line\r\n");
-  EXPECT_EQ(fileBytes(m.dataDir / "bank191.dat"), std::string(64, 'x'));
+  EXPECT_EQ(fileContents(printer()), "line\r\n");
+  EXPECT_EQ(fileContents(m.dataDir / "bank191.dat"), std::string(64, 'x'));
   err.str("");
   EXPECT_EQ(runPdfCommand({"--data", (m.dataDir / "gone").string()}, out, err), 1);
   EXPECT_EQ(err.str(), "tallyup pdf: " + (m.dataDir / "gone").string() + " not found.\n");

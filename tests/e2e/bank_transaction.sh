@@ -10,25 +10,7 @@ e2e_first_start "$1/tallyup"
 e2e_open_new_bank_entry
 # The listing's columns: record 1, date 7, check 16, budget code 24,
 # amount 28 (10 wide), status 40, payee 42, purpose 62.
-# Type W, budget code, check 101, date, amount, tax code 12, payee, purpose.
-e2e_send Enter Enter
-e2e_type 101
-e2e_send Enter C-End
-e2e_type 3/7/91
-e2e_send Enter
-e2e_type 25.00
-e2e_send Enter
-e2e_type 12
-e2e_send Enter
-e2e_type "Corner Grocer"
-e2e_send Enter
-e2e_type "Food"
-e2e_send F5
-e2e_wait_for "TAXES91.DAT not found.  Do you want to create?"
-e2e_type Y
-e2e_wait_for "Enter more Withdrawals or Deposits?"
-e2e_type N
-e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
+e2e_enter_first_withdrawal 101 3/7/91 25.00 12 "Corner Grocer" Food
 [ "$(stat -c %s "$E2E_DATA/BANK191.DAT")" = 64 ] || e2e_fail "the bank file does not hold one record"
 [ "$(stat -c %s "$E2E_DATA/TAXES91.DAT")" = 48 ] || e2e_fail "the tax file does not hold one record"
 

@@ -14,6 +14,12 @@
 #                          e2e_start, then the first run's questions: the data
 #                          location (the current folder) and a new settings file
 #                          accepted as the form shows it, up to the main menu
+#   e2e_open_new_bank_entry
+#                          from the main menu, the entry form of the new bank
+#                          file BANK191.DAT
+#   e2e_enter_first_withdrawal CHECK DATE AMOUNT TAX_CODE PAYEE PURPOSE
+#                          on that form, a withdrawal of the first budget code
+#                          saved, TAXES91.DAT created, back to the bank menu
 #
 # Every wait gives up at the script's deadline (E2E_TIMEOUT seconds from the
 # start, 30 by default) and a failure prints what the screen showed. The
@@ -122,4 +128,29 @@ e2e_open_new_bank_entry() {
   e2e_wait_for "BANK191.DAT not found.  Do you want to create?"
   e2e_type Y
   e2e_wait_for "BANK WITHDRAWAL/DEPOSIT FORM"
+}
+
+# On the new bank file's entry form: a withdrawal of the first budget code,
+# the new tax file TAXES91.DAT created for it, and back to the bank menu.
+e2e_enter_first_withdrawal() {
+  local check=$1 date=$2 amount=$3 tax_code=$4 payee=$5 purpose=$6
+  # Type W and the budget code as the form offers them.
+  e2e_send Enter Enter
+  e2e_type "$check"
+  e2e_send Enter C-End
+  e2e_type "$date"
+  e2e_send Enter
+  e2e_type "$amount"
+  e2e_send Enter
+  e2e_type "$tax_code"
+  e2e_send Enter
+  e2e_type "$payee"
+  e2e_send Enter
+  e2e_type "$purpose"
+  e2e_send F5
+  e2e_wait_for "TAXES91.DAT not found.  Do you want to create?"
+  e2e_type Y
+  e2e_wait_for "Enter more Withdrawals or Deposits?"
+  e2e_type N
+  e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
 }

@@ -7,25 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_first_start "$1/tallyup"
 e2e_open_new_bank_entry
-# W, budget code, check 101, date, amount, tax code 12, payee, purpose.
-e2e_send Enter Enter
-e2e_type 101
-e2e_send Enter C-End
-e2e_type 3/7/91
-e2e_send Enter
-e2e_type 25.00
-e2e_send Enter
-e2e_type 12
-e2e_send Enter
-e2e_type "Corner Grocer"
-e2e_send Enter
-e2e_type "Food"
-e2e_send F5
-e2e_wait_for "TAXES91.DAT not found.  Do you want to create?"
-e2e_type Y
-e2e_wait_for "Enter more Withdrawals or Deposits?"
-e2e_type N
-e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
+e2e_enter_first_withdrawal 101 3/7/91 25.00 12 "Corner Grocer" Food
 
 printf 'Date,Amount,Check,Description\n03/08/1991,-25.00,101,CHECK 101\n03/09/1991,-1.50,,FEE\n' \
   > "$E2E_ROOT/march.csv"

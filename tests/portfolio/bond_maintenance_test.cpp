@@ -4,25 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/print_destination.h"
 #include "portfolio/bond_lines.h"
-#include "portfolio/bond_test_file.h"
-#include "portfolio/portfolio_questions.h"
-#include "support/current_directory.h"
-#include "support/test_machine.h"
+#include "portfolio/bond_screen_fixture.h"
 
 namespace tallyup {
 namespace {
 
 using testing::bond;
-using testing::InDirectory;
+using testing::BondScreenTest;
+using testing::kFund;
+using testing::kReinvest;
+using testing::kTulsa;
 using testing::readBondFile;
-using testing::TestMachine;
-using testing::writeBondFile;
-
-const BondRecord kTulsa = bond("B", "N", 10, "CITY OF TULSA 7%", 1000000, 7000, 2, 3, 35000);
-const BondRecord kFund = bond("F", "S", 250.5F, "NUVEEN TAX FREE", 250000, 65, 12, 1, 1625);
-const BondRecord kReinvest = bond("R", "Y", 100, "VANGUARD GNMA", 100000, 80, 12, 1, 0);
 
 TEST(BondLines, AddingMovesTheLinesAndTheEndRecordDown) {
   const BondRecord added = bond("B", "S", 5, "NEW", 500);
@@ -66,37 +59,8 @@ TEST(BondLines, DeletingMovesTheLinesAndTheEndRecordUp) {
   }
 }
 
-struct BondMaintenance : ::testing::Test {
-  TestMachine m;
-  InDirectory here{m.dataDir};
-  Portfolio portfolio;
-  void SetUp() override {
-    m.console.setClock(ClockTime{1991, 3, 15, 9, 0, 0});
-    m.app.shared.dataPath = m.dataPath();
-    openOutputChannels(m.app);
-  }
-  void open(const std::vector<BondRecord>& lines) {
-    writeBondFile("BONDS91.DTA", lines);
-    m.console.type("Y");
-    selectBondYear(m.app, portfolio);
-  }
+struct BondMaintenance : BondScreenTest {
   std::vector<BondRecord> file() const { return readBondFile(m.dataDir / "BONDS91.DTA"); }
-  auto rowShows(int row, int column, std::string text) {
-    return [this, row, column, text](const VideoBuffer&) {
-      EXPECT_EQ(m.text(row, column, column + static_cast<int>(text.size()) - 1), text)
-          << m.text(row);
-    };
-  }
-  auto onRow(int row, std::string text) {
-    return [this, row, text](const VideoBuffer&) {
-      EXPECT_NE(m.text(row).find(text), std::string::npos) << m.text(row);
-    };
-  }
-  // The form's ten fields typed in order, then F5.
-  void typeForm(const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) m.console.type(text).key(keys::Enter);
-    m.console.key(keys::F5);
-  }
 };
 
 TEST_F(BondMaintenance, TheListPutsEachItemAtItsColumn) {
@@ -115,7 +79,7 @@ TEST_F(BondMaintenance, TheListPutsEachItemAtItsColumn) {
       {4, 20, "NUVEEN TAX FREE              A  2500.00   0.65   12 11 "},
       {5, 1, std::string(72, ' ') + "   16.25"},
   };
-  for (const Item& item : items) m.console.check(rowShows(item.row, item.column, item.text));
+  for (const Item& item : items) m.console.check(at(item.row, item.column, item.text));
   m.console.type("N");
   updateBonds(m.app, portfolio);
   EXPECT_TRUE(m.console.scriptDone());
@@ -134,7 +98,7 @@ TEST_F(BondMaintenance, AddingAtLineOneMovesTheOthersAndTheEndRecord) {
       .type("1")
       .key(keys::Enter)
       .check(onRow(4, "BOND/FUND INFORMATION FORM"))
-      .check(rowShows(6, 6, "Type (B,F or R)"));
+      .check(at(6, 6, "Type (B,F or R)"));
   typeForm({"b", "n", "5", "ATLANTA AIRPORT", "x", "0.125", "10.5", "2", "7", "0"});
   m.console.check(onRow(24, "More updates to this file? ")).type("N");
   updateBonds(m.app, portfolio);
@@ -169,7 +133,7 @@ TEST_F(BondMaintenance, DeletingTheOnlyLineLeavesTheEndRecordFirst) {
       .key(" ")
       .type("1")
       .key(keys::Enter)
-      .check(rowShows(3, 1, std::string(20, ' ')))  // the list has no line left
+      .check(at(3, 1, std::string(20, ' ')))  // the list has no line left
       .type("N");
   updateBonds(m.app, portfolio);
   EXPECT_EQ(portfolio.bonds->bondCount, 0);
@@ -206,10 +170,10 @@ TEST_F(BondMaintenance, AChangeShowsTheRecordAndWritesTheTypedFields) {
       .key(" ")
       .type("2")
       .key(keys::Enter)
-      .check(rowShows(6, 22, "F"))
-      .check(rowShows(8, 25, "250.5"))
-      .check(rowShows(10, 23, "NUVEEN TAX FREE "))
-      .check(rowShows(12, 51, "2500.00"))
+      .check(at(6, 22, "F"))
+      .check(at(8, 25, "250.5"))
+      .check(at(10, 23, "NUVEEN TAX FREE "))
+      .check(at(12, 51, "2500.00"))
       .key(keys::Enter)
       .type("y")
       .key(keys::F5)

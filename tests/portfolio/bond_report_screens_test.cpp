@@ -4,46 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
-#include "kit/print_destination.h"
-#include "portfolio/bond_test_file.h"
-#include "portfolio/portfolio_questions.h"
-#include "support/current_directory.h"
-#include "support/test_machine.h"
+#include "portfolio/bond_screen_fixture.h"
 
 namespace tallyup {
 namespace {
 
 using testing::bond;
+using testing::BondScreenTest;
 using testing::fileBytes;
-using testing::InDirectory;
-using testing::TestMachine;
-using testing::writeBondFile;
+using testing::line;
 
-std::string line(const std::vector<std::pair<std::size_t, std::string>>& items) {
-  std::string text;
-  for (const auto& [column, item] : items) {
-    text.resize(column - 1, ' ');
-    text += item;
-  }
-  return text + "\r\n";
-}
-
-struct BondReportScreens : ::testing::Test {
-  TestMachine m;
-  InDirectory here{m.dataDir};
-  Portfolio portfolio;
+struct BondReportScreens : BondScreenTest {
   void SetUp() override {
-    m.console.setClock(ClockTime{1991, 3, 15, 9, 0, 0});
-    m.app.shared.dataPath = m.dataPath();
+    BondScreenTest::SetUp();
     m.app.todayText = "03/15/91";
-    openOutputChannels(m.app);
-  }
-  void open(const std::vector<BondRecord>& lines) {
-    writeBondFile("BONDS91.DTA", lines);
-    m.console.type("Y");
-    selectBondYear(m.app, portfolio);
   }
   std::string printed() const { return fileBytes(m.dataDir / "PRINTER.TXT"); }
 };

@@ -5,37 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
-#include "kit/print_destination.h"
-#include "portfolio/bond_test_file.h"
-#include "portfolio/portfolio_questions.h"
-#include "support/current_directory.h"
-#include "support/test_machine.h"
+#include "portfolio/bond_screen_fixture.h"
 
 namespace tallyup {
 namespace {
 
 using testing::bond;
+using testing::BondScreenTest;
 using testing::fileBytes;
-using testing::InDirectory;
+using testing::kFund;
+using testing::kReinvest;
+using testing::kTulsa;
+using testing::line;
 using testing::readBondFile;
-using testing::TestMachine;
 using testing::writeBondFile;
-
-const BondRecord kTulsa = bond("B", "N", 10, "CITY OF TULSA 7%", 1000000, 7000, 2, 3, 35000);
-const BondRecord kFund = bond("F", "S", 250.5F, "NUVEEN TAX FREE", 250000, 65, 12, 1, 1625);
-const BondRecord kReinvest = bond("R", "Y", 100, "VANGUARD GNMA", 100000, 80, 12, 1, 0);
-
-// A printed line from (column, text) items, as TAB placed them.
-std::string line(const std::vector<std::pair<std::size_t, std::string>>& items) {
-  std::string text;
-  for (const auto& [column, item] : items) {
-    text.resize(column - 1, ' ');
-    text += item;
-  }
-  return text + "\r\n";
-}
 
 std::string name27(const std::string& name) {
   return name + std::string(27 - name.size(), ' ');
@@ -46,34 +29,7 @@ std::string dateKey(int month, int day, int year) {
   return {static_cast<char>(date[0]), static_cast<char>(date[1])};
 }
 
-struct BondValuationScreen : ::testing::Test {
-  TestMachine m;
-  InDirectory here{m.dataDir};
-  Portfolio portfolio;
-  void SetUp() override {
-    m.console.setClock(ClockTime{1991, 3, 15, 9, 0, 0});
-    m.app.shared.dataPath = m.dataPath();
-    openOutputChannels(m.app);
-  }
-  void open(const std::vector<BondRecord>& lines) {
-    writeBondFile("BONDS91.DTA", lines);
-    m.console.type("Y");
-    selectBondYear(m.app, portfolio);
-  }
-  auto onRow(int row, std::string text) {
-    return [this, row, text](const VideoBuffer&) {
-      EXPECT_NE(m.text(row).find(text), std::string::npos) << m.text(row);
-    };
-  }
-  auto at(int row, int column, std::string text) {
-    return [this, row, column, text](const VideoBuffer&) {
-      EXPECT_EQ(m.text(row, column, column + static_cast<int>(text.size()) - 1), text);
-    };
-  }
-  void fields(const std::vector<std::string>& values) {
-    for (const std::string& value : values) m.console.type(value).key(keys::Enter);
-    m.console.key(keys::F5);
-  }
+struct BondValuationScreen : BondScreenTest {
   void asOf(const std::string& date, const std::string& retrieve) {
     m.console.check(onRow(24, "As of date?")).type(date).key(keys::Enter);
     m.console.check(onRow(24, "Retrieve recorded prices/dividends? ")).type(retrieve);
@@ -88,9 +44,9 @@ TEST_F(BondValuationScreen, TypedSavedPrintedAndTheFundsAdjusted) {
       .check(at(5, 43, "NUVEEN TAX FREE"))
       .check(at(6, 3, "VANGUARD GNMA"))
       .check(at(24, 2, "F4 = Cancel" + std::string(55, ' ') + "F5 = Accept"));
-  fields({"1012.50", "10.25", "10"});
+  typeForm({"1012.50", "10.25", "10"});
   m.console.check(onRow(4, "ENTER CURRENT INTEREST/DIVIDENDS:"));
-  fields({"350", "16.25", "50"});
+  typeForm({"350", "16.25", "50"});
   // The report on the screen waits after each group's total.
   m.console.check(at(1, 20, "BOND PORTFOLIO VALUE AS OF 03/14/91"))
       .key(" ")
@@ -203,8 +159,8 @@ TEST_F(BondValuationScreen, OnTheScreenAHoldingTakesTwoRowsAndNineFillItUpToTheP
   }
   open(lines);
   asOf("3/14/91", "N");
-  fields(std::vector<std::string>(10, "1012.50"));
-  fields(std::vector<std::string>(10, "350"));
+  typeForm(std::vector<std::string>(10, "1012.50"));
+  typeForm(std::vector<std::string>(10, "350"));
   // CURR DIV starts at column 78 and runs on into the second row, where
   // YEAR, %C and %V follow.
   m.console.check(at(1, 20, "BOND PORTFOLIO VALUE AS OF 03/14/91"))
