@@ -59,6 +59,18 @@ FieldPlace payerFieldPlace(int i) {
   return {row, 0, 26 + (i - 2) / 2 % 2 * 40 + 3};
 }
 
+SectionEntry sectionTotals(const TaxTotals& totals, TaxSection section,
+                           const std::vector<std::string>& texts) {
+  SectionEntry entry{totals, std::nullopt};
+  for (int e = 1; e <= section.fields; ++e) {
+    const std::size_t at = static_cast<std::size_t>(e - 1);
+    const std::optional<std::int32_t> cents = textToCents(at < texts.size() ? texts[at] : "");
+    if (!cents) return SectionEntry{totals, e};
+    entry.totals[section.firstCode - 1 + e] = *cents;
+  }
+  return entry;
+}
+
 void editSection(App& app, TaxSession& session, int section) {
   const SharedState& s = app.shared;
   const TaxSection sec = taxSection(section);
@@ -90,22 +102,13 @@ void editSection(App& app, TaxSession& session, int section) {
     if (key == keys::Esc) goToMainMenu();
     if (key == keys::F4) return;
     if (key != keys::F5) continue;
-    TaxTotals totals = session.totals;
-    std::optional<int> tooLarge;
-    for (int e = 1; e <= sec.fields && !tooLarge; ++e) {
-      const std::optional<std::int32_t> cents =
-          textToCents(form.value[static_cast<std::size_t>(e - 1)]);
-      if (cents)
-        totals[sec.firstCode - 1 + e] = *cents;
-      else
-        tooLarge = e;
-    }
-    if (!tooLarge) {
-      session.totals = totals;
+    const SectionEntry entry = sectionTotals(session.totals, sec, form.value);
+    if (!entry.tooLarge) {
+      session.totals = entry.totals;
       return;
     }
     showMessage(app, "That amount is too large");
-    where = FormPosition{*tooLarge, 1};
+    where = FormPosition{*entry.tooLarge, 1};
   }
 }
 

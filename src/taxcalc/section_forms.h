@@ -2,8 +2,13 @@
 // The consolidator's entry screens: three section forms laid out like Form
 // 1040 and Schedule A, one field per tax code, and the payer form of the
 // interest and dividend schedule.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "kit/app.h"
 #include "taxcalc/tax_session.h"
+#include "taxcalc/tax_totals.h"
 
 namespace tallyup {
 
@@ -17,6 +22,16 @@ struct TaxSection {
 };
 // Section 1: codes 1 to 16, 2: 17 to 28, 3: 29 to 42.
 TaxSection taxSection(int section);
+
+// The totals after F5 on a section form: every code of the section set from
+// its field's text (empty is 0), the other codes kept. tooLarge is the first
+// field whose amount does not fit 32-bit cents; the totals are then unchanged.
+struct SectionEntry {
+  TaxTotals totals;
+  std::optional<int> tooLarge;
+};
+SectionEntry sectionTotals(const TaxTotals& totals, TaxSection section,
+                           const std::vector<std::string>& texts);
 
 struct FieldPlace {
   int row;

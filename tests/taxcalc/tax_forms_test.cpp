@@ -132,6 +132,38 @@ TEST_F(TaxForms, ThePayerFormKeepsItsKeyLabelsBesideThePrompt) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
+TEST(SectionForms, F5SetsEveryCodeOfTheSectionAndKeepsTheOthers) {
+  TaxTotals before;
+  before[1] = 100;  // section 1: codes 1 to 16
+  before[16] = 200;
+  before[17] = 300;  // section 2
+  struct Case {
+    const char* name;
+    std::vector<std::string> texts;
+    std::optional<int> tooLarge;
+    std::int32_t code1, code2, code16;
+  };
+  const std::vector<std::string> none(16, "");
+  std::vector<std::string> second = none;
+  second[1] = "12.34";
+  std::vector<std::string> tooLarge = second;
+  tooLarge[5] = "99999999";
+  const Case cases[] = {
+      {"empty fields are 0", none, std::nullopt, 0, 0, 0},
+      {"a typed amount in cents", second, std::nullopt, 0, 1234, 0},
+      {"too large: the first such field, totals unchanged", tooLarge, 6, 100, 0, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SectionEntry entry = sectionTotals(before, taxSection(1), c.texts);
+    EXPECT_EQ(entry.tooLarge, c.tooLarge);
+    EXPECT_EQ(entry.totals[1], c.code1);
+    EXPECT_EQ(entry.totals[2], c.code2);
+    EXPECT_EQ(entry.totals[16], c.code16);
+    EXPECT_EQ(entry.totals[17], 300);
+  }
+}
+
 TEST(SectionForms, FieldsLieInTwoColumnsOfPairs) {
   EXPECT_EQ(sectionFieldPlace(1).row, 6);
   EXPECT_EQ(sectionFieldPlace(2).valueColumn, 69);
