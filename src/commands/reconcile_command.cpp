@@ -10,10 +10,10 @@
 #include "bank/bank_file.h"
 #include "bank/reconciliation.h"
 #include "commands/bank_statement.h"
-#include "commands/command_options.h"
+#include "commands/command_start.h"
 #include "commands/csv_statement.h"
+#include "commands/data_folder.h"
 #include "commands/ofx_statement.h"
-#include "kit/open_data_file.h"
 #include "runtime/number_text.h"
 
 namespace tallyup {
@@ -99,7 +99,7 @@ std::variant<Options, std::string> checkedOptions(const CommandOptions& given) {
   if (!isDigits(account, 1) || account == "0") return "--account is 1 to 9, not '" + account + "'";
   const std::string year = *given.value("--year");
   if (!isDigits(year, 2)) return "--year is two digits, not '" + year + "'";
-  options.bankPath = (given.dataFolder() / ("BANK" + account + year + ".DAT")).string();
+  options.bankPath = dataFilePath(given.dataFolder(), "BANK" + account + year + ".DAT");
   options.statementPath = *given.value("--statement");
   if (options.statementPath.empty()) return std::string("--statement needs a file");
   if (const auto balance = given.value("--balance")) {
@@ -165,22 +165,15 @@ void printReport(std::ostream& out, const Options& options, const Statement& sta
   else
     out << records << " of " << options.bankPath << " marked cleared.\n";
 }
+const CommandSpec kCommand{kName, kOptions, kUsage};
+
 }  // namespace
 
 int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream& out,
                         std::ostream& err) {
-  const auto parsed = parseCommandOptions(kOptions, arguments);
-  if (const auto* message = std::get_if<std::string>(&parsed))
-    return commandUsageError(err, kName, *message);
-  const CommandOptions& given = std::get<CommandOptions>(parsed);
-  if (given.help) {
-    out << kUsage;
-    return 0;
-  }
-  const auto checked = checkedOptions(given);
-  if (const auto* message = std::get_if<std::string>(&checked))
-    return commandUsageError(err, kName, *message);
-  const Options& options = std::get<Options>(checked);
+  const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
+  if (const int* status = std::get_if<int>(&started)) return *status;
+  const Options& options = std::get<Options>(started);
 
   const StatementRead read = readStatement(options);
   if (!read.usage.empty()) return commandUsageError(err, kName, read.usage);
@@ -194,21 +187,15 @@ int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream&
 
   BankFile file =
       BankFile::open(options.bankPath, options.dryRun ? FileAccess::Read : FileAccess::Update);
-  if (!file.isOpen())
-    return commandFileError(err, kName, fileProblemMessage(options.bankPath, file.problem()));
-  if (file.damaged())
-    return commandFileError(err, kName,
-                            options.bankPath + " is damaged: only " +
-                                std::to_string(file.wholeRecords()) +
-                                " whole records. No record was cleared.");
+  if (const std::string problem = recordFileProblem(file.file()); !problem.empty())
+    return commandFileError(err, kName, problem + (file.isOpen() ? " No record was cleared." : ""));
 
   const StatementLists lists = clearedItemsOf(read.statement);
   std::vector<BankRecord> records = file.readAll();
   const Reconciliation result = matchClearedItems(records, *start, lists.items);
   if (!options.dryRun && !markClearedRecords(file, std::move(records), result.cleared))
     return commandFileError(
-        err, kName,
-        fileProblemMessage(options.bankPath, file.problem(), " No record was cleared."));
+        err, kName, fileProblemText(options.bankPath, file.problem()) + " No record was cleared.");
   printReport(out, options, read.statement, lists, *start, result);
   return 0;
 }
