@@ -179,10 +179,14 @@ Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
   return result;
 }
 
-bool markClearedRecords(BankFile& file, std::vector<BankRecord> records,
-                        const std::vector<int>& cleared) {
+bool matchAndMarkCleared(BankFile& file, std::int64_t startingBalance, const ClearedItems& items,
+                         Reconciliation& result) {
   DataTransaction marking;
-  for (const int n : cleared) {
+  const bool held = marking.hold(file);
+  std::vector<BankRecord> records = file.readAll();
+  result = matchClearedItems(records, startingBalance, items);
+  if (!held) return false;
+  for (const int n : result.cleared) {
     BankRecord& r = records[static_cast<std::size_t>(n - 1)];
     r.status = "C";
     if (!marking.write(file, n, r)) return false;
@@ -225,9 +229,8 @@ Reconciliation reconcileBankFile(App& app, BankFile& file, std::int64_t starting
   app.screen.print("W O R K I N G");
   setColour(app, s.textColour + 8, s.backColour);
 
-  std::vector<BankRecord> records = file.readAll();
-  Reconciliation result = matchClearedItems(records, startingBalance, items);
-  if (!markClearedRecords(file, std::move(records), result.cleared))
+  Reconciliation result;
+  if (!matchAndMarkCleared(file, startingBalance, items, result))
     showMessage(app, fileProblemMessage(file.path(), file.problem(), " No record was cleared."));
   return result;
 }

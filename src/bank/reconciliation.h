@@ -41,11 +41,12 @@ ClearedItems enterClearedItems(App& app);
 Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
                                  std::int64_t startingBalance, const ClearedItems& items);
 
-// The records found marked cleared in the file (records as matched, record n
-// at index n - 1), all of them together or, when the file cannot be written,
-// none: false then, with the file as it was.
-bool markClearedRecords(BankFile& file, std::vector<BankRecord> records,
-                        const std::vector<int>& cleared);
+// The records as the file holds them now matched with the lists, under the
+// file's write lock, and the records found marked cleared: all of them
+// together or, when the file cannot be written (or another program holds it
+// past the wait), none and false, with the file as it was.
+bool matchAndMarkCleared(BankFile& file, std::int64_t startingBalance, const ClearedItems& items,
+                         Reconciliation& result);
 
 // centsText of a balance, which may run past what one record holds.
 std::string balanceText(std::int64_t cents);

@@ -191,9 +191,10 @@ int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream&
     return commandFileError(err, kName, problem + (file.isOpen() ? " No record was cleared." : ""));
 
   const StatementLists lists = clearedItemsOf(read.statement);
-  std::vector<BankRecord> records = file.readAll();
-  const Reconciliation result = matchClearedItems(records, *start, lists.items);
-  if (!options.dryRun && !markClearedRecords(file, std::move(records), result.cleared))
+  Reconciliation result;
+  if (options.dryRun)
+    result = matchClearedItems(file.readAll(), *start, lists.items);
+  else if (!matchAndMarkCleared(file, *start, lists.items, result))
     return commandFileError(
         err, kName, fileProblemText(options.bankPath, file.problem()) + " No record was cleared.");
   printReport(out, options, read.statement, lists, *start, result);

@@ -42,7 +42,9 @@ std::string fileProblemMessage(const std::string& name, FileProblem problem) {
 
 std::string fileProblemMessage(const std::string& name, FileProblem problem,
                                const std::string& after) {
-  return message(name, fileProblemSentence(problem) + after);
+  // A file in use was not touched: what to do is to try again in a moment.
+  return message(
+      name, fileProblemSentence(problem) + (problem == FileProblem::InUse ? " Try again." : after));
 }
 
 std::string fileProblemReason(FileProblem problem) {

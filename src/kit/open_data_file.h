@@ -31,7 +31,8 @@ Key askToCreate(App& app, const std::string& name);
 // name + " is read-only.", "The disk is full: ..." and so on.
 std::string fileProblemMessage(const std::string& name, FileProblem problem);
 
-// The same with a sentence after it, the name shortened so that both fit.
+// The same with a sentence after it, the name shortened so that both fit;
+// a file in use by another program is followed by " Try again." instead.
 std::string fileProblemMessage(const std::string& name, FileProblem problem,
                                const std::string& after);
 
