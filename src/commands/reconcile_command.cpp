@@ -14,6 +14,7 @@
 #include "commands/csv_statement.h"
 #include "commands/data_folder.h"
 #include "commands/ofx_statement.h"
+#include "commands/statement_lists.h"
 #include "runtime/number_text.h"
 
 namespace tallyup {
@@ -74,7 +75,7 @@ std::string itemLine(const StatementItem& item) {
 
 enum class StatementFormat { Ofx, Csv };
 
-StatementFormat formatOf(const std::filesystem::path& path, const std::string& start) {
+StatementFormat formatOf(const std::filesystem::path& path, std::string_view start) {
   std::string extension = path.extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == ".ofx" || extension == ".qfx") return StatementFormat::Ofx;
@@ -133,9 +134,9 @@ StatementRead readStatement(const Options& options) {
   if (in.bad()) return {{}, path + " could not be read.", {}};
   std::variant<Statement, std::string> read;
   std::string after = ": ";  // the CSV problems start with their line
-  if (formatOf(path, text.substr(0, 4096)) == StatementFormat::Ofx) {
+  if (formatOf(path, std::string_view(text).substr(0, 4096)) == StatementFormat::Ofx) {
     if (options.columns) return {{}, {}, "--columns is for CSV statements"};
-    read = readOfxStatement(path);
+    read = readOfxStatement(text);
     after = " ";
   } else {
     read = readCsvStatement(text, options.columns.value_or(StatementColumns{}));
@@ -182,8 +183,8 @@ int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream&
       options.balance ? options.balance : openingBalanceOf(read.statement);
   if (!start)
     return commandUsageError(err, kName,
-                             "the statement gives no balance: give the starting balance with "
-                             "--balance AMOUNT");
+                             "the statement gives no closing balance: give the starting "
+                             "balance with --balance AMOUNT");
 
   BankFile file =
       BankFile::open(options.bankPath, options.dryRun ? FileAccess::Read : FileAccess::Update);
