@@ -85,7 +85,7 @@ bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, Listin
     out.newLine();
   };
   const LedgerTotals totals = ledger.totals(account);
-  const bool anyTotal = totals.debit != 0 || totals.credit != 0;
+  const bool anyTotal = totals.printed();
   const auto totalsLine = [&](OutputChannel& out) {
     if (!anyTotal) return;
     out.tab(7);
