@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "bank/bank_file.h"
+#include "runtime/rounding.h"
 
 namespace tallyup {
 
