@@ -263,8 +263,6 @@ int runChartCommand(const std::vector<std::string>& arguments, std::ostream& out
   const Options& options = std::get<Options>(checked);
   if (const std::string problem = dataFolderProblem(options.folder); !problem.empty())
     return commandFileError(err, kName, problem);
-  if (isExistingDataFile(options.target))
-    return commandUsageError(err, kName, "--out names a data file: " + options.target);
 
   const ChartRead read = kindNamed(options.kind)->read(options);
   if (const auto* message = std::get_if<std::string>(&read))

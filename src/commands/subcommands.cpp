@@ -13,8 +13,7 @@ const Subcommand kSubcommands[] = {
     {"pdf", "the printer file PRINTER.TXT as PDF pages", runPdfCommand},
     {"export", "a year's books as a plain-text journal or CSV files", runExportCommand},
     {"reconcile", "a bank account balanced with the bank's statement file", runReconcileCommand},
-    {"chart", "a picture of a year's balances, spending, taxes, business or portfolio",
-     runChartCommand},
+    {"chart", "pictures of a year's books: balances, spending, taxes and more", runChartCommand},
 };
 }  // namespace
 
