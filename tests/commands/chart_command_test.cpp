@@ -10,6 +10,7 @@
 #include "business/journal_record.h"
 #include "commands/chart_layout.h"
 #include "commands/chart_series.h"
+#include "commands/chart_test_records.h"
 #include "commands/command_test_files.h"
 #include "commands/year_books.h"
 #include "portfolio/bond_price_history.h"
@@ -24,7 +25,9 @@ namespace tallyup {
 namespace {
 
 using testing::bankRecord;
+using testing::bond;
 using testing::fileContents;
+using testing::posting;
 using testing::writeBankFile;
 using testing::writeFile;
 namespace fs = std::filesystem;
@@ -93,24 +96,6 @@ Rect centreOf(const Rect& r) {
 BankRecord dated(BankRecord record, PackedDate date) {
   record.date = date;
   return record;
-}
-
-JournalRecord posting(PackedDate date, std::int32_t cents, std::int16_t debit,
-                      std::int16_t credit) {
-  JournalRecord r;
-  r.date = date;
-  r.amount = cents;
-  r.debitCode = debit;
-  r.creditCode = credit;
-  return r;
-}
-
-BondRecord bond(const std::string& type, float quantity, const std::string& name) {
-  BondRecord r;
-  r.type = type;
-  r.quantity = quantity;
-  r.name = name;
-  return r;
 }
 
 struct ChartCommandTest : ::testing::Test {

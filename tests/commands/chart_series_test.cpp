@@ -4,6 +4,7 @@
 
 #include "bank/bank_test_file.h"
 #include "commands/chart_layout.h"
+#include "commands/chart_test_records.h"
 #include "commands/portfolio_series.h"
 #include "portfolio/bond_price_history.h"
 #include "portfolio/stock_price_history.h"
@@ -13,6 +14,8 @@ namespace tallyup {
 namespace {
 
 using testing::bankRecord;
+using testing::bond;
+using testing::posting;
 
 BankRecord withBalance(BankRecord record, std::int32_t balance) {
   record.balance = balance;
@@ -125,16 +128,6 @@ TEST(TaxTotals, ByCodeNameLargestFirstWhateverTheSign) {
   EXPECT_EQ(taxTotals(taxes, names).bars, bars);
 }
 
-JournalRecord posting(PackedDate date, std::int32_t cents, std::int16_t debit,
-                      std::int16_t credit) {
-  JournalRecord r;
-  r.date = date;
-  r.amount = cents;
-  r.debitCode = debit;
-  r.creditCode = credit;
-  return r;
-}
-
 TEST(BusinessBars, IncomeAgainstExpensesByThePostingRule) {
   const std::vector<JournalRecord> journal = {
       posting(packDate(1, 5, 93), 100000, 1, 11),  // a fee earned
@@ -160,14 +153,6 @@ TEST(ChartIsEmpty, OnlyWhenNothingWouldBeDrawn) {
   EXPECT_TRUE(chartIsEmpty({"", MonthBars{{{"Income", {}}, {"Expenses", {}}}, false}}));
   EXPECT_FALSE(chartIsEmpty({"", MonthBars{{{"Income", {}}, {"Expenses", {0, -1}}}, false}}));
   EXPECT_TRUE(chartIsEmpty({"", RankedBars{}}));
-}
-
-BondRecord bond(const std::string& type, float quantity, const std::string& name) {
-  BondRecord r;
-  r.type = type;
-  r.quantity = quantity;
-  r.name = name;
-  return r;
 }
 
 TEST(BondValueLine, TheGrandValueOfEachSavedDateOfTheYear) {
