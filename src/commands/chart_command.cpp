@@ -7,6 +7,7 @@
 #include "commands/chart_drawing.h"
 #include "commands/chart_series.h"
 #include "commands/command_options.h"
+#include "commands/command_start.h"
 #include "commands/data_folder.h"
 #include "commands/export_text.h"
 #include "commands/portfolio_series.h"
@@ -245,24 +246,15 @@ std::variant<Options, std::string> checkedOptions(const CommandOptions& given) {
   }
   return options;
 }
+const CommandSpec kCommand{kName, kOptions, kUsage};
+
 }  // namespace
 
 int runChartCommand(const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err) {
-  const auto parsed = parseCommandOptions(kOptions, arguments);
-  if (const auto* message = std::get_if<std::string>(&parsed))
-    return commandUsageError(err, kName, *message);
-  const CommandOptions& given = std::get<CommandOptions>(parsed);
-  if (given.help) {
-    out << kUsage;
-    return 0;
-  }
-  const auto checked = checkedOptions(given);
-  if (const auto* message = std::get_if<std::string>(&checked))
-    return commandUsageError(err, kName, *message);
-  const Options& options = std::get<Options>(checked);
-  if (const std::string problem = dataFolderProblem(options.folder); !problem.empty())
-    return commandFileError(err, kName, problem);
+  const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
+  if (const int* status = std::get_if<int>(&started)) return *status;
+  const Options& options = std::get<Options>(started);
 
   const ChartRead read = kindNamed(options.kind)->read(options);
   if (const auto* message = std::get_if<std::string>(&read))

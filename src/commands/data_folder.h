@@ -27,6 +27,10 @@ bool isExistingDataFile(const std::string& path);
 // path + " not found.", " is read-only." ... by the problem.
 std::string fileProblemText(const std::string& path, FileProblem problem);
 
+// Empty when the record file is open and whole; otherwise fileProblemText of
+// its problem, or path + " is damaged: only N whole records.".
+std::string recordFileProblem(const RecordFile& file);
+
 // Record 1 of TALLYUP.INI, read only; zeros when the file is missing.
 Settings readDataSettings(const std::filesystem::path& folder);
 
@@ -37,12 +41,8 @@ template <typename Record>
 std::variant<std::vector<Record>, std::string, std::monostate> readDataRecords(
     const std::string& path) {
   const auto file = DataFile<Record>::open(path, FileAccess::Read);
-  if (!file.isOpen()) {
-    if (file.problem() == FileProblem::Missing) return std::monostate{};
-    return path + " cannot be opened.";
-  }
-  if (file.damaged())
-    return path + " is damaged: only " + std::to_string(file.wholeRecords()) + " whole records.";
+  if (file.problem() == FileProblem::Missing) return std::monostate{};
+  if (std::string problem = recordFileProblem(file.file()); !problem.empty()) return problem;
   return file.readAll();
 }
 
