@@ -179,14 +179,13 @@ Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
   return result;
 }
 
-bool matchAndMarkCleared(BankFile& file, std::int64_t startingBalance, const ClearedItems& items,
-                         Reconciliation& result) {
+bool markClearedRecords(BankFile& file, const ClearedRecordsMatch& match) {
   DataTransaction marking;
   const bool held = marking.hold(file);
   std::vector<BankRecord> records = file.readAll();
-  result = matchClearedItems(records, startingBalance, items);
+  const std::vector<int> cleared = match(records);
   if (!held) return false;
-  for (const int n : result.cleared) {
+  for (const int n : cleared) {
     BankRecord& r = records[static_cast<std::size_t>(n - 1)];
     r.status = "C";
     if (!marking.write(file, n, r)) return false;
@@ -230,7 +229,10 @@ Reconciliation reconcileBankFile(App& app, BankFile& file, std::int64_t starting
   setColour(app, s.textColour + 8, s.backColour);
 
   Reconciliation result;
-  if (!matchAndMarkCleared(file, startingBalance, items, result))
+  if (!markClearedRecords(file, [&](const std::vector<BankRecord>& records) {
+        result = matchClearedItems(records, startingBalance, items);
+        return result.cleared;
+      }))
     showMessage(app, fileProblemMessage(file.path(), file.problem(), " No record was cleared."));
   return result;
 }
