@@ -77,24 +77,50 @@ TEST_F(BusinessReports, TheBalanceSheetOfTheExampleBalances) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
-// Typed as 6/30/91, the slashes fall on the number positions of the mask:
-// no date, and a sheet as of it would count nothing.
-TEST_F(BusinessReports, ABalanceSheetDateThatIsNotADateIsAskedAgain) {
+// The ending date reads as the income statement's does: short parts and a
+// four-digit year are the date typed; a text that is no date, or a year that
+// would be read as another, is the message and the question again.
+struct SheetDateCase {
+  const char* name;
+  const char* typed;    // after the offered date is cleared
+  const char* asOf;     // the sheet's date
+  const char* cash;     // its cash balance
+  const char* message;  // on row 22 when refused; then 1/20/91 is typed
+};
+
+class BalanceSheetDate : public BusinessReports,
+                         public ::testing::WithParamInterface<SheetDateCase> {};
+
+// Service fees come in on 1/15/91 and the advertising is paid on 2/3/91.
+TEST_P(BalanceSheetDate, IsTheDateTypedOrAskedAgain) {
+  const SheetDateCase& c = GetParam();
   writeExample();
-  m.console.key(keys::Home).type("6/30/91\r");
-  m.console.check([](const VideoBuffer& v) {
-    EXPECT_NE(v.rowText(22).find("Not a date: type month/day/year, e.g. 06/30/91"),
-              std::string::npos);
-  });
-  m.console.key(" ").key(keys::Home).type("06/30/91\r").type("N");
-  m.console.check([](const VideoBuffer& v) {
-    EXPECT_NE(v.rowText(1).find("as of 06/30/91"), std::string::npos);
-    EXPECT_AT(v, 3, 1, "Cash                                   $   450.00");
+  m.console.key(keys::Home).key(keys::CtrlEnd).type(c.typed).key(keys::Enter);
+  if (*c.message != '\0') {
+    m.console.check([&](const VideoBuffer& v) {
+      EXPECT_NE(v.rowText(22).find(c.message), std::string::npos) << v.rowText(22);
+    });
+    m.console.key(" ").key(keys::Home).key(keys::CtrlEnd).type("1/20/91\r");
+  }
+  m.console.type("N");
+  m.console.check([&](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(1).find(std::string("as of ") + c.asOf), std::string::npos) << v.rowText(1);
+    EXPECT_AT(v, 3, 1, std::string("Cash                                   $") + c.cash);
   });
   m.console.key(" ").key(" ");
   runBalanceSheet(m.app, business);
   EXPECT_TRUE(m.console.scriptDone());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceSheetDate,
+    ::testing::Values(SheetDateCase{"ShortParts", "1/1/91", "01/01/91", "     0.00", ""},
+                      SheetDateCase{"BeforeTheAdvertising", "1/20/91", "01/20/91", "   500.00", ""},
+                      SheetDateCase{"FourDigitYear", "12/31/1991", "12/31/91", "   450.00", ""},
+                      SheetDateCase{"NoDate", "31/12/91", "01/20/91", "   500.00", "Not a date"},
+                      SheetDateCase{"YearOfNoCentury", "1/1/9191", "01/20/91", "   500.00",
+                                    "The year must have two digits or be 1901 to 2079"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An empty beginning date starts with the first record; an empty ending date
 // is asked again.
