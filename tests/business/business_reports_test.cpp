@@ -158,6 +158,27 @@ TEST_F(BusinessReports, ARenamedIncomeCodeShowsOnTheNextStatement) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
+// Saving the expense form with one name changed writes that name alone: the
+// other slots stay blank, and code 27 keeps all 26 characters of its name.
+TEST_F(BusinessReports, SavingTheExpenseNamesKeepsTheBuiltInOnesBuiltIn) {
+  m.console.type("E").key(keys::Enter).key(keys::End);
+  for (int k = 0; k < 25; ++k) m.console.key(keys::Backspace);
+  m.console.type("Bad Loans").key(keys::F5).type("N");
+  modifyAccountNames(m.app);
+  const RecordBytes bytes = fileBytes("TALLYUP.INI");
+  ASSERT_GE(bytes.size(), 4u * 256);
+  const std::string record3(bytes.begin() + 2 * 256, bytes.begin() + 3 * 256);
+  const std::string record4(bytes.begin() + 3 * 256, bytes.begin() + 4 * 256);
+  EXPECT_EQ(record3.substr(0, 25), std::string(25, ' '));  // code 16
+  EXPECT_EQ(record3.substr(25, 25), "Bad Loans" + std::string(16, ' '));
+  EXPECT_EQ(record3.substr(50, 200), std::string(200, ' '));  // codes 18 to 25
+  EXPECT_EQ(record4.substr(0, 200), std::string(200, ' '));   // codes 26 to 33
+  loadAccountNames(m.app);
+  EXPECT_EQ(m.app.accountNames[17], "Bad Loans");
+  EXPECT_EQ(m.app.accountNames[27], "Interest on Business Debts");
+  EXPECT_EQ(m.app.accountNames[16], "Advertising");
+}
+
 TEST_F(BusinessReports, ALedgerOfOneAccountEndsWithItsTotals) {
   writeJournal({journalRecord(1, 11, 25000), journalRecord(2, 3, 1),
                 journalRecord(16, 1, 10000, packDate(2, 3, 91), 0, "Daily News")});
