@@ -38,7 +38,10 @@ void TaxFileTally::post(PayerSlots& payers, const TaxRecord& record) {
       return;
     }
   }
-  if (payers.used == kPayersListed) return;
+  if (payers.used == kPayersListed) {
+    payers.unlisted += record.amount;
+    return;
+  }
   PayerSlot& slot = payers.slots[static_cast<std::size_t>(payers.used++)];
   slot.key = key;
   slot.cents = record.amount;
@@ -65,6 +68,8 @@ TaxFileTotals TaxFileTally::result() const {
   };
   list(interest_, out.payers.interest, kInterestCode);
   list(dividends_, out.payers.dividends, kDividendCode);
+  out.payers.unlistedInterest = interest_.unlisted;
+  out.payers.unlistedDividends = dividends_.unlisted;
   return out;
 }
 
