@@ -87,7 +87,7 @@ bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, int de
     pager.afterDetail();
   });
   const LedgerTotals totals = ledger.totals(account);
-  const bool anyTotal = totals.debit != 0 || totals.credit != 0;
+  const bool anyTotal = totals.printed();
   if (anyTotal) {
     out.tab(7);
     out.print("TOTALS");

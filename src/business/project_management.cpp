@@ -114,7 +114,7 @@ ManageExit newProject(App& app, Business& business) {
     if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
     std::optional<ProjectFile> file = openProjectFile(app, business);
     if (!file) return ManageExit::ManageMenu;
-    if (writeProjectRecord(*file, form.value, file->count() + 1)) break;
+    if (file->append(projectRecordFromTexts(form.value))) break;
     showMessage(app, fileProblemMessage(file->path(), file->problem(), " Nothing was saved."));
   }
   business.projectNamesLoaded = false;

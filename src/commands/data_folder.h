@@ -24,6 +24,10 @@ bool isExistingDataFile(const std::string& path);
 // path + " not found.", " is read-only." ... by the problem.
 std::string fileProblemText(const std::string& path, FileProblem problem);
 
+// Empty when the record file is open and whole; otherwise fileProblemText of
+// its problem, or path + " is damaged: only N whole records.".
+std::string recordFileProblem(const RecordFile& file);
+
 // Record 1 of TALLYUP.INI, read only; zeros when the file is missing.
 Settings readDataSettings(const std::filesystem::path& folder);
 

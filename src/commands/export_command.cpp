@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "commands/books_formats.h"
-#include "commands/command_options.h"
+#include "commands/command_start.h"
 #include "commands/data_folder.h"
 #include "commands/year_books.h"
 #include "runtime/atomic_rewrite.h"
@@ -52,40 +52,44 @@ int writeCsvFiles(const YearBooks& books, const std::filesystem::path& folder, s
   return 0;
 }
 
+struct ExportOptions {
+  std::filesystem::path folder;
+  std::string year;
+  std::string format;
+  std::optional<std::string> target;
+};
+
+std::variant<ExportOptions, std::string> checkedOptions(const CommandOptions& given) {
+  const std::optional<std::string> year = given.value("--year");
+  if (!year) return std::string("--year is needed");
+  if (!isTwoDigits(*year)) return std::string("--year takes the year's last two digits, as 93");
+  ExportOptions options{given.dataFolder(), *year, given.value("--format").value_or("journal"),
+                        given.value("--out")};
+  if (options.format != "journal" && options.format != "csv")
+    return "--format is journal or csv, not '" + options.format + "'";
+  if (options.target && options.target->empty()) return std::string("--out needs a name");
+  if (options.target && options.format == "journal" && isExistingDataFile(*options.target))
+    return "--out names a data file: " + *options.target;
+  return options;
+}
+
+const CommandSpec kCommand{kName, kOptions, kUsage};
+
 }  // namespace
 
 int runExportCommand(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err) {
-  const auto parsed = parseCommandOptions(kOptions, arguments);
-  if (const auto* message = std::get_if<std::string>(&parsed))
-    return commandUsageError(err, kName, *message);
-  const CommandOptions& options = std::get<CommandOptions>(parsed);
-  if (options.help) {
-    out << kUsage;
-    return 0;
-  }
-  const std::optional<std::string> year = options.value("--year");
-  if (!year) return commandUsageError(err, kName, "--year is needed");
-  if (!isTwoDigits(*year))
-    return commandUsageError(err, kName, "--year takes the year's last two digits, as 93");
-  const std::string format = options.value("--format").value_or("journal");
-  if (format != "journal" && format != "csv")
-    return commandUsageError(err, kName, "--format is journal or csv, not '" + format + "'");
-  const std::optional<std::string> target = options.value("--out");
-  if (target && target->empty()) return commandUsageError(err, kName, "--out needs a name");
-  if (target && format == "journal" && isExistingDataFile(*target))
-    return commandUsageError(err, kName, "--out names a data file: " + *target);
+  const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
+  if (const int* status = std::get_if<int>(&started)) return *status;
+  const auto& [folder, year, format, target] = std::get<ExportOptions>(started);
 
-  const std::filesystem::path folder = options.dataFolder();
-  if (const std::string problem = dataFolderProblem(folder); !problem.empty())
-    return commandFileError(err, kName, problem);
-  const auto read = readYearBooks(folder, *year);
+  const auto read = readYearBooks(folder, year);
   if (const auto* message = std::get_if<std::string>(&read))
     return commandFileError(err, kName, *message);
   const YearBooks& books = std::get<YearBooks>(read);
   if (books.bankAccounts.empty() && books.taxes.empty() && books.businesses.empty())
     return commandFileError(
-        err, kName, folder.string() + " holds no bank, tax or business file of " + *year + ".");
+        err, kName, folder.string() + " holds no bank, tax or business file of " + year + ".");
 
   if (format == "csv") return writeCsvFiles(books, target.value_or("."), out, err);
   if (!target) {

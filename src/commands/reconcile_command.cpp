@@ -10,10 +10,11 @@
 #include "bank/bank_file.h"
 #include "bank/reconciliation.h"
 #include "commands/bank_statement.h"
-#include "commands/command_options.h"
+#include "commands/command_start.h"
 #include "commands/csv_statement.h"
+#include "commands/data_folder.h"
 #include "commands/ofx_statement.h"
-#include "kit/open_data_file.h"
+#include "commands/statement_lists.h"
 #include "runtime/number_text.h"
 
 namespace tallyup {
@@ -74,7 +75,7 @@ std::string itemLine(const StatementItem& item) {
 
 enum class StatementFormat { Ofx, Csv };
 
-StatementFormat formatOf(const std::filesystem::path& path, const std::string& start) {
+StatementFormat formatOf(const std::filesystem::path& path, std::string_view start) {
   std::string extension = path.extension().string();
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == ".ofx" || extension == ".qfx") return StatementFormat::Ofx;
@@ -99,7 +100,7 @@ std::variant<Options, std::string> checkedOptions(const CommandOptions& given) {
   if (!isDigits(account, 1) || account == "0") return "--account is 1 to 9, not '" + account + "'";
   const std::string year = *given.value("--year");
   if (!isDigits(year, 2)) return "--year is two digits, not '" + year + "'";
-  options.bankPath = (given.dataFolder() / ("BANK" + account + year + ".DAT")).string();
+  options.bankPath = dataFilePath(given.dataFolder(), "BANK" + account + year + ".DAT");
   options.statementPath = *given.value("--statement");
   if (options.statementPath.empty()) return std::string("--statement needs a file");
   if (const auto balance = given.value("--balance")) {
@@ -133,9 +134,9 @@ StatementRead readStatement(const Options& options) {
   if (in.bad()) return {{}, path + " could not be read.", {}};
   std::variant<Statement, std::string> read;
   std::string after = ": ";  // the CSV problems start with their line
-  if (formatOf(path, text.substr(0, 4096)) == StatementFormat::Ofx) {
+  if (formatOf(path, std::string_view(text).substr(0, 4096)) == StatementFormat::Ofx) {
     if (options.columns) return {{}, {}, "--columns is for CSV statements"};
-    read = readOfxStatement(path);
+    read = readOfxStatement(text);
     after = " ";
   } else {
     read = readCsvStatement(text, options.columns.value_or(StatementColumns{}));
@@ -165,22 +166,15 @@ void printReport(std::ostream& out, const Options& options, const Statement& sta
   else
     out << records << " of " << options.bankPath << " marked cleared.\n";
 }
+const CommandSpec kCommand{kName, kOptions, kUsage};
+
 }  // namespace
 
 int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream& out,
                         std::ostream& err) {
-  const auto parsed = parseCommandOptions(kOptions, arguments);
-  if (const auto* message = std::get_if<std::string>(&parsed))
-    return commandUsageError(err, kName, *message);
-  const CommandOptions& given = std::get<CommandOptions>(parsed);
-  if (given.help) {
-    out << kUsage;
-    return 0;
-  }
-  const auto checked = checkedOptions(given);
-  if (const auto* message = std::get_if<std::string>(&checked))
-    return commandUsageError(err, kName, *message);
-  const Options& options = std::get<Options>(checked);
+  const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
+  if (const int* status = std::get_if<int>(&started)) return *status;
+  const Options& options = std::get<Options>(started);
 
   const StatementRead read = readStatement(options);
   if (!read.usage.empty()) return commandUsageError(err, kName, read.usage);
@@ -189,26 +183,20 @@ int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream&
       options.balance ? options.balance : openingBalanceOf(read.statement);
   if (!start)
     return commandUsageError(err, kName,
-                             "the statement gives no balance: give the starting balance with "
-                             "--balance AMOUNT");
+                             "the statement gives no closing balance: give the starting "
+                             "balance with --balance AMOUNT");
 
   BankFile file =
       BankFile::open(options.bankPath, options.dryRun ? FileAccess::Read : FileAccess::Update);
-  if (!file.isOpen())
-    return commandFileError(err, kName, fileProblemMessage(options.bankPath, file.problem()));
-  if (file.damaged())
-    return commandFileError(err, kName,
-                            options.bankPath + " is damaged: only " +
-                                std::to_string(file.wholeRecords()) +
-                                " whole records. No record was cleared.");
+  if (const std::string problem = recordFileProblem(file.file()); !problem.empty())
+    return commandFileError(err, kName, problem + (file.isOpen() ? " No record was cleared." : ""));
 
   const StatementLists lists = clearedItemsOf(read.statement);
   std::vector<BankRecord> records = file.readAll();
   const Reconciliation result = matchClearedItems(records, *start, lists.items);
   if (!options.dryRun && !markClearedRecords(file, std::move(records), result.cleared))
     return commandFileError(
-        err, kName,
-        fileProblemMessage(options.bankPath, file.problem(), " No record was cleared."));
+        err, kName, fileProblemText(options.bankPath, file.problem()) + " No record was cleared.");
   printReport(out, options, read.statement, lists, *start, result);
   return 0;
 }

@@ -17,12 +17,8 @@ template <typename Record>
 std::variant<std::vector<Record>, std::string, std::monostate> readRecords(
     const std::string& path) {
   const auto file = DataFile<Record>::open(path, FileAccess::Read);
-  if (!file.isOpen()) {
-    if (file.problem() == FileProblem::Missing) return std::monostate{};
-    return path + " cannot be opened.";
-  }
-  if (file.damaged())
-    return path + " is damaged: only " + std::to_string(file.wholeRecords()) + " whole records.";
+  if (file.problem() == FileProblem::Missing) return std::monostate{};
+  if (std::string problem = recordFileProblem(file.file()); !problem.empty()) return problem;
   return file.readAll();
 }
 

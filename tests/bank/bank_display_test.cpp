@@ -124,6 +124,10 @@ struct SelectionCase {
   std::vector<int> listed;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* out) {
+  *out << "item " << c.item << " " << c.answer;
+}
+
 class BankSelections : public BankDisplayTest,
                        public ::testing::WithParamInterface<SelectionCase> {};
 

@@ -203,6 +203,10 @@ struct ListingCase {
   std::vector<int> listed;
 };
 
+void PrintTo(const ListingCase& c, std::ostream* out) {
+  *out << "item " << c.item << " " << c.criterion;
+}
+
 class JournalListing : public BusinessReports, public ::testing::WithParamInterface<ListingCase> {};
 
 TEST_P(JournalListing, ListsTheSelectedRecordsInFileOrder) {

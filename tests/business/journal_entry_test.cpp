@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "business/business_test_fixture.h"
+#include "support/case_text.h"
 
 namespace tallyup {
 namespace {
@@ -53,6 +54,10 @@ struct Refusal {
   int fieldRow;  // where the cursor goes back to
   int fieldColumn;
 };
+
+void PrintTo(const Refusal& c, std::ostream* out) {
+  *out << testing::typedText(c.typed);
+}
 
 class JournalEntryRefusal : public JournalEntry, public ::testing::WithParamInterface<Refusal> {};
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "commands/statement_lists.h"
+
 namespace tallyup {
 namespace {
 
@@ -22,6 +24,10 @@ TEST(StatementAmount, ExactCentsOrNothing) {
       {" $1,234.50 ", 123450},
       {"-$1,234,567.89", -123456789},
       {"(12.00)", -1200},
+      {"230.18-", -23018},  // a debit as some banks write it
+      {"$1,230.18 -", -123018},
+      {"-230.18-", std::nullopt},
+      {"(230.18)-", std::nullopt},
       {"21474836.47", 2147483647},
       {"21474836.48", std::nullopt},  // past 32 bits of cents
       {"12.345", std::nullopt},       // a statement has whole cents
@@ -35,6 +41,14 @@ TEST(StatementAmount, ExactCentsOrNothing) {
       {".", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parseAmount(c.text), c.cents) << '"' << c.text << '"';
+}
+
+Statement statementOf(std::vector<StatementItem> items,
+                      std::optional<std::int64_t> closing = std::nullopt) {
+  Statement statement;
+  statement.items = std::move(items);
+  statement.closingBalance = closing;
+  return statement;
 }
 
 StatementItem item(std::int64_t cents, const std::string& check = "") {
@@ -67,7 +81,7 @@ TEST(StatementLists, DebitsWithACheckNumberAreChecksAndCreditsDeposits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.item.cents) + " " + c.item.checkNumber);
-    const StatementLists lists = clearedItemsOf(Statement{{c.item}, {}});
+    const StatementLists lists = clearedItemsOf(statementOf({c.item}));
     EXPECT_EQ(lists.items.checks, c.checks);
     EXPECT_EQ(lists.items.deposits, c.deposits);
     EXPECT_EQ(lists.unlisted.size(), c.checks.empty() && c.deposits.empty() ? 1u : 0u);
@@ -75,8 +89,8 @@ TEST(StatementLists, DebitsWithACheckNumberAreChecksAndCreditsDeposits) {
 }
 
 TEST(StatementLists, KeepTheStatementsOrder) {
-  const Statement statement{
-      {item(-100, "7"), item(900), item(-100, "3"), item(-40), item(900), item(-100, "7")}, {}};
+  const Statement statement = statementOf(
+      {item(-100, "7"), item(900), item(-100, "3"), item(-40), item(900), item(-100, "7")});
   const StatementLists lists = clearedItemsOf(statement);
   EXPECT_EQ(lists.items.checks, (std::vector<std::int16_t>{7, 3, 7}));
   EXPECT_EQ(lists.items.deposits, (std::vector<std::int32_t>{900, 900}));
@@ -85,10 +99,10 @@ TEST(StatementLists, KeepTheStatementsOrder) {
 }
 
 TEST(StatementOpeningBalance, IsTheClosingBalanceLessEveryTransaction) {
-  EXPECT_EQ(openingBalanceOf(Statement{{item(-5000, "1"), item(20000), item(-250)}, 114750}),
+  EXPECT_EQ(openingBalanceOf(statementOf({item(-5000, "1"), item(20000), item(-250)}, 114750)),
             100000);
-  EXPECT_EQ(openingBalanceOf(Statement{{}, -300}), -300);
-  EXPECT_EQ(openingBalanceOf(Statement{{item(20000)}, std::nullopt}), std::nullopt);
+  EXPECT_EQ(openingBalanceOf(statementOf({}, -300)), -300);
+  EXPECT_EQ(openingBalanceOf(statementOf({item(20000)})), std::nullopt);
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
     journal.append({packDate(4, 1, 93), 50000, 1, 11, 0, "INV-1", "Client", "Fees (paid)"});
     journal.append({packDate(4, 2, 92), 700, 16, 1, 0, "", "Last year", ""});
     journal.append({packDate(4, 3, 93), 300, 55, 1, 2, "", "Bad code", ""});
+    journal.append({PackedDate{}, 250, 18, 1, 0, "", "No date", ""});
   }
   const std::filesystem::path exported = m.dataDir / "books.journal";
   ASSERT_EQ(run({"--year", "93", "--out", exported.string()}), 0) << err.str();
@@ -146,6 +147,11 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
     EXPECT_EQ(banks.at("assets:bank:" + std::to_string(account)), amountText(balance));
   }
   EXPECT_EQ(banks.at("assets:bank:1"), "1867.35");  // 400 + 1500 - 25 - 19.99 + 12.34
+  // The carried balance opens the year; only the F9 correction is left over.
+  const auto equity = hledgerBalances(exported, "^equity");
+  EXPECT_EQ(equity,
+            (std::map<std::string, std::string>{{"equity:balance corrections:bank:1", "-12.34"},
+                                                {"equity:opening balances:bank:1", "-400.00"}}));
 
   const auto taxes = hledgerBalances(exported, "^taxes:");
   const std::pair<int, const char*> codes[] = {{1, "taxes:1 Wages, Salaries, Tips"},
@@ -158,7 +164,8 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
   }
   // The business's postings of the year only, between its named accounts.
   const auto acme = hledgerBalances(exported, "business:ACME");
-  EXPECT_EQ(acme.at("assets:business:ACME:Cash"), "497.00");
+  EXPECT_EQ(acme.at("assets:business:ACME:Cash"), "494.50");
+  EXPECT_EQ(acme.at("expenses:business:ACME:Bank Service Charges"), "2.50");
   EXPECT_EQ(acme.at("income:business:ACME:Service Fees"), "-500.00");
   EXPECT_EQ(acme.at("unknown:business:ACME:code 55"), "3.00");
   EXPECT_FALSE(acme.contains("expenses:business:ACME:Advertising"));
@@ -169,6 +176,8 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
       "1993-03-07 A, B / C | x, y: z  ; record:1, status:O, budget:A B, check:7\n",
       "1993-12-31 * Caf\xc3\xa9 | Int\xc3\xa9r\xc3\xaat  ;",
       "1993-04-01 (INV-1) Client | Fees (paid)  ; business:ACME, record:1, project:0\n",
+      "; no date in the record: dated the first day of the year\n"
+      "1993-01-01 No date  ; business:ACME, record:4, project:0\n",
   };
   for (const char* line : lines) EXPECT_NE(journal.find(line), std::string::npos) << line;
 }

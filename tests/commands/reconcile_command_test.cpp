@@ -11,6 +11,7 @@
 
 #include "bank/bank_test_file.h"
 #include "bank/reconciliation.h"
+#include "commands/statement_test_files.h"
 #include "support/data_files.h"
 #include "support/test_machine.h"
 
@@ -18,8 +19,11 @@ namespace tallyup {
 namespace {
 
 using testing::bankRecord;
+using testing::csvText;
 using testing::fileBytes;
+using testing::ofxText;
 using testing::TestMachine;
+using testing::Transaction;
 using testing::writeBankFile;
 namespace fs = std::filesystem;
 
@@ -31,13 +35,6 @@ std::vector<BankRecord> book() {
           bankRecord("W", 104, -7525, "O")};
 }
 
-struct Transaction {
-  const char* date;  // YYYYMMDD
-  const char* amount;
-  const char* check;
-  const char* name;
-};
-
 // What the bank shows: three checks of the book (one already cleared), one it
 // lacks, one of the two equal deposits, a deposit it lacks and a fee.
 const std::vector<Transaction> kStatement = {
@@ -47,43 +44,6 @@ const std::vector<Transaction> kStatement = {
     {"19910311", "-2.50", "", "SERVICE FEE"}};
 // 1000.00 before them.
 const char* const kLedgerBalance = "1070.58";
-
-std::string ofxText(const std::vector<Transaction>& transactions, const std::string& ledger,
-                    const std::string& account = "456") {
-  std::string text =
-      "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
-      "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>\n"
-      "<SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS>"
-      "<DTSERVER>19910331<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\n"
-      "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>\n"
-      "<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>123<ACCTID>" +
-      account +
-      "<ACCTTYPE>CHECKING</BANKACCTFROM>\n"
-      "<BANKTRANLIST><DTSTART>19910301<DTEND>19910331\n";
-  int id = 0;
-  for (const Transaction& t : transactions) {
-    const bool credit = t.amount[0] != '-';
-    text += std::string("<STMTTRN><TRNTYPE>") +
-            (credit     ? "CREDIT"
-             : *t.check ? "CHECK"
-                        : "FEE") +
-            "<DTPOSTED>" + t.date + "<TRNAMT>" + t.amount + "<FITID>" + std::to_string(++id);
-    if (*t.check) text += std::string("<CHECKNUM>") + t.check;
-    text += std::string("<NAME>") + t.name + "</STMTTRN>\n";
-  }
-  return text + "</BANKTRANLIST>\n<LEDGERBAL><BALAMT>" + ledger +
-         "<DTASOF>19910331</LEDGERBAL>\n</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
-}
-
-std::string csvText(const std::vector<Transaction>& transactions) {
-  std::string text = "Date,Description,Amount,Check\r\n";
-  for (const Transaction& t : transactions) {
-    const std::string date = t.date;
-    text += date.substr(4, 2) + "/" + date.substr(6, 2) + "/" + date.substr(0, 4) + ",\"" + t.name +
-            "\"," + t.amount + "," + t.check + "\r\n";
-  }
-  return text;
-}
 
 struct Outcome {
   int status;
@@ -221,11 +181,11 @@ TEST_F(ReconcileCommandTest, ADamagedStatementIsAMessageAndNoRecordChanges) {
     std::string message;
   };
   const Case cases[] = {
-      {"cut.ofx", ofx.substr(0, ofx.size() / 2), "cut.ofx is damaged or not an OFX statement."},
-      {"noise.ofx", "OFXHEADER:100\n\x01\x02 not an ofx body",
-       "noise.ofx is damaged or not an OFX statement."},
+      {"cut.ofx", ofx.substr(0, ofx.size() / 2),
+       "cut.ofx ends before </OFX>: the file is cut short."},
+      {"noise.ofx", "OFXHEADER:100\n\x01\x02 not an ofx body", "noise.ofx holds no <OFX> element."},
       {"two.ofx", twoAccounts,
-       "two.ofx holds the statements of 2 accounts; reconcile one account's statement."},
+       "two.ofx holds the statements of 2 accounts; give one account's statement."},
       {"bad.csv", csvBadRow, "bad.csv: line 6: \"x-10.00\" is not an amount."},
       {"cut.csv", csvText(kStatement) + "03/12/1991,\"open", "cut.csv: line 9: a quoted field"},
   };
@@ -257,7 +217,6 @@ TEST_F(ReconcileCommandTest, BadUsageAndMissingFilesEndWithTheirStatus) {
   std::string withoutBalance = ofxText(kStatement, kLedgerBalance);
   const auto from = withoutBalance.find("<LEDGERBAL>");
   withoutBalance.erase(from, withoutBalance.find("</LEDGERBAL>") + 12 - from);
-  // libofx holds an OFX statement without its balance damaged.
   const std::string noBalance = write(data / "nobalance.ofx", withoutBalance).string();
   struct Case {
     std::vector<std::string> arguments;  // after --data
@@ -284,8 +243,8 @@ TEST_F(ReconcileCommandTest, BadUsageAndMissingFilesEndWithTheirStatus) {
        2,
        "give the starting balance with --balance"},
       {{"--account", "1", "--year", "91", "--statement", noBalance},
-       1,
-       "nobalance.ofx is damaged or not an OFX statement."},
+       2,
+       "the statement gives no closing balance: give the starting balance with --balance"},
       {{"--account", "1", "--year", "91", "--statement", ofx, "--fast"},
        2,
        "unknown option '--fast'"},

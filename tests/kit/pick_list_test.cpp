@@ -9,6 +9,7 @@
 #include "kit/colour.h"
 #include "kit/settings.h"
 #include "runtime/record_file.h"
+#include "support/case_text.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -104,6 +105,10 @@ struct Moves {
   std::vector<Key> keys;
   int chosen;
 };
+
+void PrintTo(const Moves& c, std::ostream* out) {
+  *out << testing::keyNames(c.keys);
+}
 
 class PickListMoves : public ::testing::TestWithParam<Moves> {};
 
@@ -206,6 +211,10 @@ struct Click {
   int buttons;
   int chosen;  // after the click and ENTER
 };
+
+void PrintTo(const Click& c, std::ostream* out) {
+  *out << "row " << c.row << ", buttons " << c.buttons;
+}
 
 class PickListClick : public ::testing::TestWithParam<Click> {};
 

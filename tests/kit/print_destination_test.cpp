@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "kit/frame.h"
+#include "support/case_text.h"
 #include "support/data_files.h"
 #include "support/test_machine.h"
 
@@ -23,6 +24,10 @@ struct DestinationCase {
   Key answer;
   int channel;
 };
+
+void PrintTo(const DestinationCase& c, std::ostream* out) {
+  *out << testing::keyName(c.answer);
+}
 
 class PrintQuestion : public ::testing::TestWithParam<DestinationCase> {};
 
@@ -72,6 +77,10 @@ std::string detailLines(int first, int last) {
   std::string bytes;
   for (int i = first; i <= last; ++i) bytes += "D" + std::to_string(i) + "\r\n";
   return bytes;
+}
+
+void PrintTo(const PageCase& c, std::ostream* out) {
+  *out << c.detailLines << " lines on pages of " << c.linesPerPage;
 }
 
 class PrinterPages : public ::testing::TestWithParam<PageCase> {};

@@ -64,6 +64,10 @@ struct FailureCase {
   FileProblem problem;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class RewriteFailures : public RewriteTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(RewriteFailures, LeaveTheOldFile) {
@@ -86,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RewriteFailures,
     ::testing::Values(FailureCase{"DiskFull", 4, false, false, FileProblem::DiskFull},
                       FailureCase{"SyncFails", -1, true, false, FileProblem::Failed},
-                      FailureCase{"FolderReadOnly", -1, false, true, FileProblem::ReadOnly}),
-    [](const auto& info) { return info.param.name; });
+                      FailureCase{"FolderReadOnly", -1, false, true, FileProblem::ReadOnly}));
 
 TEST_F(RewriteTest, ADirectoryOfThatNameIsNotAFile) {
   fs::create_directory(path("F.DAT"));

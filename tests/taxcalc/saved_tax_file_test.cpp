@@ -156,6 +156,11 @@ struct SumCase {
   std::int64_t unlisted = 0;
 };
 
+void PrintTo(const SumCase& c, std::ostream* out) {
+  if (c.amounts.empty()) *out << "no amounts";
+  for (std::size_t k = 0; k < c.amounts.size(); ++k) *out << (k ? "|" : "") << c.amounts[k];
+}
+
 class PayerSum : public testing::TestWithParam<SumCase> {};
 
 TEST_P(PayerSum, EachPartialSumRoundedToWholeCents) {

@@ -40,6 +40,10 @@ struct CapitalGainCase {
   std::int64_t netCapitalGain;
 };
 
+void PrintTo(const CapitalGainCase& c, std::ostream* out) {
+  *out << "short term " << c.shortTerm << ", long term " << c.longTerm;
+}
+
 class CapitalGain : public testing::TestWithParam<CapitalGainCase> {};
 
 TEST_P(CapitalGain, AddedToIncomeWithALossLimitedTo3000) {
@@ -87,6 +91,10 @@ struct FloorCase {
   std::int32_t first, second;
   std::int64_t above;
 };
+
+void PrintTo(const FloorCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class MedicalFloor : public testing::TestWithParam<FloorCase> {};
 
@@ -142,6 +150,10 @@ struct DeductionCase {
   std::int32_t realEstateTaxes;
   float deduction;
 };
+
+void PrintTo(const DeductionCase& c, std::ostream* out) {
+  *out << "real estate taxes " << c.realEstateTaxes;
+}
 
 class StandardOrItemized : public testing::TestWithParam<DeductionCase> {};
 
@@ -200,6 +212,10 @@ struct BalanceCase {
   const char* amount;
 };
 
+void PrintTo(const BalanceCase& c, std::ostream* out) {
+  *out << "withheld " << c.withheld;
+}
+
 class TaxBalance : public testing::TestWithParam<BalanceCase> {};
 
 TEST_P(TaxBalance, DueOnlyWhenTheTaxIsLargerThanThePayments) {
@@ -229,6 +245,25 @@ TEST(TaxEstimate, CreditsLargerThanTheTaxLeaveNoTax) {
       estimateTax(totalsOf({{1, 4000000}, {21, -900000}, {24, -20000}}), table(), twoExemptions);
   EXPECT_EQ(e.taxLessCredits, 0.0f);
   EXPECT_EQ(e.totalTax, 200.0f);
+}
+
+TEST(TaxEstimate, EachOtherTaxAddsToTheTotalTax) {
+  const struct {
+    const char* what;
+    TaxTotals totals;
+    std::int64_t otherTaxes;
+  } cases[] = {
+      {"self-employment tax", totalsOf({{23, -12345}}), 12345},
+      {"alternative minimum tax", totalsOf({{24, -6789}}), 6789},
+      {"tax on an IRA", totalsOf({{25, -1011}}), 1011},
+      {"all three", totalsOf({{23, -100}, {24, -20}, {25, -3}}), 123},
+      {"opposite signs cancel", totalsOf({{23, -500}, {25, 200}}), 300},
+  };
+  for (const auto& c : cases) {
+    const TaxEstimate e = estimateTax(c.totals, table(), twoExemptions);
+    EXPECT_EQ(e.otherTaxes, c.otherTaxes) << c.what;
+    EXPECT_EQ(e.totalTax, static_cast<float>(c.otherTaxes) / 100.0f) << c.what;
+  }
 }
 
 TEST(TaxEstimate, TaxableIncomeBelowZeroIsZeroAndGivesNoTax) {

@@ -89,6 +89,15 @@ struct OverflowCase {
   std::optional<int> overflowCode;
 };
 
+// The records as code:cents, with the payer where there is one.
+void PrintTo(const OverflowCase& c, std::ostream* out) {
+  for (const TaxRecord& r : c.records) {
+    const std::string payee = r.payee.substr(0, r.payee.find(' '));
+    *out << (&r == &c.records.front() ? "" : " ") << r.code << ":" << r.amount
+         << (payee.empty() ? "" : ":" + payee);
+  }
+}
+
 class TaxFileOverflow : public testing::TestWithParam<OverflowCase> {};
 
 TEST_P(TaxFileOverflow, ReportsTheFirstCodeThatDoesNotFit32Bits) {
