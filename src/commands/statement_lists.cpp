@@ -3,7 +3,7 @@
 #include <cctype>
 #include <limits>
 
-#include "bank/bank_file.h"
+#include "runtime/rounding.h"
 
 namespace tallyup {
 
