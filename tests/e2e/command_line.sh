@@ -50,6 +50,8 @@ run 2 "$1/tallyup" export --year
 expect "tallyup export: --year needs a value" "errors" "$err"
 run 1 "$1/tallyup" pdf --data "$E2E_DATA"
 expect "PRINTER.TXT not found: nothing printed." "errors" "$err"
+run 1 "$1/tallyup" chart --data "$E2E_DATA" --year 93
+expect "no bank file of 93 holds a transaction: nothing to draw." "errors" "$err"
 run 2 "$1/tallyup" ledger
 expect "tallyup: unknown command 'ledger'" "errors" "$err"
 echo "command line: passed"
