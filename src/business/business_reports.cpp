@@ -69,7 +69,7 @@ std::optional<int> askProject(App& app, Business& business) {
 
 // A report that does not page: the lines in one run, put on the disk at its end.
 ListingPager unpagedReport(App& app, int destination) {
-  return ListingPager(app, destination, [](OutputChannel&) { return 0; });
+  return ListingPager(app, destination, [](OutputChannel&) {});
 }
 
 void printAt(OutputChannel& out, int column, const std::string& text) {
