@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 
+#include "bank/bank_balance.h"
 #include "bank/tax_split.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
@@ -33,7 +33,6 @@ constexpr int kMoreHelp = 8;
 constexpr int kTypeField = 1;
 constexpr int kCheckField = 3;
 constexpr int kDateField = 4;
-constexpr int kAmountField = 5;
 constexpr int kTaxCodeField = 6;
 constexpr int kStatusField = 9;
 
@@ -86,11 +85,9 @@ class BankEntry {
     entryColour();
     setValue(kTypeField, "W");
     setValue(kStatusField, "O");
-    balance_ = 0;
     if (const int lastNumber = balanceRecord(*file_); lastNumber > 0) {
       const BankRecord last = file_->read(lastNumber);
       showLastEntry(last);
-      balance_ = last.balance;
       if (last.type == "W")
         setValue(kCheckField, plainNumber(static_cast<float>(last.checkNumber + 1)));
       setValue(kDateField, dateText(last.date));
@@ -176,36 +173,25 @@ class BankEntry {
     return true;
   }
 
+  // The new transaction, or nothing after its refusal was shown.
+  std::optional<BankRecord> transaction() {
+    BankBasis basis;
+    basis.lastNumber = balanceRecord(*file_);
+    basis.last = file_->read(basis.lastNumber);
+    BankSave saved = saveBankTexts(form_.value, basis);
+    if (const auto* refusal = std::get_if<BankRefusal>(&saved)) {
+      if (refusal->field > 0) where_ = FormPosition{refusal->field, 1};
+      refuse(refusal->message);
+      return std::nullopt;
+    }
+    return std::get<std::vector<BankWrite>>(saved).front().record;
+  }
+
   // True when the transaction is on the disk.
   bool save() {
-    const std::string type = value(kTypeField);
-    if (type != "W" && type != "D") {
-      refuse("Transaction Type must be W or D");
-      return false;
-    }
-    const std::string status = value(kStatusField);
-    if (status != "O" && status != "C") {
-      refuse("Status must be O or C");
-      return false;
-    }
-    if (const auto problem = dateFieldProblem(value(kDateField))) {
-      where_ = FormPosition{kDateField, 1};
-      refuse(*problem);
-      return false;
-    }
-    BankFormTexts texts = form_.value;
-    if (type == "W") texts[kAmountField - 1] = withdrawalAmount(texts[kAmountField - 1]);
-    BankRecord record;
-    if (!fillBankRecord(record, texts)) {
-      refuse(bankTextsProblem(texts));
-      return false;
-    }
-    const std::int64_t balance = balance_ + record.amount;
-    if (!fitsInt32(balance)) {
-      refuse("The balance would be too large");
-      return false;
-    }
-    record.balance = static_cast<std::int32_t>(balance);
+    const std::optional<BankRecord> transactionRecord = transaction();
+    if (!transactionRecord) return false;
+    const BankRecord& record = *transactionRecord;
 
     std::optional<TaxFile> tax = openTaxFile(app_, visit_.year);
     if (!tax) {
@@ -223,7 +209,6 @@ class BankEntry {
                                 " Nothing of the transaction was saved."));
       return false;
     }
-    balance_ = balance;
     file_.reset();
     return true;
   }
@@ -239,7 +224,6 @@ class BankEntry {
   Form form_;
   FormPosition where_;
   std::optional<BankFile> file_;
-  std::int64_t balance_ = 0;  // cents
 };
 }  // namespace
 

@@ -191,9 +191,7 @@ bool markClearedRecords(BankFile& file, std::vector<BankRecord> records,
 }
 
 std::string balanceText(std::int64_t cents) {
-  if (cents >= std::numeric_limits<std::int32_t>::min() &&
-      cents <= std::numeric_limits<std::int32_t>::max())
-    return centsText(static_cast<std::int32_t>(cents));
+  if (fitsInt32(cents)) return centsText(static_cast<std::int32_t>(cents));
   const long long part = std::llabs(cents % 100);
   return (cents < 0 ? "-" : "") + std::to_string(std::llabs(cents / 100)) + "." +
          (part < 10 ? "0" : "") + std::to_string(part);

@@ -12,16 +12,6 @@ namespace tallyup {
 
 namespace {
 
-// Nothing when the file is missing; the message when it cannot be read or is damaged.
-template <typename Record>
-std::variant<std::vector<Record>, std::string, std::monostate> readRecords(
-    const std::string& path) {
-  const auto file = DataFile<Record>::open(path, FileAccess::Read);
-  if (file.problem() == FileProblem::Missing) return std::monostate{};
-  if (std::string problem = recordFileProblem(file.file()); !problem.empty()) return problem;
-  return file.readAll();
-}
-
 std::string trimmed(const std::string& text) {
   const std::string plain = nulAsEmpty(text);
   const std::size_t end = plain.find_last_not_of(' ');
@@ -32,10 +22,7 @@ void readNames(const std::filesystem::path& folder, YearBooks& books) {
   const RecordFile settings(dataFilePath(folder, kSettingsFileName), kSettingsRecordLength,
                             FileAccess::Read);
   const Settings first = settings.isOpen() ? Settings::decode(settings.read(1)) : Settings{};
-  books.taxCodeNames = {""};
-  for (const std::string& name : builtInTaxCodeNames()) books.taxCodeNames.push_back(name);
-  books.taxCodeNames.push_back(trimmed(first.taxCode43));
-  books.taxCodeNames.push_back(trimmed(first.taxCode44));
+  books.taxCodeNames = taxCodeNames(first);
   books.accountNames = {""};
   for (const std::string& name : builtInAccountNames()) books.accountNames.push_back(name);
   if (!settings.isOpen()) return;
@@ -64,28 +51,45 @@ std::vector<std::filesystem::path> journalFiles(const std::filesystem::path& fol
 
 }  // namespace
 
+std::vector<std::string> taxCodeNames(const Settings& first) {
+  std::vector<std::string> names{""};
+  for (const std::string& name : builtInTaxCodeNames()) names.push_back(name);
+  names.push_back(trimmed(first.taxCode43));
+  names.push_back(trimmed(first.taxCode44));
+  return names;
+}
+
+std::variant<std::vector<BankAccountBooks>, std::string> readBankAccounts(
+    const std::filesystem::path& folder, const std::string& year) {
+  std::vector<BankAccountBooks> accounts;
+  for (int account = 1; account <= 9; ++account) {
+    const std::string path = dataFilePath(folder, "BANK" + std::to_string(account) + year + ".DAT");
+    auto read = readDataRecords<BankRecord>(path);
+    if (auto* message = std::get_if<std::string>(&read)) return *message;
+    auto* records = std::get_if<std::vector<BankRecord>>(&read);
+    if (records == nullptr) continue;
+    BankAccountBooks bank{account, std::move(*records), 0};
+    if (!bank.records.empty()) bank.balance = bank.records.back().balance;
+    accounts.push_back(std::move(bank));
+  }
+  return accounts;
+}
+
 std::variant<YearBooks, std::string> readYearBooks(const std::filesystem::path& folder,
                                                    const std::string& year) {
   YearBooks books;
   books.year = year;
   books.fullYear = 1900 + yearOfTyped(year).value_or(0);
   readNames(folder, books);
-  for (int account = 1; account <= 9; ++account) {
-    const std::string path = dataFilePath(folder, "BANK" + std::to_string(account) + year + ".DAT");
-    auto read = readRecords<BankRecord>(path);
-    if (auto* message = std::get_if<std::string>(&read)) return *message;
-    auto* records = std::get_if<std::vector<BankRecord>>(&read);
-    if (records == nullptr) continue;
-    BankAccountBooks bank{account, std::move(*records), 0};
-    if (!bank.records.empty()) bank.balance = bank.records.back().balance;
-    books.bankAccounts.push_back(std::move(bank));
-  }
-  auto taxes = readRecords<TaxRecord>(dataFilePath(folder, "TAXES" + year + ".DAT"));
+  auto accounts = readBankAccounts(folder, year);
+  if (auto* message = std::get_if<std::string>(&accounts)) return *message;
+  books.bankAccounts = std::move(std::get<std::vector<BankAccountBooks>>(accounts));
+  auto taxes = readDataRecords<TaxRecord>(dataFilePath(folder, "TAXES" + year + ".DAT"));
   if (auto* message = std::get_if<std::string>(&taxes)) return *message;
   if (auto* records = std::get_if<std::vector<TaxRecord>>(&taxes))
     books.taxes = std::move(*records);
   for (const std::filesystem::path& path : journalFiles(folder)) {
-    auto read = readRecords<JournalRecord>(path.string());
+    auto read = readDataRecords<JournalRecord>(path.string());
     if (auto* message = std::get_if<std::string>(&read)) return *message;
     auto* records = std::get_if<std::vector<JournalRecord>>(&read);
     if (records == nullptr) continue;

@@ -10,6 +10,7 @@
 
 #include "bank/bank_record.h"
 #include "business/journal_record.h"
+#include "kit/settings.h"
 #include "taxrecords/tax_record.h"
 
 namespace tallyup {
@@ -39,6 +40,14 @@ struct YearBooks {
   std::vector<std::string> taxCodeNames;  // index 1..44
   std::vector<std::string> accountNames;  // index 1..40
 };
+
+// The 44 tax code names (index 1..44): the built-in ones and the two of the settings.
+std::vector<std::string> taxCodeNames(const Settings& first);
+
+// The bank files of the year there are, read only; a file that cannot be
+// read, or that is damaged, is the message.
+std::variant<std::vector<BankAccountBooks>, std::string> readBankAccounts(
+    const std::filesystem::path& folder, const std::string& year);
 
 // Reads them only; a file that cannot be read, or that is damaged (not a
 // whole number of records), is the message.

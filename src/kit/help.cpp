@@ -140,19 +140,24 @@ std::optional<HelpText> loadHelpFile(const std::string& path) {
   return readHelpText(text);
 }
 
-void startHelp(App& app, const std::string& fileName) {
-  app.helpFileName = fileName;
-  app.help = HelpText{};
-  app.shared.helpAvailable = false;
+std::optional<HelpText> findHelpFile(const std::string& fileName) {
   for (const fs::path& directory : helpDirectories()) {
     const std::string found = findExistingPath((directory / fileName).string());
     if (found.empty()) continue;
-    if (std::optional<HelpText> help = loadHelpFile(found)) {
-      app.help = std::move(*help);
-      app.shared.helpAvailable = true;
-      return;
-    }
+    if (std::optional<HelpText> help = loadHelpFile(found)) return help;
   }
+  return std::nullopt;
+}
+
+std::string missingHelpText(const std::string& fileName) {
+  return "Help file " + fileName + " not found: F1 shows nothing";
+}
+
+void startHelp(App& app, const std::string& fileName) {
+  app.helpFileName = fileName;
+  std::optional<HelpText> help = findHelpFile(fileName);
+  app.shared.helpAvailable = help.has_value();
+  app.help = help ? std::move(*help) : HelpText{};
 }
 
 void showHelp(App& app, int helpNumber) {

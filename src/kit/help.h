@@ -13,11 +13,17 @@ namespace tallyup {
 // Reads a help file (readHelpText); empty when the file cannot be read.
 std::optional<HelpText> loadHelpFile(const std::string& path);
 
-// The help step of a program's start: looks for the file in the current
-// directory, beside the running program, in ../share/tallyup from it and in
-// the configured data folder;
-// sets helpAvailable and loads the first one found.
+// The help file of the name, loaded from the first place that holds a
+// readable copy: the current directory, beside the running program,
+// ../share/tallyup from it and the configured data folder.
+std::optional<HelpText> findHelpFile(const std::string& fileName);
+
+// The help step of a program's start: sets helpAvailable and loads the file
+// findHelpFile finds.
 void startHelp(App& app, const std::string& fileName);
+
+// What a start says of a help file that is not found.
+std::string missingHelpText(const std::string& fileName);
 
 // Shows topic helpNumber over the current screen until a key or click, then
 // restores the screen and the cursor. Does nothing for 0 or a topic that was

@@ -33,6 +33,9 @@ E2E_SERVER="tallyup-e2e-$$-$RANDOM"
 E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/tallyup-e2e.XXXXXX")
 E2E_DATA=$E2E_ROOT/data
 E2E_STATUS=$E2E_ROOT/status  # the program's exit status, written when it ends
+# The programs remember the data folder in a configuration folder of the
+# script's own, never the user's.
+export XDG_CONFIG_HOME=$E2E_ROOT/config
 mkdir "$E2E_DATA"
 
 e2e_cleanup() {
@@ -59,7 +62,7 @@ e2e_start() {
   [ -x "$program" ] || e2e_fail "no program at $program"
   e2e_tmux kill-server 2>/dev/null || true
   rm -f "$E2E_STATUS"
-  local environment=()
+  local environment=(-e "XDG_CONFIG_HOME=$XDG_CONFIG_HOME")
   if [ -n "${ASAN_OPTIONS:-}" ]; then environment+=(-e "ASAN_OPTIONS=$ASAN_OPTIONS"); fi
   # tmux itself does not always learn a pane's exit status, so a shell around
   # the program writes it down. The pane stays after the end, to be looked at.

@@ -2,6 +2,7 @@
 // A program context on a scripted console, with a fresh data directory. A test
 // whose script holds checks that never ran fails.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "kit/app.h"
@@ -19,6 +20,9 @@ struct TestMachine {
   ScriptedConsole console{video};
   App app{video, console};
   std::filesystem::path dataDir;  // a fresh temporary directory, removed afterwards
+  // The user's configuration folder (XDG_CONFIG_HOME) while the machine
+  // lives: a fresh one, never the user's own.
+  std::filesystem::path configDir;
   // Hand-overs look for the programs in dataDir/programs and never start one.
   RecordingLauncher launcher{dataDir / "programs"};
 
@@ -28,6 +32,9 @@ struct TestMachine {
   unsigned char attr(int row, int column) const { return video.cell(0, row, column).attr; }
   // The data directory as a dataPath (ending in "/").
   std::string dataPath() const { return dataDir.string() + "/"; }
+
+ private:
+  std::optional<std::string> previousConfigHome_;
 };
 
 }  // namespace tallyup::testing
