@@ -49,8 +49,8 @@ std::string recordsText(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " record" : " records");
 }
 
-void printReport(std::ostream& out, const Options& options, const StatementImport& result,
-                 std::int64_t balance) {
+void printReport(std::ostream& out, const Options& options, const Statement& statement,
+                 const StatementImport& result, std::int64_t balance) {
   const std::string& path = options.files.bankPath;
   if (!result.added.empty()) out << (options.dryRun ? "To be added:\n" : "Added:\n");
   for (const ImportedLine& line : result.added)
@@ -67,6 +67,9 @@ void printReport(std::ostream& out, const Options& options, const StatementImpor
         << balanceText(balance) << ".\n";
   else
     out << added << " added to " << path << "; its balance is $" << balanceText(balance) << ".\n";
+  if (statement.closingBalance)
+    out << "The statement's closing balance is $" << balanceText(*statement.closingBalance)
+        << ".\n";
 }
 }  // namespace
 
@@ -77,14 +80,9 @@ int runImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   const Options& options = std::get<Options>(started);
   const StatementOptions& files = options.files;
 
-  const StatementRead read = readStatementFile(files);
-  if (!read.usage.empty()) return commandUsageError(err, kName, read.usage);
-  if (!read.problem.empty()) return commandFileError(err, kName, read.problem);
-  const Statement& statement = read.statement;
-  for (const std::string& note : statement.notes)
-    err << "tallyup " << kName << ": " << files.statementPath << ": " << note << "\n";
-  if (const std::string problem = statementProblem(files, statement, "go into"); !problem.empty())
-    return commandFileError(err, kName, problem);
+  const auto read = readBankStatement(kName, files, "go into", err);
+  if (const int* status = std::get_if<int>(&read)) return *status;
+  const Statement& statement = std::get<Statement>(read);
 
   BankFile file =
       BankFile::open(files.bankPath, options.dryRun ? FileAccess::Read : FileAccess::Update);
@@ -107,7 +105,7 @@ int runImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   const std::int64_t balance = !result.added.empty() ? result.added.back().record.balance
                                : !records.empty()    ? records.back().balance
                                                      : 0;
-  printReport(out, options, result, balance);
+  printReport(out, options, statement, result, balance);
   return 0;
 }
 

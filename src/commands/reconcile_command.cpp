@@ -67,14 +67,9 @@ int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream&
   const Options& options = std::get<Options>(started);
 
   const StatementOptions& files = options.files;
-  const StatementRead read = readStatementFile(files);
-  if (!read.usage.empty()) return commandUsageError(err, kName, read.usage);
-  if (!read.problem.empty()) return commandFileError(err, kName, read.problem);
-  const Statement& statement = read.statement;
-  for (const std::string& note : statement.notes)
-    err << "tallyup " << kName << ": " << files.statementPath << ": " << note << "\n";
-  if (const std::string problem = statementProblem(files, statement, "balance"); !problem.empty())
-    return commandFileError(err, kName, problem);
+  const auto read = readBankStatement(kName, files, "balance", err);
+  if (const int* status = std::get_if<int>(&read)) return *status;
+  const Statement& statement = std::get<Statement>(read);
   const std::optional<std::int64_t> start =
       options.balance ? options.balance : openingBalanceOf(statement);
   if (!start)

@@ -2,6 +2,7 @@
 // A bank's statement file given to a command with the account's bank file:
 // the options that name them, the file read by its format (OFX, QFX or CSV),
 // and a statement that cannot go with the bank file.
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <variant>
@@ -40,19 +41,12 @@ struct StatementOptions {
 // The options checked, or the usage message.
 std::variant<StatementOptions, std::string> checkedStatementOptions(const CommandOptions& given);
 
-struct StatementRead {
-  Statement statement;
-  std::string problem;  // a bad file
-  std::string usage;    // an option that does not fit the file
-};
-
-// The statement by the file's extension (.ofx, .qfx, .csv), else by how it starts.
-StatementRead readStatementFile(const StatementOptions& options);
-
-// A statement that cannot go with the bank file: of another kind of account
-// ("... it does not " + doesNot + " BANK191.DAT."), or of another year. Empty
-// when it can.
-std::string statementProblem(const StatementOptions& options, const Statement& statement,
-                             const std::string& doesNot);
+// The statement of the file for the bank file, the notes of its reader told
+// on err; or the exit status after the one-line message: a statement that
+// cannot be read, or one of another kind of account ("... it does not " +
+// doesNot + " BANK191.DAT.") or of another year. It is read by the file's
+// extension (.ofx, .qfx, .csv), else by how it starts.
+std::variant<Statement, int> readBankStatement(const char* command, const StatementOptions& options,
+                                               const std::string& doesNot, std::ostream& err);
 
 }  // namespace tallyup

@@ -15,8 +15,8 @@ const Subcommand kSubcommands[] = {
     {"pdf", "the printer file PRINTER.TXT as PDF pages", runPdfCommand},
     {"export", "a year's books as a plain-text journal or CSV files", runExportCommand},
     {"reconcile", "a bank account balanced with the bank's statement file", runReconcileCommand},
-    {"chart", "pictures of a year's books: balances, spending, taxes and more", runChartCommand},
     {"import", "a statement's transactions the bank account's book lacks, added", runImportCommand},
+    {"chart", "pictures of a year's books: balances, spending, taxes and more", runChartCommand},
     {"backup", "every data file in a dated archive, read back and checked", runBackupCommand},
 };
 }  // namespace
