@@ -88,14 +88,20 @@ int runImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       BankFile::open(files.bankPath, options.dryRun ? FileAccess::Read : FileAccess::Update);
   if (const std::string problem = recordFileProblem(file.file()); !problem.empty())
     return commandFileError(err, kName, problem + (file.isOpen() ? " Nothing was added." : ""));
+  // The book as it is under its write lock, held until the records are on the
+  // disk: another program's entry in the meantime waits, or is waited for.
+  DataTransaction transaction;
+  if (!options.dryRun && !transaction.hold(file))
+    return commandFileError(
+        err, kName, fileProblemText(files.bankPath, file.problem()) + " Nothing was added.");
+  if (const std::string problem = recordFileProblem(file.file()); !problem.empty())
+    return commandFileError(err, kName, problem + " Nothing was added.");
   const std::vector<BankRecord> records = file.readAll();
   const StatementImport result = importStatement(records, statement, files.year);
   if (!result.refusal.empty())
     return commandFileError(err, kName,
                             files.bankPath + ": " + result.refusal + ". Nothing was added.");
-
-  if (!options.dryRun && !result.added.empty()) {
-    DataTransaction transaction;
+  if (!options.dryRun) {
     for (const ImportedLine& line : result.added)
       if (!transaction.append(file, line.record)) break;
     if (!transaction.commit())

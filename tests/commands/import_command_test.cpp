@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "bank/bank_display.h"
 #include "bank/bank_test_file.h"
@@ -129,6 +131,27 @@ TEST_F(ImportCommandTest, AnOfxAndACsvStatementGoIntoTheBookOnceTheBalanceCarrie
     EXPECT_EQ(again.out.find("Added:"), std::string::npos);
   }
   EXPECT_EQ(fileContents(bank), before);
+}
+
+TEST_F(ImportCommandTest, AnotherProgramsEntryIsWaitedForAndTheBalanceCarriedOnFromIt) {
+  BankFile other = BankFile::open(bank.string(), FileAccess::Update);
+  ASSERT_TRUE(other.file().lock());
+  Outcome outcome;
+  std::thread importing([&] { outcome = run("march.ofx"); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  BankRecord gift = bankRecord("D", 0, 10000, "O", "Gift", "", "", packDate(3, 4, 91));
+  gift.balance = 105000;
+  ASSERT_TRUE(other.write(3, gift));
+  other.file().unlock();
+  importing.join();
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  std::vector<std::pair<std::string, std::int32_t>> book;
+  for (const BankRecord& r : testing::records<BankRecord>(bank))
+    book.push_back({r.payee.substr(0, r.payee.find_last_not_of(' ') + 1), r.balance});
+  const std::vector<std::pair<std::string, std::int32_t>> expected = {
+      {"Opening", 100000},   {"Grocer", 95000},       {"Gift", 105000},
+      {"CHECK 102", 102500}, {"SERVICE FEE", 102250}, {"PAYROLL ACME INC", 122250}};
+  EXPECT_EQ(book, expected);
 }
 
 TEST_F(ImportCommandTest, ADryRunAddsNothing) {
