@@ -83,26 +83,33 @@ bool FileRewrite::write(std::string_view bytes) {
   return problem_ == FileProblem::None;
 }
 
-FileProblem FileRewrite::commit() {
+FileProblem FileRewrite::commit(const AcceptWritten& accept) {
   if (problem_ != FileProblem::None) return problem_;
   int error = 0;
   if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) error = errno;
   if (error == 0 && calls_.fdatasync(fd_) != 0) error = errno;
   ::close(fd_);
   fd_ = -1;
-  if (error == 0 && calls_.rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
-  if (error != 0) {
+  const bool refused = error == 0 && accept && !accept(temporary_);
+  if (!refused && error == 0 && calls_.rename(temporary_.c_str(), target_.c_str()) != 0)
+    error = errno;
+  if (refused || error != 0) {
     ::unlink(temporary_.c_str());
-    return problem_ = fileProblemOf(error);
+    return problem_ = refused ? FileProblem::Failed : fileProblemOf(error);
   }
   syncFolder(target_);
   return FileProblem::None;
 }
 
 FileProblem rewriteFile(const std::string& path, std::string_view bytes, const FileCalls& calls) {
+  return rewriteFile(path, bytes, AcceptWritten{}, calls);
+}
+
+FileProblem rewriteFile(const std::string& path, std::string_view bytes,
+                        const AcceptWritten& accept, const FileCalls& calls) {
   FileRewrite rewrite(path, calls);
   rewrite.write(bytes);
-  return rewrite.commit();
+  return rewrite.commit(accept);
 }
 
 }  // namespace tallyup

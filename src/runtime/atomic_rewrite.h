@@ -3,6 +3,7 @@
 // one, never a part: the new bytes go to a file beside it, onto the disk, and
 // are renamed over the old name. The old file is never deleted first, and a
 // failed rewrite leaves no file of the new name behind.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 #include "runtime/record_file.h"
 
 namespace tallyup {
+
+// A new file's check before it may replace the old one: it gets the new file
+// by the name it has beside the old one, once it is on the disk.
+using AcceptWritten = std::function<bool(const std::string& written)>;
 
 // A rewrite written piece by piece, for contents too large to hold: the file
 // (or the one whose name differs only in letter case, or the file a symbolic
@@ -26,8 +31,8 @@ class FileRewrite {
   bool write(std::string_view bytes);
   // The new file on the disk under the name. FileProblem::None when done;
   // ReadOnly when the file or its folder may not be written; NotAFile when
-  // the name is a directory.
-  FileProblem commit();
+  // the name is a directory; Failed when accept says no (the old file stays).
+  FileProblem commit(const AcceptWritten& accept = {});
   FileProblem problem() const { return problem_; }
 
  private:
@@ -45,5 +50,10 @@ class FileRewrite {
 // The whole file rewritten with the bytes, as FileRewrite does.
 FileProblem rewriteFile(const std::string& path, std::string_view bytes,
                         const FileCalls& calls = systemFileCalls());
+
+// The same, the new file handed to accept before it takes the name: for a
+// file that is read back and checked before it may replace anything.
+FileProblem rewriteFile(const std::string& path, std::string_view bytes,
+                        const AcceptWritten& accept, const FileCalls& calls = systemFileCalls());
 
 }  // namespace tallyup

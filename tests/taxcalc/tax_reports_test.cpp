@@ -171,6 +171,19 @@ TEST_F(TaxReports, ScheduleAShowsTheFloorsOfTheAdjustedGrossIncome) {
   EXPECT_TRUE(has(lines, at("TOTAL ITEMIZED DEDUCTIONS", 60, "  5,450.00")));
 }
 
+// With the income below zero the floors are 0.00, and the deductions what
+// was paid.
+TEST_F(TaxReports, ScheduleAOfANegativeIncomeHasFloorsOfZero) {
+  session.totals[1] = -65000;
+  session.totals[29] = -104000;
+  session.totals[40] = 20000;
+  const std::vector<std::string> lines = print(writeScheduleA);
+  EXPECT_TRUE(has(lines, at("Adj Gross Income times 7.5%", 47, "      0.00")));
+  EXPECT_TRUE(has(lines, at("         Total medical and dental", 60, "  1,040.00")));
+  EXPECT_TRUE(has(lines, at("Adj Gross Income times 2%", 47, "      0.00")));
+  EXPECT_TRUE(has(lines, at("         Job Expense", 60, "    200.00")));
+}
+
 TEST_F(TaxReports, ScheduleBListsOnlyPayersWithAnAmount) {
   session.payers.interest[0] = {"FIRST BANK          ", "120.50"};
   session.payers.interest[1] = {"EMPTY BANK", "0.00"};
