@@ -1,6 +1,7 @@
 #include "commands/subcommands.h"
 
 #include "commands/chart_command.h"
+#include "commands/demo_command.h"
 #include "commands/export_command.h"
 #include "commands/pdf_command.h"
 #include "commands/reconcile_command.h"
@@ -14,6 +15,7 @@ const Subcommand kSubcommands[] = {
     {"export", "a year's books as a plain-text journal or CSV files", runExportCommand},
     {"reconcile", "a bank account balanced with the bank's statement file", runReconcileCommand},
     {"chart", "pictures of a year's books: balances, spending, taxes and more", runChartCommand},
+    {"demo", "a sample year to try the programs on, in a new data folder", runDemoCommand},
 };
 }  // namespace
 
