@@ -14,7 +14,6 @@
 #include "kit/menus.h"
 #include "kit/open_data_file.h"
 #include "kit/prompts.h"
-#include "kit/record_text.h"
 #include "kit/settings.h"
 #include "kit/video.h"
 #include "runtime/field_codec.h"
@@ -84,7 +83,7 @@ FileProblem writeAccountNames(App& app, bool income, const std::vector<std::stri
     if (records.empty() || records.back().first != slot->record)
       records.emplace_back(slot->record, settings.read(slot->record));
     codec::putText(records.back().second, slot->offset, kAccountNameLength,
-                   withoutTrailingBlanks(names[k]));
+                   storedAccountName(firstCode(income) + static_cast<int>(k), names[k]));
   }
   return writeSettingsRecords(app, records);
 }

@@ -3,19 +3,12 @@
 #include <cctype>
 #include <limits>
 
+#include "commands/statement_text.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
 
-namespace {
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-    text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-    text.remove_suffix(1);
-  return text;
-}
-}  // namespace
+namespace {}  // namespace
 
 std::string statementAccountText(StatementAccount account) {
   switch (account) {

@@ -11,11 +11,13 @@
 
 namespace tallyup {
 
+// Its texts are UTF-8 without control characters (statementText), fit to
+// print on a terminal.
 struct StatementItem {
   PackedDate date{};        // the zero date when the statement gives none
   std::int64_t cents = 0;   // credits positive, debits negative
   std::string checkNumber;  // as the statement gives it; empty for none
-  std::string description;  // UTF-8
+  std::string description;
 };
 
 // The kind of account a statement is of: only a bank account's statement

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "commands/statement_text.h"
+
 namespace tallyup {
 
 std::string lowered(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-    text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-    text.remove_suffix(1);
-  std::string result(text);
+  std::string result(trimmed(text));
   for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return result;
 }

@@ -27,24 +27,6 @@ bool isExistingDataFile(const std::string& path) {
          std::filesystem::exists(path, error);
 }
 
-std::vector<std::string> dataFilesIn(const std::filesystem::path& folder) {
-  const char* const kinds[] = {".DAT", ".ACC", ".PRJ", ".INI", ".DTA", ".TAX"};
-  std::vector<std::string> found;
-  std::error_code error;
-  for (auto entry = std::filesystem::directory_iterator(folder, error);
-       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    if (!entry->is_regular_file(error)) continue;
-    const std::string name = entry->path().filename().string();
-    const std::string upper = upperCased(name);
-    const std::string extension = upperCased(entry->path().extension().string());
-    if (upper.starts_with("TAXTABLE.") ||
-        std::find(std::begin(kinds), std::end(kinds), extension) != std::end(kinds))
-      found.push_back(name);
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
 std::string fileProblemText(const std::string& path, FileProblem problem) {
   switch (problem) {
     case FileProblem::Missing:

@@ -24,10 +24,6 @@ std::string dataFilePath(const std::filesystem::path& folder, const std::string&
 // record file, the settings): a command's output never goes over one.
 bool isExistingDataFile(const std::string& path);
 
-// The names of the folder's data files (records, settings, price histories,
-// tax tables), sorted; none when the folder cannot be read.
-std::vector<std::string> dataFilesIn(const std::filesystem::path& folder);
-
 // path + " not found.", " is read-only." ... by the problem.
 std::string fileProblemText(const std::string& path, FileProblem problem);
 

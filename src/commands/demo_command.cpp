@@ -1,9 +1,11 @@
 #include "commands/demo_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
 
+#include "commands/backup_files.h"
 #include "commands/command_start.h"
 #include "commands/data_folder.h"
 #include "commands/sample_files.h"
@@ -49,6 +51,21 @@ std::variant<DemoOptions, std::string> checkedOptions(const CommandOptions& give
 }
 
 const CommandSpec kCommand{kName, {}, kUsage, 1};
+
+// The folder's data files, sorted; a printer file is none.
+std::vector<std::string> dataFilesIn(const fs::path& folder) {
+  std::vector<std::string> found;
+  std::error_code error;
+  for (auto entry = fs::directory_iterator(folder, error);
+       !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const auto kind = dataFileKind(name);
+    if (entry->is_regular_file(error) && kind && *kind != DataFileKind::Printer)
+      found.push_back(name);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
 
 // The folder made when missing; empty when it is there or was made.
 std::string prepareFolder(const fs::path& folder) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "commands/statement_text.h"
 #include "runtime/cp437.h"
 
 namespace tallyup {
@@ -69,14 +70,6 @@ std::string withEntities(std::string_view text) {
     k = end;
   }
   return out;
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-    text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-    text.remove_suffix(1);
-  return text;
 }
 
 // Where "<OFX>" starts, in any letter case, or npos.

@@ -5,17 +5,15 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
 
 #include "bank/bank_file.h"
-#include "bank/reconciliation.h"
 #include "commands/bank_statement.h"
 #include "commands/command_start.h"
 #include "commands/csv_statement.h"
 #include "commands/data_folder.h"
 #include "commands/ofx_statement.h"
-#include "commands/statement_lists.h"
-#include "runtime/number_text.h"
+#include "commands/reconcile_report.h"
+#include "commands/statement_match.h"
 
 namespace tallyup {
 
@@ -26,26 +24,30 @@ const OptionSpec kOptions[] = {kDataOption,           {"--account", true}, {"--y
                                {"--dry-run", false}};
 const char* const kUsage =
     "Usage: tallyup reconcile --account N --year YY --statement FILE [--data DIR]\n"
-    "                         [--balance AMOUNT] [--columns DATE,AMOUNT,CHECK[,TEXT]]\n"
-    "                         [--dry-run]\n"
+    "                         [--balance AMOUNT] [--columns NAMES] [--dry-run]\n"
     "Balances a bank account's file with the statement file the bank gives, as\n"
     "\"Balance Bank Statement\" does with the checks and deposits typed: the\n"
     "statement's debits with a check number are the cleared checks, its credits\n"
-    "the cleared deposits. The transactions found are marked cleared, all together\n"
-    "or none, and the balance the statement should show is printed with the checks\n"
-    "and deposits not found and the statement's other debits, to enter by hand.\n\n"
+    "the cleared deposits. Only a check or deposit whose amount is the book's is\n"
+    "marked cleared, and all of them together or none. The report gives the\n"
+    "balance the statement should show, the checks and deposits not found, those\n"
+    "cleared before, those whose amount differs (with both amounts), the\n"
+    "statement's other debits to enter by hand, the records marked, and last the\n"
+    "difference from the statement's closing balance.\n\n"
     "  --account N     the bank account, 1 to 9\n"
     "  --year YY       the two-digit year of the account's file (BANKNYY.DAT)\n"
     "  --statement F   the statement: OFX or QFX, or CSV with a header row\n"
     "  --data DIR      the folder of the data files (default: the current folder)\n"
     "  --balance AMT   the starting balance (the balance before the statement's first\n"
-    "                  transaction); default for OFX: the statement's closing\n"
-    "                  balance less its transactions; needed for CSV\n"
-    "  --columns ...   the CSV header names of the date, amount (debits negative)\n"
-    "                  and check number columns, and of a description column\n"
-    "                  (default: date,amount,check and a description, payee, name\n"
-    "                  or memo column when there is one)\n"
-    "  --dry-run       print the report but mark nothing cleared\n"
+    "                  transaction); default: the statement's closing balance less\n"
+    "                  its transactions; needed for CSV\n"
+    "  --columns ...   the CSV header names: DATE,AMOUNT,CHECK[,DESCRIPTION] in that\n"
+    "                  order (debits negative), or each with its part, as in\n"
+    "                  date=Posted,debit=Paid out,credit=Paid in,check=No (the part\n"
+    "                  alone for a column of its name: date,debit,credit,check);\n"
+    "                  default: the usual names, an amount or a debit and a credit\n"
+    "                  column, and a description, payee, name or memo column\n"
+    "  --dry-run       print the report and the records it would mark; mark nothing\n"
     "  --help          show this text and exit\n";
 
 bool isDigits(const std::string& text, std::size_t count) {
@@ -53,24 +55,6 @@ bool isDigits(const std::string& text, std::size_t count) {
   for (const char c : text)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;
-}
-
-std::string moneyText(std::int64_t cents) {
-  return "$" + balanceText(cents);
-}
-
-// What a statement may hold that should not reach the terminal as it is.
-std::string printable(std::string text) {
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
-  return text;
-}
-
-std::string itemLine(const StatementItem& item) {
-  std::string line = "  " + dateText(item.date) + " " + printUsingCents("#,###,###.##", item.cents);
-  if (!item.checkNumber.empty()) line += "  check " + printable(item.checkNumber);
-  if (!item.description.empty()) line += "  " + printable(item.description);
-  return line;
 }
 
 enum class StatementFormat { Ofx, Csv };
@@ -85,6 +69,7 @@ StatementFormat formatOf(const std::filesystem::path& path, std::string_view sta
 
 struct Options {
   std::string bankPath;
+  int year = 0;  // counted from 1900
   std::string statementPath;
   std::optional<std::int64_t> balance;
   std::optional<StatementColumns> columns;
@@ -101,6 +86,7 @@ std::variant<Options, std::string> checkedOptions(const CommandOptions& given) {
   const std::string year = *given.value("--year");
   if (!isDigits(year, 2)) return "--year is two digits, not '" + year + "'";
   options.bankPath = dataFilePath(given.dataFolder(), "BANK" + account + year + ".DAT");
+  options.year = yearOfTyped(year).value_or(0);
   options.statementPath = *given.value("--statement");
   if (options.statementPath.empty()) return std::string("--statement needs a file");
   if (const auto balance = given.value("--balance")) {
@@ -110,7 +96,7 @@ std::variant<Options, std::string> checkedOptions(const CommandOptions& given) {
   if (const auto columns = given.value("--columns")) {
     options.columns = parseStatementColumns(*columns);
     if (!options.columns)
-      return "--columns names the date, amount and check columns (and a description), not '" +
+      return "--columns names the date, amount (or debit and credit) and check columns, not '" +
              *columns + "'";
   }
   options.dryRun = given.has("--dry-run");
@@ -146,26 +132,27 @@ StatementRead readStatement(const Options& options) {
   return {std::get<Statement>(read), {}, {}};
 }
 
-void printReport(std::ostream& out, const Options& options, const Statement& statement,
-                 const StatementLists& lists, std::int64_t start, const Reconciliation& result) {
-  out << "Starting balance: " << moneyText(start)
-      << (options.balance ? "\n" : " (the statement's closing balance less its transactions)\n");
-  if (statement.closingBalance)
-    out << "The statement's closing balance: " << moneyText(*statement.closingBalance) << "\n";
-  out << balanceLine(result) << "\n";
-  if (!result.checksNotFound.empty()) out << checksNotFoundLine(result) << "\n";
-  if (!result.depositsNotFound.empty()) out << depositsNotFoundLine(result) << "\n";
-  if (!lists.unlisted.empty()) {
-    out << "On the statement, not checks or deposits, to enter by hand:\n";
-    for (const StatementItem& item : lists.unlisted) out << itemLine(item) << "\n";
+// A statement that cannot balance the bank file: of another kind of account,
+// or of another year. Empty when it can.
+std::string statementProblem(const Options& options, const Statement& statement) {
+  const std::string bankName = std::filesystem::path(options.bankPath).filename().string();
+  if (statement.account != StatementAccount::Bank)
+    return options.statementPath + " is " + statementAccountText(statement.account) +
+           ", not a bank account's: it does not balance " + bankName + ".";
+  PackedDate first{}, last{};
+  bool inYear = false;
+  for (const StatementItem& item : statement.items) {
+    if (dayNumber(item.date) == 0) continue;
+    if (dayNumber(first) == 0 || dayNumber(item.date) < dayNumber(first)) first = item.date;
+    if (dayNumber(item.date) > dayNumber(last)) last = item.date;
+    inYear = inYear || unpackDate(item.date).year == options.year;
   }
-  const std::size_t cleared = result.cleared.size();
-  const std::string records = std::to_string(cleared) + (cleared == 1 ? " record" : " records");
-  if (options.dryRun)
-    out << "Dry run: " << records << " of " << options.bankPath << " would be marked cleared.\n";
-  else
-    out << records << " of " << options.bankPath << " marked cleared.\n";
+  if (dayNumber(first) == 0 || inYear) return "";
+  return options.statementPath + ": every transaction is dated outside " +
+         std::to_string(1900 + options.year) + ", the year of " + bankName + " (" +
+         dateText(first) + " to " + dateText(last) + ").";
 }
+
 const CommandSpec kCommand{kName, kOptions, kUsage};
 
 }  // namespace
@@ -179,8 +166,13 @@ int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream&
   const StatementRead read = readStatement(options);
   if (!read.usage.empty()) return commandUsageError(err, kName, read.usage);
   if (!read.problem.empty()) return commandFileError(err, kName, read.problem);
+  const Statement& statement = read.statement;
+  for (const std::string& note : statement.notes)
+    err << "tallyup " << kName << ": " << options.statementPath << ": " << note << "\n";
+  if (const std::string problem = statementProblem(options, statement); !problem.empty())
+    return commandFileError(err, kName, problem);
   const std::optional<std::int64_t> start =
-      options.balance ? options.balance : openingBalanceOf(read.statement);
+      options.balance ? options.balance : openingBalanceOf(statement);
   if (!start)
     return commandUsageError(err, kName,
                              "the statement gives no closing balance: give the starting "
@@ -191,13 +183,13 @@ int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream&
   if (const std::string problem = recordFileProblem(file.file()); !problem.empty())
     return commandFileError(err, kName, problem + (file.isOpen() ? " No record was cleared." : ""));
 
-  const StatementLists lists = clearedItemsOf(read.statement);
   std::vector<BankRecord> records = file.readAll();
-  const Reconciliation result = matchClearedItems(records, *start, lists.items);
-  if (!options.dryRun && !markClearedRecords(file, std::move(records), result.cleared))
+  const StatementMatch match = matchStatement(records, *start, statement);
+  if (!options.dryRun && !markClearedRecords(file, std::move(records), match.result.cleared))
     return commandFileError(
         err, kName, fileProblemText(options.bankPath, file.problem()) + " No record was cleared.");
-  printReport(out, options, read.statement, lists, *start, result);
+  printReconcileReport(out, {options.bankPath, *start, options.balance.has_value(), options.dryRun},
+                       statement, match);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "commands/statement_text.h"
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 
 #include "runtime/cp437.h"
@@ -27,6 +28,14 @@ char32_t windows1252(std::uint8_t byte) {
   return mapped == 0 ? U'?' : mapped;
 }
 }  // namespace
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return text;
+}
 
 std::string statementText(std::string_view bytes) {
   std::string text;

@@ -10,4 +10,7 @@ namespace tallyup {
 // characters as blanks, blanks at both ends gone.
 std::string statementText(std::string_view bytes);
 
+// The text without white space at its ends.
+std::string_view trimmed(std::string_view text);
+
 }  // namespace tallyup

@@ -53,6 +53,10 @@ Key askToCreate(App& app, const std::string& name) {
   return askChoice(app, "YN", kCreateFileHelp);
 }
 
+std::string fileMessage(const std::string& name, const std::string& text) {
+  return message(name, text);
+}
+
 std::string fileProblemMessage(const std::string& name, FileProblem problem) {
   return fileProblemMessage(name, problem, "");
 }

@@ -37,6 +37,11 @@ void syncFolder(const std::string& path) {
 }  // namespace
 
 FileProblem rewriteFile(const std::string& path, std::string_view bytes, const FileCalls& calls) {
+  return rewriteFile(path, bytes, AcceptWritten{}, calls);
+}
+
+FileProblem rewriteFile(const std::string& path, std::string_view bytes,
+                        const AcceptWritten& accept, const FileCalls& calls) {
   const std::string target = targetOf(path);
   mode_t mode = 0644;
   struct stat info {};
@@ -64,10 +69,11 @@ FileProblem rewriteFile(const std::string& path, std::string_view bytes, const F
   if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
   if (error == 0 && calls.fdatasync(fd) != 0) error = errno;
   ::close(fd);
-  if (error == 0 && calls.rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
+  const bool refused = error == 0 && accept && !accept(temporary);
+  if (!refused && error == 0 && calls.rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (refused || error != 0) {
     ::unlink(temporary.c_str());
-    return fileProblemOf(error);
+    return refused ? FileProblem::Failed : fileProblemOf(error);
   }
   syncFolder(target);
   return FileProblem::None;

@@ -3,6 +3,7 @@
 // one, never a part: the new bytes go to a file beside it, onto the disk, and
 // are renamed over the old name. The old file is never deleted first, and a
 // failed rewrite leaves no file of the new name behind.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,13 @@ namespace tallyup {
 // directory.
 FileProblem rewriteFile(const std::string& path, std::string_view bytes,
                         const FileCalls& calls = systemFileCalls());
+
+// The same, the new file (by the name it has beside the old one) handed to
+// accept once it is on the disk and before it takes the name: when accept
+// says no, the old file stays and the answer is FileProblem::Failed. For a
+// file that is read back and checked before it may replace anything.
+using AcceptWritten = std::function<bool(const std::string& written)>;
+FileProblem rewriteFile(const std::string& path, std::string_view bytes,
+                        const AcceptWritten& accept, const FileCalls& calls = systemFileCalls());
 
 }  // namespace tallyup

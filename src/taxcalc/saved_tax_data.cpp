@@ -70,6 +70,14 @@ bool readSavedFile(App& app, const std::string& path, TaxSession& session) {
   std::optional<RecordFile> file =
       openRecordFile(app, path, kSavedTaxRecordLength, WhenMissing::Report, FileAccess::Read);
   if (!file) return false;
+  // Only a file of exactly its three records is read: an empty or short one
+  // would put zeros in place of the totals it lacks. A damaged one has had
+  // its message from the opening.
+  if (file->damaged()) return false;
+  if (file->count() != kSavedTaxRecords) {
+    showMessage(app, fileMessage(path, " is not a saved tax file."));
+    return false;
+  }
   restoreSavedTaxFile(SavedTaxFile::decode(file->readRecords(1, kSavedTaxRecords)), session.totals,
                       session.payers);
   return true;

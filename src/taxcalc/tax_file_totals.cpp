@@ -29,7 +29,10 @@ void TaxFileTally::post(PayerSlots& payers, const TaxRecord& record) {
       return;
     }
   }
-  if (payers.used == kPayersListed) return;
+  if (payers.used == kPayersListed) {
+    payers.unlisted += record.amount;
+    return;
+  }
   PayerSlot& slot = payers.slots[static_cast<std::size_t>(payers.used++)];
   slot.key = key;
   slot.cents = record.amount;
@@ -56,6 +59,8 @@ TaxFileTotals TaxFileTally::result() const {
   };
   list(interest_, out.payers.interest, kInterestCode);
   list(dividends_, out.payers.dividends, kDividendCode);
+  out.payers.unlistedInterest = interest_.unlisted;
+  out.payers.unlistedDividends = dividends_.unlisted;
   return out;
 }
 

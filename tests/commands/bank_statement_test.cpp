@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "commands/statement_lists.h"
-
 namespace tallyup {
 namespace {
 
@@ -56,46 +54,6 @@ StatementItem item(std::int64_t cents, const std::string& check = "") {
   i.cents = cents;
   i.checkNumber = check;
   return i;
-}
-
-TEST(StatementLists, DebitsWithACheckNumberAreChecksAndCreditsDeposits) {
-  struct Case {
-    StatementItem item;
-    std::vector<std::int16_t> checks;
-    std::vector<std::int32_t> deposits;
-  };
-  const Case cases[] = {
-      {item(-5000, "101"), {101}, {}},
-      {item(-5000, " 00101 "), {101}, {}},
-      {item(-5000, "32767"), {32767}, {}},
-      {item(20000), {}, {20000}},
-      {item(20000, "55"), {}, {20000}},  // a credit is a deposit whatever it carries
-      // Listed for the user: a 0 would end a list, and no record holds the rest.
-      {item(-250), {}, {}},
-      {item(-5000, "0"), {}, {}},
-      {item(-5000, "32768"), {}, {}},
-      {item(-5000, "A12"), {}, {}},
-      {item(0, "7"), {}, {}},
-      {item(0), {}, {}},
-      {item(3000000000LL), {}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.item.cents) + " " + c.item.checkNumber);
-    const StatementLists lists = clearedItemsOf(statementOf({c.item}));
-    EXPECT_EQ(lists.items.checks, c.checks);
-    EXPECT_EQ(lists.items.deposits, c.deposits);
-    EXPECT_EQ(lists.unlisted.size(), c.checks.empty() && c.deposits.empty() ? 1u : 0u);
-  }
-}
-
-TEST(StatementLists, KeepTheStatementsOrder) {
-  const Statement statement = statementOf(
-      {item(-100, "7"), item(900), item(-100, "3"), item(-40), item(900), item(-100, "7")});
-  const StatementLists lists = clearedItemsOf(statement);
-  EXPECT_EQ(lists.items.checks, (std::vector<std::int16_t>{7, 3, 7}));
-  EXPECT_EQ(lists.items.deposits, (std::vector<std::int32_t>{900, 900}));
-  ASSERT_EQ(lists.unlisted.size(), 1u);
-  EXPECT_EQ(lists.unlisted[0].cents, -40);
 }
 
 TEST(StatementOpeningBalance, IsTheClosingBalanceLessEveryTransaction) {

@@ -54,6 +54,26 @@ TEST_F(RewriteTest, KeepsTheNameCaseThePermissionsAndTheLink) {
   expectOnly({"LINK.DAT", "prices.dat"});
 }
 
+TEST_F(RewriteTest, TheNewFileIsCheckedOnTheDiskBeforeItReplacesTheOld) {
+  put("BACKUP.TGZ", "old");
+  std::string seen;
+  const auto readBack = [&](bool answer) {
+    return [&seen, answer](const std::string& written) {
+      std::ifstream in(written, std::ios::binary);
+      seen.assign(std::istreambuf_iterator<char>(in), {});
+      return answer;
+    };
+  };
+  EXPECT_EQ(rewriteFile(path("BACKUP.TGZ"), "refused", readBack(false)), FileProblem::Failed);
+  EXPECT_EQ(seen, "refused");
+  EXPECT_EQ(text("BACKUP.TGZ"), "old");
+  expectOnly({"BACKUP.TGZ"});
+  EXPECT_EQ(rewriteFile(path("BACKUP.TGZ"), "taken", readBack(true)), FileProblem::None);
+  EXPECT_EQ(seen, "taken");
+  EXPECT_EQ(text("BACKUP.TGZ"), "taken");
+  expectOnly({"BACKUP.TGZ"});
+}
+
 // Whatever fails, the old file stays whole (or absent) and nothing of the new
 // one is left.
 struct FailureCase {

@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FloorCase{"opposite signs cancel", 4000000, -400000, 400000, 0},
                     // The floor is 1.5 cents: 8.5 and 9.5 go to the even cent.
                     FloorCase{"half a cent down", 20, -10, 0, 8},
-                    FloorCase{"half a cent up", 20, -11, 0, 10}));
+                    FloorCase{"half a cent up", 20, -11, 0, 10},
+                    // A negative income sets no floor below zero: only what was paid.
+                    FloorCase{"income below zero", -65000, -104000, 0, 104000},
+                    FloorCase{"no income", 0, -104000, 0, 104000}));
 
 class JobExpenseFloor : public testing::TestWithParam<FloorCase> {};
 
@@ -133,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, JobExpenseFloor,
                                                    0},
                                          // The floor is 0.5 cents: 4.5 and 5.5 go to the even cent.
                                          FloorCase{"half a cent down", 25, -5, 0, 4},
-                                         FloorCase{"half a cent up", 25, -6, 0, 6}));
+                                         FloorCase{"half a cent up", 25, -6, 0, 6},
+                                         FloorCase{"income below zero", -65000, -50000, 0, 50000}));
 
 TEST(TaxEstimate, ItemizedDeductionsTakeMagnitudes) {
   TaxTotals totals = totalsOf({{1, 4000000}, {29, -400000}, {40, -100000}, {42, -7}});

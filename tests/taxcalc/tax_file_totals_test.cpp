@@ -73,6 +73,8 @@ TEST(TaxFileTotals, NinthPayerIsCountedButNotListed) {
   EXPECT_EQ(result.payers.interest[0], (Payer{padded("BANK A"), "10.01"}));
   EXPECT_EQ(result.payers.interest[7], (Payer{padded("BANK H"), "10.00"}));
   for (const Payer& payer : result.payers.interest) EXPECT_NE(payer.name, padded("BANK I"));
+  EXPECT_EQ(result.payers.unlistedInterest, 2000);
+  EXPECT_EQ(result.payers.unlistedDividends, 0);
 }
 
 TEST(TaxFileTotals, NeverWrittenPayeeIsABlankName) {
