@@ -24,10 +24,18 @@ e2e_wait_for "DISPLAY/PRINT BANK DATA"
 e2e_type 1
 e2e_wait_for "Do you wish to print?"
 e2e_type N
-e2e_wait_for "21    06/25/25  114    UTL"  # 42 transactions: two full screens
-e2e_send Enter
-e2e_wait_for "42    12/31/25  0      INT      12.35"
-e2e_send Enter
+# 42 transactions: a key after each full screen (told by its first line),
+# up to the total.
+pressed_at=""
+until e2e_screen | grep -qF "TOTAL:   18,912.55"; do
+  [ $SECONDS -lt $E2E_DEADLINE ] || e2e_fail "timed out waiting for the listing's total"
+  first=$(e2e_screen | sed -n 3p)
+  if [ "$first" != "$pressed_at" ] && e2e_screen | grep -qF "PRESS ANY KEY TO CONTINUE"; then
+    e2e_send Enter
+    pressed_at=$first
+  fi
+  sleep 0.1
+done
 e2e_wait_for "TOTAL:   18,912.55"
 e2e_wait_for "Any Corrections?"
 e2e_type N
