@@ -21,6 +21,16 @@ std::string text(const std::vector<std::string>& typed, int field) {
 }
 }  // namespace
 
+BankBasis readBankBasis(const DataFile<BankRecord>& file, int corrected) {
+  BankBasis basis;
+  // A damaged file's balance is kept in its last whole record.
+  basis.lastNumber = balanceRecord(file);
+  basis.last = file.read(basis.lastNumber);
+  basis.corrected = corrected;
+  if (corrected > 0) basis.old = file.read(corrected);
+  return basis;
+}
+
 BankSave saveBankTexts(const std::vector<std::string>& typed, const BankBasis& basis) {
   const std::string type = text(typed, kTypeField);
   if (type != "W" && type != "D") return BankRefusal{"Transaction Type must be W or D"};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bank/bank_record.h"
+#include "runtime/data_file.h"
 
 namespace tallyup {
 
@@ -22,6 +23,11 @@ struct BankBasis {
   int corrected = 0;
   BankRecord old;
 };
+
+// The basis as the file holds it now (read under its write lock, so that it
+// stays so until the records are written): its last whole record, and record
+// `corrected` (0 for a new transaction).
+BankBasis readBankBasis(const DataFile<BankRecord>& file, int corrected = 0);
 
 // A record to write at its number; number 0 appends it after the file's
 // last record.

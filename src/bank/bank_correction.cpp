@@ -39,7 +39,11 @@ BankFormTexts formTexts(const BankRecord& r) {
 class BankCorrection {
  public:
   BankCorrection(App& app, BankFile& file, int number)
-      : app_(app), file_(file), number_(number), old_(file.read(number)) {}
+      : app_(app),
+        file_(file),
+        number_(number),
+        seen_(file.file().read(number)),
+        old_(BankRecord::decode(seen_)) {}
 
   void run() {
     const SharedState& s = app_.shared;
@@ -58,27 +62,30 @@ class BankCorrection {
   }
 
  private:
-  // True when the correction is done; false to go on editing.
+  // True when the correction is done, or refused because another program
+  // changed the record since the form showed it; false to go on editing.
   bool finish() {
-    BankBasis basis;
-    // A damaged file's balance is kept in its last whole record.
-    basis.lastNumber = balanceRecord(file_);
-    basis.last = file_.read(basis.lastNumber);
-    basis.corrected = number_;
-    basis.old = old_;
-    const BankSave saved = saveBankTexts(form_.value, basis);
+    // The record and the balance it changes are written together or not at
+    // all, under the lock: the last record is the file's own now.
+    DataTransaction writing;
+    const std::string nothing = " Nothing was changed.";
+    if (!writing.hold(file_))
+      return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
+    if (!file_.file().stillHolds(number_, seen_)) {
+      showMessage(app_, fileProblemMessage(file_.path(), FileProblem::Changed, " List it again."));
+      return true;
+    }
+    const BankSave saved = saveBankTexts(form_.value, readBankBasis(file_, number_));
     if (const auto* refusal = std::get_if<BankRefusal>(&saved)) {
       if (refusal->field > 0) where_ = FormPosition{refusal->field, 1};
       return refuse(refusal->message);
     }
-    // The record and the balance it changes are written together or not at all.
-    DataTransaction writing;
     bool written = true;
     for (const BankWrite& write : std::get<std::vector<BankWrite>>(saved))
       written = written && writing.write(file_, write.number, write.record);
     if (written && writing.commit()) return true;
     // The form comes back with what was typed, to try again or cancel.
-    return refuse(fileProblemMessage(file_.path(), file_.problem(), " Nothing was changed."));
+    return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
   }
 
   bool refuse(const std::string& message) {
@@ -89,6 +96,7 @@ class BankCorrection {
   App& app_;
   BankFile& file_;
   int number_;
+  RecordBytes seen_;  // the record as the form shows it
   BankRecord old_;
   Form form_;
   FormPosition where_{1, 1};

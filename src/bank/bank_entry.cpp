@@ -85,8 +85,9 @@ class BankEntry {
     entryColour();
     setValue(kTypeField, "W");
     setValue(kStatusField, "O");
+    shownLast_ = file_->file().read(balanceRecord(*file_));
     if (const int lastNumber = balanceRecord(*file_); lastNumber > 0) {
-      const BankRecord last = file_->read(lastNumber);
+      const BankRecord last = BankRecord::decode(shownLast_);
       showLastEntry(last);
       if (last.type == "W")
         setValue(kCheckField, plainNumber(static_cast<float>(last.checkNumber + 1)));
@@ -165,20 +166,31 @@ class BankEntry {
       }
       showMessage(app_, "Amount is too large");
     }
-    BankRecord last = file_->read(lastNumber);
-    last.balance = balance;
-    if (!file_->write(lastNumber, last))
-      showMessage(app_, fileProblemMessage(file_->path(), file_->problem()));
+    // The balance goes into the last record shown, unless another program
+    // has added or changed one since: then the form shows the file anew.
+    DataTransaction correcting;
+    FileProblem problem = FileProblem::None;
+    if (!correcting.hold(*file_)) {
+      problem = file_->problem();
+    } else if (balanceRecord(*file_) != lastNumber ||
+               !file_->file().stillHolds(lastNumber, shownLast_)) {
+      problem = FileProblem::Changed;
+    } else {
+      BankRecord last = file_->read(lastNumber);
+      last.balance = balance;
+      if (!(correcting.write(*file_, lastNumber, last) && correcting.commit()))
+        problem = file_->problem();
+    }
+    if (problem != FileProblem::None)
+      showMessage(app_, fileProblemMessage(file_->path(), problem, " Nothing was changed."));
     file_.reset();
     return true;
   }
 
-  // The new transaction, or nothing after its refusal was shown.
+  // The new transaction over the file as it is now, or nothing after its
+  // refusal was shown.
   std::optional<BankRecord> transaction() {
-    BankBasis basis;
-    basis.lastNumber = balanceRecord(*file_);
-    basis.last = file_->read(basis.lastNumber);
-    BankSave saved = saveBankTexts(form_.value, basis);
+    const BankSave saved = saveBankTexts(form_.value, readBankBasis(*file_));
     if (const auto* refusal = std::get_if<BankRefusal>(&saved)) {
       if (refusal->field > 0) where_ = FormPosition{refusal->field, 1};
       refuse(refusal->message);
@@ -189,28 +201,32 @@ class BankEntry {
 
   // True when the transaction is on the disk.
   bool save() {
-    const std::optional<BankRecord> transactionRecord = transaction();
-    if (!transactionRecord) return false;
-    const BankRecord& record = *transactionRecord;
-
+    // Refused input is said before the tax file is asked for.
+    if (!transaction()) return false;
     std::optional<TaxFile> tax = openTaxFile(app_, visit_.year);
     if (!tax) {
       drawKeyLabels();
       return false;
     }
-    // The bank record and its tax records are saved together or not at all.
+    // The bank record and its tax records are saved together or not at all,
+    // after the last record as the file holds it under the lock: another
+    // program may have added one since the form was shown.
     DataTransaction saving;
-    bool saved = saving.append(*file_, record);
-    for (const TaxRecord& taxRecord : splitIntoTaxRecords(record, settings_))
-      saved = saved && saving.append(*tax, taxRecord);
-    if (!(saved && saving.commit())) {
-      const RecordFile& failed = *saving.failedFile();
-      refuse(fileProblemMessage(failed.path(), failed.problem(),
-                                " Nothing of the transaction was saved."));
-      return false;
+    if (saving.hold(*file_)) {
+      const std::optional<BankRecord> record = transaction();
+      if (!record) return false;
+      bool saved = saving.append(*file_, *record);
+      for (const TaxRecord& taxRecord : splitIntoTaxRecords(*record, settings_))
+        saved = saved && saving.append(*tax, taxRecord);
+      if (saved && saving.commit()) {
+        file_.reset();
+        return true;
+      }
     }
-    file_.reset();
-    return true;
+    const RecordFile& failed = *saving.failedFile();
+    refuse(fileProblemMessage(failed.path(), failed.problem(),
+                              " Nothing of the transaction was saved."));
+    return false;
   }
 
   bool askForMore() {
@@ -224,6 +240,7 @@ class BankEntry {
   Form form_;
   FormPosition where_;
   std::optional<BankFile> file_;
+  RecordBytes shownLast_;  // the last record as the form shows it
 };
 }  // namespace
 

@@ -179,9 +179,12 @@ Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
   return result;
 }
 
-bool markClearedRecords(BankFile& file, std::vector<BankRecord> records,
-                        const std::vector<int>& cleared) {
+bool markClearedRecords(BankFile& file, const ClearedRecordsMatch& match) {
   DataTransaction marking;
+  const bool held = marking.hold(file);
+  std::vector<BankRecord> records = file.readAll();
+  const std::vector<int> cleared = match(records);
+  if (!held) return false;
   for (const int n : cleared) {
     BankRecord& r = records[static_cast<std::size_t>(n - 1)];
     r.status = "C";
@@ -225,9 +228,11 @@ Reconciliation reconcileBankFile(App& app, BankFile& file, std::int64_t starting
   app.screen.print("W O R K I N G");
   setColour(app, s.textColour + 8, s.backColour);
 
-  std::vector<BankRecord> records = file.readAll();
-  Reconciliation result = matchClearedItems(records, startingBalance, items);
-  if (!markClearedRecords(file, std::move(records), result.cleared))
+  Reconciliation result;
+  if (!markClearedRecords(file, [&](const std::vector<BankRecord>& records) {
+        result = matchClearedItems(records, startingBalance, items);
+        return result.cleared;
+      }))
     showMessage(app, fileProblemMessage(file.path(), file.problem(), " No record was cleared."));
   return result;
 }

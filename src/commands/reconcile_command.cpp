@@ -183,9 +183,13 @@ int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream&
   if (const std::string problem = recordFileProblem(file.file()); !problem.empty())
     return commandFileError(err, kName, problem + (file.isOpen() ? " No record was cleared." : ""));
 
-  std::vector<BankRecord> records = file.readAll();
-  const StatementMatch match = matchStatement(records, *start, statement);
-  if (!options.dryRun && !markClearedRecords(file, std::move(records), match.result.cleared))
+  StatementMatch match;
+  if (options.dryRun)
+    match = matchStatement(file.readAll(), *start, statement);
+  else if (!markClearedRecords(file, [&](const std::vector<BankRecord>& records) {
+             match = matchStatement(records, *start, statement);
+             return match.result.cleared;
+           }))
     return commandFileError(
         err, kName, fileProblemText(options.bankPath, file.problem()) + " No record was cleared.");
   printReconcileReport(out, {options.bankPath, *start, options.balance.has_value(), options.dryRun},

@@ -35,7 +35,8 @@ std::string fileMessage(const std::string& name, const std::string& text);
 // name + " is read-only.", "The disk is full: ..." and so on.
 std::string fileProblemMessage(const std::string& name, FileProblem problem);
 
-// The same with a sentence after it, the name shortened so that both fit.
+// The same with a sentence after it, the name shortened so that both fit;
+// a file in use by another program is followed by " Try again." instead.
 std::string fileProblemMessage(const std::string& name, FileProblem problem,
                                const std::string& after);
 
