@@ -119,15 +119,15 @@ void writeBankYear(SampleWriter& writer, std::vector<DataFile<BankRecord>>& acco
 void reconcileStatement(SampleWriter& writer, std::vector<DataFile<BankRecord>>& accounts) {
   const sample::ClearedStatement statement = sample::januaryStatement();
   DataFile<BankRecord>& bank = accounts[static_cast<std::size_t>(statement.account - 1)];
-  const std::vector<BankRecord> records = bank.readAll();
-  const Reconciliation result =
-      matchClearedItems(records, statement.startingBalance, {statement.checks, statement.deposits});
-  if (!result.checksNotFound.empty() || !result.depositsNotFound.empty()) {
-    writer.refuse(bankFileNameOf(statement.account), "the statement does not match");
-    return;
-  }
-  writer.check(markClearedRecords(bank, records, result.cleared), bank,
-               bankFileNameOf(statement.account));
+  bool matched = false;
+  const bool marked = markClearedRecords(bank, [&](const std::vector<BankRecord>& records) {
+    const Reconciliation result = matchClearedItems(records, statement.startingBalance,
+                                                    {statement.checks, statement.deposits});
+    matched = result.checksNotFound.empty() && result.depositsNotFound.empty();
+    return matched ? result.cleared : std::vector<int>{};
+  });
+  if (!writer.check(marked, bank, bankFileNameOf(statement.account))) return;
+  if (!matched) writer.refuse(bankFileNameOf(statement.account), "the statement does not match");
 }
 
 void writeTypedTaxRecords(SampleWriter& writer, DataFile<TaxRecord>& taxes,
