@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "kit/mouse.h"
@@ -134,22 +135,9 @@ std::optional<HelpText> loadHelpFile(const std::string& path) {
   if (!fs::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  HelpText help;
-  std::string line;
-  while (static_cast<int>(help.lines.size()) < kHelpMaxLines && std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    help.lines.push_back(line);
-    if (line.starts_with('<') && static_cast<int>(help.markers.size()) < kHelpMaxMarkers)
-      help.markers.push_back(static_cast<int>(help.lines.size()));
-  }
-  return help;
-}
-
-std::optional<std::vector<std::string>> helpTopic(const HelpText& help, int number) {
-  if (number < 1 || number >= static_cast<int>(help.markers.size())) return std::nullopt;
-  const int start = help.markers[number - 1];  // line numbers, 1-based
-  const int end = help.markers[number];
-  return std::vector<std::string>(help.lines.begin() + start, help.lines.begin() + end - 1);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad()) return std::nullopt;
+  return readHelpText(text);
 }
 
 std::optional<HelpText> findHelpFile(const std::string& fileName) {

@@ -10,17 +10,8 @@
 
 namespace tallyup {
 
-inline constexpr int kHelpMaxLines = 500;
-inline constexpr int kHelpMaxMarkers = 150;
-
-// Reads a help file: at most kHelpMaxLines lines (CR of CR LF line ends
-// removed), and the line numbers of at most kHelpMaxMarkers marker lines, the
-// lines that start with "<". Empty when the file cannot be read.
+// Reads a help file (readHelpText); empty when the file cannot be read.
 std::optional<HelpText> loadHelpFile(const std::string& path);
-
-// The text lines of topic number (the lines after the number-th marker, up to
-// the next marker); none for 0 or a topic without a closing marker.
-std::optional<std::vector<std::string>> helpTopic(const HelpText& help, int number);
 
 // The help file of the name, loaded from the first place that holds a
 // readable copy: the current directory, beside the running program,
