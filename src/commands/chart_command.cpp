@@ -74,13 +74,6 @@ struct Charted {
 };
 using ChartRead = std::variant<Charted, std::string>;
 
-bool isDigits(const std::string& text, std::size_t count) {
-  if (text.size() != count) return false;
-  for (const char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 // "960x600" within what a screen and a printer take.
 std::optional<std::pair<int, int>> parseSize(const std::string& text) {
   const std::size_t x = text.find('x');
