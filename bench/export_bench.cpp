@@ -88,8 +88,7 @@ void BM_ExportJournal(benchmark::State& state) {
   for (auto _ : state)
     peak = inChild([&] {
       std::ostringstream none, err;
-      return runExportCommand({"--year", "93", "--data", folder.string(), "--out", out}, none,
-                              err);
+      return runExportCommand({"--year", "93", "--data", folder.string(), "--out", out}, none, err);
     });
   state.counters["peak_MiB"] = peak;
   state.counters["journal_MiB"] = static_cast<double>(fs::file_size(out)) / (1 << 20);
