@@ -97,9 +97,10 @@ void JournalEntries::postingStart(const std::string& account) {
   std::string& text = sink_.text();
   text += "    ";
   text += account;
-  text.append(std::max<std::size_t>(
-                  2, kAmountColumn > account.size() + 4 ? kAmountColumn - account.size() - 4 : 2),
-              ' ');
+  // The column counts characters, not the bytes of their UTF-8.
+  const auto width = static_cast<std::size_t>(
+      std::count_if(account.begin(), account.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+  text.append(kAmountColumn > width + 6 ? kAmountColumn - width - 4 : 2, ' ');
 }
 
 void JournalEntries::posting(const std::string& account, std::int64_t cents) {
