@@ -72,20 +72,36 @@ int firstCode(bool income) {
   return income ? 11 : kFirstExpenseNameCode;
 }
 
-// Writes the names of the form's codes into their slots of the settings
-// file, the records they change together (the expense names span two).
-FileProblem writeAccountNames(App& app, bool income, const std::vector<std::string>& names) {
+// The settings records 2 to 4, which hold the account names.
+constexpr int kFirstNameRecord = 2;
+constexpr int kLastNameRecord = 4;
+
+std::vector<RecordBytes> nameRecords(App& app) {
   const RecordFile settings = openSettingsFile(app);
-  SettingsRecords records;  // settings records 2 to 4 as changed
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    const auto slot = accountNameSlot(firstCode(income) + static_cast<int>(k));
-    if (!slot) continue;
-    if (records.empty() || records.back().first != slot->record)
-      records.emplace_back(slot->record, settings.read(slot->record));
-    codec::putText(records.back().second, slot->offset, kAccountNameLength,
-                   storedAccountName(firstCode(income) + static_cast<int>(k), names[k]));
-  }
-  return writeSettingsRecords(app, records);
+  std::vector<RecordBytes> records;
+  for (int n = kFirstNameRecord; n <= kLastNameRecord; ++n)
+    records.push_back(settingsRecord(settings, n));
+  return records;
+}
+
+// Writes the names of the form's codes into their slots of the settings
+// file, the records they change together (the expense names span two), while
+// the name records are as the form showed them (`shown`): another program's
+// names saved since are not written over (FileProblem::Changed).
+FileProblem writeAccountNames(App& app, bool income, const std::vector<std::string>& names,
+                              const std::vector<RecordBytes>& shown) {
+  return changeSettingsRecords(app, kLastNameRecord, [&](std::vector<RecordBytes>& records) {
+    if (!std::equal(shown.begin(), shown.end(), records.begin() + kFirstNameRecord - 1))
+      return FileProblem::Changed;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const auto slot = accountNameSlot(firstCode(income) + static_cast<int>(k));
+      if (!slot) continue;
+      codec::putText(records[static_cast<std::size_t>(slot->record - 1)], slot->offset,
+                     kAccountNameLength,
+                     storedAccountName(firstCode(income) + static_cast<int>(k), names[k]));
+    }
+    return FileProblem::None;
+  });
 }
 }  // namespace
 
@@ -157,7 +173,9 @@ ManageExit modifyProject(App& app, Business& business) {
 ManageExit modifyAccountNames(App& app) {
   const SharedState& s = app.shared;
   for (;;) {
-    if (!app.accountNamesLoaded) loadAccountNames(app);
+    // Read afresh: another program may have saved names since they were loaded.
+    const std::vector<RecordBytes> shown = nameRecords(app);
+    loadAccountNames(app);
     showPrompt(app, "Income or Expense Codes? (N=None) <I, E or N> ");
     const Key kind = askChoice(app, "IEN", kAccountKindHelp);
     if (kind == "N") return ManageExit::ManageMenu;
@@ -174,10 +192,14 @@ ManageExit modifyAccountNames(App& app) {
     }
     for (;;) {
       if (!acceptForm(app, form, anyTexts)) return ManageExit::BusinessMenu;
-      const FileProblem problem = writeAccountNames(app, income, form.value);
+      const FileProblem problem = writeAccountNames(app, income, form.value, shown);
       if (problem == FileProblem::None) break;
-      showMessage(app, fileProblemMessage(app.shared.dataPath + kSettingsFileName, problem,
-                                          " Nothing was changed."));
+      // Names another program saved meanwhile are shown when the codes are chosen again.
+      const bool changed = problem == FileProblem::Changed;
+      showMessage(
+          app, fileProblemMessage(app.shared.dataPath + kSettingsFileName, problem,
+                                  changed ? " Choose the codes again." : " Nothing was changed."));
+      if (changed) break;
     }
     app.accountNamesLoaded = false;
   }

@@ -49,20 +49,9 @@ std::string CodeNames::of(const std::vector<std::string>& names, int code) {
 CodeNames readCodeNames(const std::filesystem::path& folder) {
   const RecordFile settings(dataFilePath(folder, kSettingsFileName), kSettingsRecordLength,
                             FileAccess::Read);
-  const Settings first = settings.isOpen() ? Settings::decode(settings.read(1)) : Settings{};
-  CodeNames names{taxCodeNames(first), {""}};
-  for (const std::string& name : builtInAccountNames()) names.accounts.push_back(name);
-  if (!settings.isOpen()) return names;
-  for (int code = 1; code < static_cast<int>(names.accounts.size()); ++code) {
-    const auto slot = accountNameSlot(code);
-    if (!slot) continue;
-    const RecordBytes record = settings.read(slot->record);
-    const std::string name = trimmed(std::string(
-        record.begin() + static_cast<std::ptrdiff_t>(slot->offset),
-        record.begin() + static_cast<std::ptrdiff_t>(slot->offset + kAccountNameLength)));
-    if (!name.empty() && record[slot->offset] != 0)
-      names.accounts[static_cast<std::size_t>(code)] = name;
-  }
+  CodeNames names{taxCodeNames(Settings::decode(settingsRecord(settings, 1))),
+                  accountNamesOf(settings)};
+  for (std::string& name : names.accounts) name = trimmed(name);
   return names;
 }
 

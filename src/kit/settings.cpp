@@ -35,6 +35,15 @@ std::string withoutTrailingBlanksAndNuls(const std::string& text) {
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
+// A text field as stored; empty when, short of its padding, it holds a control
+// byte: bytes no one typed, from a damaged file, are never shown as a name.
+std::string storedText(const RecordBytes& r, std::size_t offset, std::size_t width) {
+  std::string text = codec::getText(r, offset, width);
+  for (const char c : withoutTrailingBlanksAndNuls(text))
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return std::string();
+  return text;
+}
+
 }  // namespace
 
 Settings Settings::decode(const RecordBytes& stored) {
@@ -50,12 +59,12 @@ Settings Settings::decode(const RecordBytes& stored) {
     const std::size_t base = kSubCodeBase[i];
     s.sub[i].code = codec::getInt16(r, base);
     s.sub[i].amount = codec::getInt32(r, base + kSubAmount);
-    s.sub[i].payee = codec::getText(r, base + kSubPayee, kSubTextLength);
-    s.sub[i].purpose = codec::getText(r, base + kSubPurpose, kSubTextLength);
+    s.sub[i].payee = storedText(r, base + kSubPayee, kSubTextLength);
+    s.sub[i].purpose = storedText(r, base + kSubPurpose, kSubTextLength);
   }
-  s.taxCode43 = codec::getText(r, kTaxCode43, kTaxCodeNameLength);
-  s.taxCode44 = codec::getText(r, kTaxCode44, kTaxCodeNameLength);
-  s.colourMonitor = codec::getText(r, kColourMonitor, 1);
+  s.taxCode43 = storedText(r, kTaxCode43, kTaxCodeNameLength);
+  s.taxCode44 = storedText(r, kTaxCode44, kTaxCodeNameLength);
+  s.colourMonitor = storedText(r, kColourMonitor, 1);
   s.linesPerPage = codec::getInt16(r, kLinesPerPage);
   s.pageWidth = codec::getInt16(r, kPageWidth);
   return s;
@@ -95,31 +104,53 @@ RecordFile openSettingsFile(App& app) {
                     FileAccess::Read, app.fileCalls);
 }
 
-FileProblem writeSettingsRecord(App& app, int n, const RecordBytes& record) {
-  return writeSettingsRecords(app, {{n, record}});
+RecordBytes settingsRecord(const RecordFile& file, int n) {
+  if (n > file.wholeRecords()) return RecordBytes(kSettingsRecordLength, 0);
+  return file.read(n);
+}
+
+FileProblem changeSettingsRecords(App& app, int count, const SettingsChange& change) {
+  const auto length = static_cast<std::size_t>(kSettingsRecordLength);
+  return changeFile(
+      app.shared.dataPath + kSettingsFileName,
+      [&](const std::optional<std::string>& old) -> std::variant<std::string, FileProblem> {
+        const std::string bytes = old.value_or("");
+        // Only whole records: the torn end of a damaged file is left out.
+        std::vector<RecordBytes> records(
+            std::max(bytes.size() / length, static_cast<std::size_t>(std::max(count, 0))),
+            RecordBytes(length, 0));
+        for (std::size_t k = 0; k < bytes.size() / length; ++k)
+          std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(k * length), length,
+                      records[k].begin());
+        if (const FileProblem problem = change(records); problem != FileProblem::None)
+          return problem;
+        std::string written;
+        for (RecordBytes& record : records) {
+          record.resize(length, 0);
+          written.append(record.begin(), record.end());
+        }
+        return written;
+      },
+      app.fileCalls);
 }
 
 FileProblem writeSettingsRecords(App& app, const SettingsRecords& records) {
-  const RecordFile file = openSettingsFile(app);
-  if (!file.isOpen() && file.problem() != FileProblem::Missing) return file.problem();
-  int count = file.count();
+  int count = 0;
   for (const auto& [n, record] : records) {
     if (n < 1) return FileProblem::Failed;
     count = std::max(count, n);
   }
-  RecordBytes bytes = file.readRecords(1, count);
-  for (const auto& [n, record] : records) {
-    const auto at = static_cast<std::size_t>(n - 1) * kSettingsRecordLength;
-    std::copy_n(record.begin(), std::min<std::size_t>(record.size(), kSettingsRecordLength),
-                bytes.begin() + static_cast<std::ptrdiff_t>(at));
-  }
-  return rewriteFile(app.shared.dataPath + kSettingsFileName,
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                     app.fileCalls);
+  return changeSettingsRecords(app, count, [&](std::vector<RecordBytes>& stored) {
+    for (const auto& [n, record] : records) {
+      RecordBytes& into = stored[static_cast<std::size_t>(n - 1)];
+      std::copy_n(record.begin(), std::min(record.size(), into.size()), into.begin());
+    }
+    return FileProblem::None;
+  });
 }
 
 Settings readSettings(App& app) {
-  return Settings::decode(openSettingsFile(app).read(1));
+  return Settings::decode(settingsRecord(openSettingsFile(app), 1));
 }
 
 void loadSettings(App& app) {
@@ -174,24 +205,27 @@ std::string storedAccountName(int code, const std::string& typed) {
   return name;
 }
 
-void loadAccountNames(App& app) {
+std::vector<std::string> accountNamesOf(const RecordFile& file) {
   const std::vector<std::string>& builtIn = builtInAccountNames();
-  app.accountNames.assign(1, std::string());
-  app.accountNames.insert(app.accountNames.end(), builtIn.begin(), builtIn.end());
-
-  const RecordFile file = openSettingsFile(app);
+  std::vector<std::string> names(1, std::string());
+  names.insert(names.end(), builtIn.begin(), builtIn.end());
   RecordBytes records[3];
-  for (int record = 2; record <= 4; ++record) records[record - 2] = file.read(record);
+  for (int record = 2; record <= 4; ++record) records[record - 2] = settingsRecord(file, record);
   for (int code = 1; code <= kAccountCodes; ++code) {
     const auto slot = accountNameSlot(code);
     if (!slot) continue;
     const std::string name = withoutTrailingBlanksAndNuls(
-        codec::getText(records[slot->record - 2], slot->offset, kAccountNameLength));
+        storedText(records[slot->record - 2], slot->offset, kAccountNameLength));
     // A blank slot, or one never written, keeps the built-in name; so does a
     // slot that holds only the built-in name cut to its size.
     if (!name.empty() && name[0] != '\0' && !storedAccountName(code, name).empty())
-      app.accountNames[static_cast<std::size_t>(code)] = name;
+      names[static_cast<std::size_t>(code)] = name;
   }
+  return names;
+}
+
+void loadAccountNames(App& app) {
+  app.accountNames = accountNamesOf(openSettingsFile(app));
   app.accountNamesLoaded = true;
 }
 

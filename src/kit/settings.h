@@ -3,6 +3,7 @@
 // settings, records 2 to 4 the user's names for business account codes.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -55,16 +56,27 @@ std::optional<SettingsProblem> settingsProblem(const Settings& settings);
 // missing file is not created: it reads as zero bytes.
 RecordFile openSettingsFile(App& app);
 
-// Record n of the settings file replaced by the bytes, the other records
-// kept: the whole file is written beside it and renamed into place, so that
-// a failed write (on the first run too) leaves the file as it was.
-// FileProblem::None when done.
-FileProblem writeSettingsRecord(App& app, int n, const RecordBytes& record);
-// The same for several records (number, bytes), all of them or none.
+// Record n of a settings file opened so: all zero bytes when it has no whole
+// record n (never written, or the torn end of a damaged file).
+RecordBytes settingsRecord(const RecordFile& file, int n);
+
+// The records of the settings file as it holds them under its write lock
+// (whole ones only, at least `count` of them, zeros where it has none),
+// changed by `change` and written back whole beside it and renamed into
+// place: what another program saved meanwhile stays, and a failed write (on
+// the first run too) leaves the file as it was. `change` may refuse with a
+// problem (FileProblem::Changed: the file is not what a form showed), which
+// writes nothing. FileProblem::None when done.
+using SettingsChange = std::function<FileProblem(std::vector<RecordBytes>& records)>;
+FileProblem changeSettingsRecords(App& app, int count, const SettingsChange& change);
+
+// Records (number, bytes) replaced, the other records kept, all or none.
 using SettingsRecords = std::vector<std::pair<int, RecordBytes>>;
 FileProblem writeSettingsRecords(App& app, const SettingsRecords& records);
 
 // Record 1 of the settings file (all zero bytes when it was never written).
+// A text of it holding a control byte, other than the zero bytes of a field
+// never written, reads as empty; so does such an account name.
 Settings readSettings(App& app);
 
 // Reads record 1 and puts colourMonitor, linesPerPage, pageWidth, the colour
@@ -84,6 +96,12 @@ std::optional<AccountNameSlot> accountNameSlot(int code);
 // it is the built-in name, whole or cut to the slot, else the name without
 // trailing blanks.
 std::string storedAccountName(int code, const std::string& typed);
+
+// The 40 account code names (index 1..40; 0 is empty) of a settings file
+// opened so: the built-in names, each replaced by the name its slot holds
+// unless the slot is blank, never written, the built-in name cut to its size,
+// or holding a control byte.
+std::vector<std::string> accountNamesOf(const RecordFile& file);
 
 // The 40 account code names (index 1..40) and the 44 tax code names (1..44)
 // into the App, with their loaded flags.
