@@ -1,13 +1,7 @@
 #include "commands/pdf_command.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <ostream>
 
 #include "commands/command_start.h"
@@ -16,6 +10,7 @@
 #include "commands/printed_pages.h"
 #include "kit/print_destination.h"
 #include "runtime/atomic_rewrite.h"
+#include "runtime/output_channel.h"
 
 namespace tallyup {
 
@@ -33,28 +28,6 @@ const char* const kUsage =
     "  --out FILE   the PDF to write (default: PRINTER.PDF in the data folder)\n"
     "  --clear      empty PRINTER.TXT once the PDF is written and on the disk\n"
     "  --help       show this text and exit\n";
-
-bool readWhole(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-// Empties the printer file, unless a report was printed to it since it was
-// read: those lines are in no PDF yet.
-std::string clearPrinterFile(const std::string& path, std::size_t printedSize) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return fileProblemText(path, fileProblemOf(errno));
-  struct stat status {};
-  std::string problem;
-  if (::fstat(fd, &status) != 0 || static_cast<std::size_t>(status.st_size) != printedSize)
-    problem = (path) + " changed while the PDF was made; it was not emptied.";
-  else if (::ftruncate(fd, 0) != 0 || ::fsync(fd) != 0)
-    problem = fileProblemText(path, fileProblemOf(errno));
-  ::close(fd);
-  return problem;
-}
 
 struct PdfOptions {
   std::filesystem::path folder;
@@ -83,9 +56,9 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   const std::string printerPath = dataFilePath(folder, kPrinterFileName);
   if (!std::filesystem::exists(printerPath))
     return commandFileError(err, kName, printerPath + " not found: nothing printed.");
-  std::string printed;
-  if (!readWhole(printerPath, printed))
-    return commandFileError(err, kName, (printerPath) + " could not be read.");
+  const std::optional<std::string> read = readPrinterFile(printerPath);
+  if (!read) return commandFileError(err, kName, (printerPath) + " could not be read.");
+  const std::string& printed = *read;
   const int linesPerPage = readDataSettings(folder).linesPerPage;
   const std::vector<PrintedPage> pages = printedPages(printed, linesPerPage);
   if (pages.empty())
@@ -97,8 +70,12 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
     return commandFileError(err, kName, fileProblemText(target, problem));
   out << (target) << ": " << pages.size() << (pages.size() == 1 ? " page" : " pages") << "\n";
   if (clear) {
-    if (const std::string problem = clearPrinterFile(printerPath, printed.size()); !problem.empty())
-      return commandFileError(err, kName, problem);
+    const FileProblem problem = clearPrinterFile(printerPath, printed.size());
+    if (problem == FileProblem::Changed)
+      return commandFileError(err, kName,
+                              printerPath + " changed while the PDF was made; it was not emptied.");
+    if (problem != FileProblem::None)
+      return commandFileError(err, kName, fileProblemText(printerPath, problem));
   }
   return 0;
 }

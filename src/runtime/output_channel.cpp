@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "runtime/file_lock.h"
+
 namespace tallyup {
 
 namespace {
@@ -81,7 +83,9 @@ void PrinterChannel::formFeed() {
   append(std::string_view(&kFormFeed, 1));
 }
 
-// The file as it is before the report, so that a failed report can leave it so.
+// The file as it is before the report, so that a failed report can leave it
+// so. A printer file held under its write lock to the report's end: another
+// program's report goes before or after this one, never into it.
 bool PrinterChannel::openFile() {
   fd_ = calls_->open(path_.c_str(), O_WRONLY | O_CLOEXEC, 0);
   created_ = fd_ < 0 && errno == ENOENT;
@@ -92,6 +96,20 @@ bool PrinterChannel::openFile() {
   if (!known || !(S_ISREG(info.st_mode) || device_)) {
     fail(fd_ < 0 ? errno : EISDIR);
     return false;
+  }
+  if (!device_) {
+    if (!lockWholeFile(fd_, LockKind::Write, calls_->lockWait)) {
+      created_ = false;  // the other program's now
+      closeFile();
+      failed_ = true;
+      problem_ = FileProblem::InUse;
+      return false;
+    }
+    // What the other program appended while this one waited stays before it.
+    if (::fstat(fd_, &info) != 0) {
+      fail(errno);
+      return false;
+    }
   }
   reportStart_ = end_ = device_ ? 0 : info.st_size;
   return true;
@@ -144,6 +162,41 @@ bool PrinterChannel::flush() {
 void PrinterChannel::closeFile() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+}
+
+std::optional<std::string> readPrinterFile(const std::string& path, const FileCalls& calls) {
+  const int fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  // A report under way is waited for; one held past the wait is read as it is.
+  lockWholeFile(fd, LockKind::Read, calls.lockWait);
+  std::string bytes;
+  char block[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      if (got < 0) return std::nullopt;
+      return bytes;
+    }
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+}
+
+FileProblem clearPrinterFile(const std::string& path, std::size_t printedSize,
+                             const FileCalls& calls) {
+  const int fd = calls.open(path.c_str(), O_WRONLY | O_CLOEXEC, 0);
+  if (fd < 0) return fileProblemOf(errno);
+  FileProblem problem = FileProblem::None;
+  struct stat info {};
+  if (!lockWholeFile(fd, LockKind::Write, calls.lockWait))
+    problem = FileProblem::InUse;
+  else if (::fstat(fd, &info) != 0 || static_cast<std::size_t>(info.st_size) != printedSize)
+    problem = FileProblem::Changed;
+  else if (calls.ftruncate(fd, 0) != 0 || calls.fdatasync(fd) != 0)
+    problem = fileProblemOf(errno);
+  ::close(fd);
+  return problem;
 }
 
 }  // namespace tallyup

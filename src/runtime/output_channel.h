@@ -2,6 +2,8 @@
 // What PRINT # wrote to: the screen (channel 4) and the printer (channel 5).
 // A channel keeps its current column and breaks lines after its width.
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +60,9 @@ class ScreenChannel : public OutputChannel {
 
 // The printer: bytes appended to a file, lines ending in CR LF, form feed 12.
 // Output is kept in memory and written out in large pieces; flush() ends a
-// report by putting everything on the disk. A file that cannot be opened or
+// report by putting everything on the disk. From its first piece to its end a
+// report holds the file's write lock: two programs printing to one file keep
+// their reports whole, one after the other. A file that cannot be opened or
 // written loses the report, never the program: flush() then says so, and the
 // file is left as it was before the report (no part of it appended, and no
 // file where there was none).
@@ -172,5 +176,17 @@ class PrinterChannel final : public OutputChannel {
   int width_ = 80;
   long lines_ = 0;
 };
+
+// The printer file's bytes, read under its read lock: whole reports, never
+// one another program is printing. Nothing when it cannot be read.
+std::optional<std::string> readPrinterFile(const std::string& path,
+                                           const FileCalls& calls = systemFileCalls());
+
+// Empties the printer file under its write lock, while it is still
+// `printedSize` bytes long: FileProblem::Changed when a report was printed to
+// it since it was read (those lines would be lost), InUse when another
+// program held it past the wait; the file is then as it was.
+FileProblem clearPrinterFile(const std::string& path, std::size_t printedSize,
+                             const FileCalls& calls = systemFileCalls());
 
 }  // namespace tallyup
