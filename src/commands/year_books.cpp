@@ -4,7 +4,7 @@
 
 #include "commands/data_folder.h"
 #include "kit/conversions.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "runtime/data_file.h"
 #include "runtime/letter_case.h"
 
@@ -23,18 +23,7 @@ void readNames(const std::filesystem::path& folder, YearBooks& books) {
                             FileAccess::Read);
   const Settings first = settings.isOpen() ? Settings::decode(settings.read(1)) : Settings{};
   books.taxCodeNames = taxCodeNames(first);
-  books.accountNames = {""};
-  for (const std::string& name : builtInAccountNames()) books.accountNames.push_back(name);
-  if (!settings.isOpen()) return;
-  for (int code = 1; code < static_cast<int>(books.accountNames.size()); ++code) {
-    const auto slot = accountNameSlot(code);
-    if (!slot) continue;
-    const RecordBytes record = settings.read(slot->record);
-    const std::string name = trimmed(std::string(
-        record.begin() + static_cast<std::ptrdiff_t>(slot->offset),
-        record.begin() + static_cast<std::ptrdiff_t>(slot->offset + kAccountNameLength)));
-    if (!name.empty() && record[slot->offset] != 0) books.accountNames[code] = name;
-  }
+  books.accountNames = accountNamesOf(accountNameRecordsOf(settings));
 }
 
 // The journals of the folder: files ending in ".ACC" in any letter case.

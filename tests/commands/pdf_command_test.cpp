@@ -8,7 +8,7 @@
 #include "bank/bank_test_file.h"
 #include "commands/command_test_files.h"
 #include "kit/print_destination.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "portfolio/portfolio.h"
 #include "portfolio/portfolio_questions.h"
 #include "support/test_machine.h"
