@@ -161,11 +161,11 @@ void writeScheduleC(ReportWriter& out, const BusinessBalances& business,
   out.centred("SCHEDULE C - PROFIT & LOSS FROM BUSINESS");
   out.line();
   out.centred("Income");
-  accounts(kFirstIncomeAccount, kFirstExpenseAccount - 1);
+  accounts(kFirstIncomeCode, kLastIncomeCode);
   out.at(10, "Gross Income").cents(60, business.grossIncome()).end();
   out.line();
   out.centred("Expenses");
-  accounts(kFirstExpenseAccount, kLastAccount);
+  accounts(kFirstExpenseCode, kAccountCodes);
   out.at(10, "Total Expenses").cents(60, business.totalExpenses()).end();
   out.line();
   out.at(10, "NET PROFIT OR LOSS:").cents(60, business.netProfit()).end();
