@@ -27,7 +27,7 @@ std::optional<OpenBondFile> openBondFile(App& app, const std::string& year) {
     if (!writeBond(app, bonds, 1, asEndRecord({}))) return std::nullopt;
     return bonds;
   }
-  bonds.bondCount = bondCount(bonds.file.readAll());
+  bonds.bondCount = linesBeforeEndRecord(bonds.file.readAll());
   return bonds;
 }
 
