@@ -101,8 +101,6 @@ void writeForm1040Details(ReportWriter& out, const ReportData& data) {
 void writeScheduleA(ReportWriter& out, const ReportData& data) {
   const Figures f{data};
   const TaxEstimate& e = data.estimate;
-  // The floors' line: a negative income sets a floor of 0, as in the estimate.
-  const float agi = static_cast<float>(std::max<std::int64_t>(0, e.adjustedGrossIncome)) / 100.0f;
   const auto entries = [&](int first, int last) {
     for (int code = first; code <= last; ++code)
       out.text(f.name(code)).cents(47, f.magnitude(code)).end();
@@ -111,7 +109,7 @@ void writeScheduleA(ReportWriter& out, const ReportData& data) {
   out.line();
   entries(29, 30);
   out.text("Adding the above").cents(47, std::llabs(f.T(29) + f.T(30))).end();
-  out.text("Adj Gross Income times 7.5%").dollars(47, agi * 0.075f).end();
+  out.text("Adj Gross Income times 7.5%").cents(47, e.medicalFloor).end();
   out.at(10, "Total medical and dental").cents(60, e.medical).end();
   out.line();
   entries(31, 33);
@@ -130,7 +128,7 @@ void writeScheduleA(ReportWriter& out, const ReportData& data) {
   out.at(10, f.name(39)).cents(60, f.magnitude(39)).end();
   out.line();
   entries(40, 41);
-  out.text("Adj Gross Income times 2%").dollars(47, agi * 0.02f).end();
+  out.text("Adj Gross Income times 2%").cents(47, e.jobExpenseFloor).end();
   out.at(10, "Job Expense").cents(60, e.jobExpenses).end();
   out.line();
   out.at(10, f.name(42)).cents(60, f.magnitude(42)).end();

@@ -171,6 +171,18 @@ TEST_F(TaxReports, ScheduleAShowsTheFloorsOfTheAdjustedGrossIncome) {
   EXPECT_TRUE(has(lines, at("TOTAL ITEMIZED DEDUCTIONS", 60, "  5,450.00")));
 }
 
+// 7.5 % of 27,345.13 is 2,050.88475: the lines of the floor and the deduction
+// add up, where a floor in single precision would show 2,050.89.
+TEST_F(TaxReports, ScheduleAPrintsTheEstimatesFloorsToTheCent) {
+  session.totals[1] = 2734513;
+  session.totals[29] = -300000;
+  const std::vector<std::string> lines = print(writeScheduleA);
+  EXPECT_TRUE(has(lines, at("Adding the above", 47, "  3,000.00")));
+  EXPECT_TRUE(has(lines, at("Adj Gross Income times 7.5%", 47, "  2,050.88")));
+  EXPECT_TRUE(has(lines, at("         Total medical and dental", 60, "    949.12")));
+  EXPECT_TRUE(has(lines, at("Adj Gross Income times 2%", 47, "    546.90")));
+}
+
 // With the income below zero the floors are 0.00, and the deductions what
 // was paid.
 TEST_F(TaxReports, ScheduleAOfANegativeIncomeHasFloorsOfZero) {
