@@ -1,6 +1,5 @@
 #include "taxcalc/tax_reports.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "kit/frame.h"
