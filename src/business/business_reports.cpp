@@ -48,7 +48,7 @@ PackedDate askDate(App& app, const std::string& prompt, const std::string& value
     }
     const PackedDate date = parseDate(typed);
     if (kind == DateKind::Ending && date == PackedDate{}) {
-      showMessage(app, "Not a date: type month/day/year, e.g. 06/30/91");
+      showMessage(app, kNotADateMessage);
       continue;
     }
     return date;

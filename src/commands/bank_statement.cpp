@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "commands/statement_text.h"
+#include "runtime/number_text.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
@@ -19,6 +20,13 @@ std::string statementAccountText(StatementAccount account) {
     default:
       return "a bank account's statement";
   }
+}
+
+std::string statementItemLine(const StatementItem& item) {
+  std::string line = "  " + dateText(item.date) + " " + printUsingCents("#,###,###.##", item.cents);
+  if (!item.checkNumber.empty()) line += "  check " + item.checkNumber;
+  if (!item.description.empty()) line += "  " + item.description;
+  return line;
 }
 
 std::optional<std::int64_t> openingBalanceOf(const Statement& statement) {

@@ -31,6 +31,9 @@ struct Statement {
   std::vector<std::string> notes;  // what the reader passed over, for the user
 };
 
+// The line as a report lists it: "  03/07/91        -50.00  check 101  CHECK 101".
+std::string statementItemLine(const StatementItem& item);
+
 // "a credit-card statement" and so on.
 std::string statementAccountText(StatementAccount account);
 

@@ -13,6 +13,7 @@
 #include "commands/portfolio_series.h"
 #include "commands/year_books.h"
 #include "kit/plain_file_name.h"
+#include "portfolio/bond_file.h"
 #include "portfolio/bond_price_history.h"
 #include "portfolio/stock_price_history.h"
 #include "runtime/atomic_rewrite.h"
@@ -74,13 +75,6 @@ struct Charted {
 };
 using ChartRead = std::variant<Charted, std::string>;
 
-bool isDigits(const std::string& text, std::size_t count) {
-  if (text.size() != count) return false;
-  for (const char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
 // "960x600" within what a screen and a printer take.
 std::optional<std::pair<int, int>> parseSize(const std::string& text) {
   const std::size_t x = text.find('x');
@@ -98,14 +92,10 @@ std::string titleName(const std::string& path) {
   return exportText(pathToCodePage(fs::path(path).stem().string()));
 }
 
-// The bond files live in the data folder; an older setup kept them in the
-// current folder, where they are still found.
+// A bond file of the data folder, or of the current folder where an older
+// setup kept it, as the file system spells it.
 std::string bondFilePath(const fs::path& folder, const std::string& name) {
-  const std::string inFolder = dataFilePath(folder, name);
-  std::error_code error;
-  if (fs::exists(inFolder, error)) return inFolder;
-  const std::string here = findExistingPath(name);
-  return here.empty() ? inFolder : here;
+  return existingOrGivenPath(bondDataPath((folder / "").string(), name));
 }
 
 ChartRead balanceChart(const Options& options) {
@@ -173,7 +163,7 @@ std::variant<std::pair<std::vector<Record>, std::string>, std::string> readPortf
 ChartRead portfolioChart(const Options& options) {
   const std::string year = std::to_string(options.fullYear);
   if (options.portfolio.empty()) {
-    const std::string path = bondFilePath(options.folder, "BONDS" + options.year + ".DTA");
+    const std::string path = bondFilePath(options.folder, bondFileName(options.year));
     const std::string historyPath = bondFilePath(options.folder, kBondPriceFileName);
     auto read = readPortfolio<BondRecord>(path, historyPath);
     if (auto* message = std::get_if<std::string>(&read)) return *message;

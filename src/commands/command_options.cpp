@@ -1,5 +1,6 @@
 #include "commands/command_options.h"
 
+#include <cctype>
 #include <ostream>
 
 namespace tallyup {
@@ -16,7 +17,8 @@ std::filesystem::path CommandOptions::dataFolder() const {
 }
 
 std::variant<CommandOptions, std::string> parseCommandOptions(
-    std::span<const OptionSpec> options, const std::vector<std::string>& arguments) {
+    std::span<const OptionSpec> options, const std::vector<std::string>& arguments,
+    std::size_t operands) {
   CommandOptions parsed;
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
@@ -29,6 +31,10 @@ std::variant<CommandOptions, std::string> parseCommandOptions(
     const OptionSpec* spec = nullptr;
     for (const OptionSpec& option : options)
       if (name == option.name) spec = &option;
+    if (spec == nullptr && !argument.starts_with("-") && parsed.operands.size() < operands) {
+      parsed.operands.push_back(argument);
+      continue;
+    }
     if (spec == nullptr)
       return argument.starts_with("-") ? "unknown option '" + name + "'"
                                        : "unexpected argument '" + argument + "'";
@@ -45,6 +51,13 @@ std::variant<CommandOptions, std::string> parseCommandOptions(
     }
   }
   return parsed;
+}
+
+bool isDigits(const std::string& text, std::size_t count) {
+  if (text.size() != count) return false;
+  for (const char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
 }
 
 int commandUsageError(std::ostream& err, const char* command, const std::string& message) {

@@ -1,13 +1,15 @@
 #include "commands/export_command.h"
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
-#include <sstream>
 
-#include "commands/books_formats.h"
+#include "commands/books_csv.h"
 #include "commands/command_start.h"
 #include "commands/data_folder.h"
-#include "commands/year_books.h"
+#include "commands/export_sink.h"
+#include "commands/journal_export.h"
+#include "commands/year_files.h"
 #include "runtime/atomic_rewrite.h"
 
 namespace tallyup {
@@ -35,20 +37,52 @@ bool isTwoDigits(const std::string& text) {
          std::isdigit(static_cast<unsigned char>(text[1]));
 }
 
-int writeCsvFiles(const YearBooks& books, const std::filesystem::path& folder, std::ostream& out,
+// "ACME.ACC: records 3, 7 have no date and are left out ..."
+void sayLeftOut(std::ostream& err, const std::vector<LeftOut>& leftOut) {
+  constexpr std::size_t kMostNamed = 10;
+  for (const LeftOut& journal : leftOut) {
+    const std::size_t count = journal.records.size();
+    err << "tallyup " << kName << ": " << journal.journal
+        << (count == 1 ? ": record " : ": records ");
+    for (std::size_t k = 0; k < count && k < kMostNamed; ++k)
+      err << (k == 0 ? "" : ", ") << journal.records[k];
+    if (count > kMostNamed) err << " and " << count - kMostNamed << " more";
+    err << (count == 1 ? " has no date and is left out" : " have no date and are left out")
+        << ": a journal spans years, and a record belongs to the year of its date\n";
+  }
+}
+
+// The text written whole to the file, or the message.
+template <typename Write>
+std::string writeFile(const std::string& path, Write write) {
+  FileRewrite file(path);
+  if (file.problem() == FileProblem::None) {
+    ExportSink sink(file);
+    write(sink);
+    if (sink.finish()) file.commit();
+  }
+  return file.problem() == FileProblem::None ? "" : fileProblemText(path, file.problem());
+}
+
+int writeCsvFiles(const YearFiles& files, const std::filesystem::path& folder, std::ostream& out,
                   std::ostream& err) {
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error)) std::filesystem::create_directories(folder, error);
   if (const std::string problem = dataFolderProblem(folder); !problem.empty())
     return commandFileError(err, kName, problem);
-  const std::pair<std::string, std::string> files[] = {
-      {"bank" + books.year + ".csv", bankCsv(books)},
-      {"taxes" + books.year + ".csv", taxCsv(books)},
-      {"journal" + books.year + ".csv", businessCsv(books)}};
-  for (const auto& [name, csv] : files) {
+  std::vector<LeftOut> leftOut;
+  const std::pair<std::string, std::function<void(ExportSink&)>> tables[] = {
+      {"bank" + files.year + ".csv", [&](ExportSink& sink) { writeBankCsv(sink, files); }},
+      {"taxes" + files.year + ".csv", [&](ExportSink& sink) { writeTaxCsv(sink, files); }},
+      {"journal" + files.year + ".csv",
+       [&](ExportSink& sink) { leftOut = writeBusinessCsv(sink, files); }}};
+  for (const auto& [name, write] : tables) {
     const std::string path = (folder / name).string();
-    if (const FileProblem problem = rewriteFile(path, csv); problem != FileProblem::None)
-      return commandFileError(err, kName, fileProblemText(path, problem));
+    if (const std::string problem = writeFile(path, write); !problem.empty())
+      return commandFileError(err, kName, problem);
     out << path << "\n";
   }
+  sayLeftOut(err, leftOut);
   return 0;
 }
 
@@ -83,23 +117,27 @@ int runExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   if (const int* status = std::get_if<int>(&started)) return *status;
   const auto& [folder, year, format, target] = std::get<ExportOptions>(started);
 
-  const auto read = readYearBooks(folder, year);
-  if (const auto* message = std::get_if<std::string>(&read))
+  const auto opened = openYearFiles(folder, year);
+  if (const auto* message = std::get_if<std::string>(&opened))
     return commandFileError(err, kName, *message);
-  const YearBooks& books = std::get<YearBooks>(read);
-  if (books.bankAccounts.empty() && books.taxes.empty() && books.businesses.empty())
+  const YearFiles& files = std::get<YearFiles>(opened);
+  if (files.empty())
     return commandFileError(
         err, kName, folder.string() + " holds no bank, tax or business file of " + year + ".");
 
-  if (format == "csv") return writeCsvFiles(books, target.value_or("."), out, err);
+  if (format == "csv") return writeCsvFiles(files, target.value_or("."), out, err);
+  std::vector<LeftOut> leftOut;
   if (!target) {
-    writeJournal(out, books);
-    return 0;
+    ExportSink sink(out);
+    leftOut = writeJournal(sink, files);
+    if (!sink.finish())
+      return commandFileError(err, kName, "the standard output could not be written.");
+  } else if (const std::string problem =
+                 writeFile(*target, [&](ExportSink& sink) { leftOut = writeJournal(sink, files); });
+             !problem.empty()) {
+    return commandFileError(err, kName, problem);
   }
-  std::ostringstream journal;
-  writeJournal(journal, books);
-  if (const FileProblem problem = rewriteFile(*target, journal.str()); problem != FileProblem::None)
-    return commandFileError(err, kName, fileProblemText(*target, problem));
+  sayLeftOut(err, leftOut);
   return 0;
 }
 

@@ -11,13 +11,6 @@ std::string moneyText(std::int64_t cents) {
   return "$" + balanceText(cents);
 }
 
-std::string itemLine(const StatementItem& item) {
-  std::string line = "  " + dateText(item.date) + " " + printUsingCents("#,###,###.##", item.cents);
-  if (!item.checkNumber.empty()) line += "  check " + item.checkNumber;
-  if (!item.description.empty()) line += "  " + item.description;
-  return line;
-}
-
 std::string recordsText(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " record" : " records");
 }
@@ -26,7 +19,8 @@ void printItems(std::ostream& out, const std::string& heading,
                 const std::vector<MatchedItem>& items) {
   if (items.empty()) return;
   out << heading << "\n";
-  for (const MatchedItem& m : items) out << itemLine(m.item) << "  (record " << m.record << ")\n";
+  for (const MatchedItem& m : items)
+    out << statementItemLine(m.item) << "  (record " << m.record << ")\n";
 }
 }  // namespace
 
@@ -43,12 +37,13 @@ void printReconcileReport(std::ostream& out, const ReconcileReport& report,
   if (!match.amountDiffers.empty()) {
     out << "Amounts that differ from the book's, not marked cleared:\n";
     for (const MatchedItem& m : match.amountDiffers)
-      out << itemLine(m.item) << "  (record " << m.record << ": " << balanceText(m.bookAmount)
-          << " in the book, difference " << balanceText(m.item.cents - m.bookAmount) << ")\n";
+      out << statementItemLine(m.item) << "  (record " << m.record << ": "
+          << balanceText(m.bookAmount) << " in the book, difference "
+          << balanceText(m.item.cents - m.bookAmount) << ")\n";
   }
   if (!match.unlisted.empty()) {
     out << "On the statement, not checks or deposits, to enter by hand:\n";
-    for (const StatementItem& item : match.unlisted) out << itemLine(item) << "\n";
+    for (const StatementItem& item : match.unlisted) out << statementItemLine(item) << "\n";
   }
   const std::string records = recordsText(match.cleared.size()) + " of " + report.bankPath;
   printItems(out,

@@ -12,20 +12,6 @@
 namespace tallyup {
 
 namespace {
-// A check number as the records hold it (a positive 16-bit number), or 0.
-std::int16_t checkNumberOf(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (text.empty()) return 0;
-  long number = 0;
-  for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    number = number * 10 + (c - '0');
-    if (number > std::numeric_limits<std::int16_t>::max()) return 0;
-  }
-  return static_cast<std::int16_t>(number);
-}
-
 bool sameDay(const PackedDate& a, const PackedDate& b) {
   return dayNumber(a) != 0 && a == b;
 }
@@ -91,6 +77,19 @@ class BookRecords {
 };
 }  // namespace
 
+std::int16_t statementCheckNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty()) return 0;
+  long number = 0;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+    number = number * 10 + (c - '0');
+    if (number > std::numeric_limits<std::int16_t>::max()) return 0;
+  }
+  return static_cast<std::int16_t>(number);
+}
+
 StatementMatch matchStatement(const std::vector<BankRecord>& records, std::int64_t startingBalance,
                               const Statement& statement) {
   BookRecords book(records);
@@ -103,7 +102,7 @@ StatementMatch matchStatement(const std::vector<BankRecord>& records, std::int64
   std::vector<std::size_t> depositsLeft;
   for (std::size_t k = 0; k < statement.items.size(); ++k) {
     const StatementItem& item = statement.items[k];
-    const std::int16_t number = checkNumberOf(item.checkNumber);
+    const std::int16_t number = statementCheckNumber(item.checkNumber);
     int n = 0;
     if (item.cents < 0 && number != 0) {
       n = book.check(number);

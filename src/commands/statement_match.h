@@ -2,6 +2,7 @@
 // A bank statement matched with the account's file: what the reconciliation
 // of the command line marks cleared, and what it shows the user instead.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "bank/bank_record.h"
@@ -9,6 +10,10 @@
 #include "commands/bank_statement.h"
 
 namespace tallyup {
+
+// A statement's check number as the records hold it (a positive 16-bit
+// number), or 0 for none or one they cannot hold.
+std::int16_t statementCheckNumber(std::string_view text);
 
 // A line of the statement and the record it was matched with.
 struct MatchedItem {

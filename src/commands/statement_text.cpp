@@ -16,12 +16,6 @@ constexpr std::array<char16_t, 32> kWindows1252 = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-bool isUtf8(std::string_view bytes) {
-  for (std::size_t at = 0; at < bytes.size();)
-    if (!nextUtf8(bytes, at)) return false;
-  return true;
-}
-
 char32_t windows1252(std::uint8_t byte) {
   if (byte < 0x80 || byte >= 0xA0) return byte;
   const char16_t mapped = kWindows1252[byte - 0x80];

@@ -20,10 +20,10 @@ namespace {
 constexpr int kChoiceBox = 3;          // " Y "
 constexpr int kChoiceWidth = 7;        // the box and " or "
 constexpr int kNarrowChoiceWidth = 4;  // the box and one blank
-// The boxes with " or " have always reached the frame's side line (four bank
-// accounts do); past it they would wrap onto the bottom row.
-constexpr int kLastWideColumn = 79;
+// Column 79 is the frame's side line: no box is drawn over it.
 constexpr int kLastInsideColumn = 78;
+constexpr int kPromptRow = 24;
+constexpr int kFirstPromptColumn = 2;
 const std::string kChoiceSeparator = " or ";
 
 // The last column of count boxes of the width drawn from firstColumn on.
@@ -33,20 +33,31 @@ int lastChoiceColumn(int firstColumn, int count, int width) {
 
 // The columns a letter takes when the boxes start at firstColumn.
 int choiceWidth(int firstColumn, int count) {
-  return lastChoiceColumn(firstColumn, count, kChoiceWidth) <= kLastWideColumn ? kChoiceWidth
-                                                                               : kNarrowChoiceWidth;
+  return lastChoiceColumn(firstColumn, count, kChoiceWidth) <= kLastInsideColumn
+             ? kChoiceWidth
+             : kNarrowChoiceWidth;
+}
+
+// Where the boxes start: at the cursor, or, when even the narrow boxes would
+// pass the frame's side line, as far left as the prompt before them is
+// moved (its cells shifted along row 24) to make room.
+int firstChoiceColumn(App& app, int count) {
+  int first = app.screen.column();
+  const int overflow =
+      lastChoiceColumn(first, count, choiceWidth(first, count)) - kLastInsideColumn;
+  if (overflow <= 0 || app.screen.row() != kPromptRow) return first;
+  const int shift = std::min(overflow, first - kFirstPromptColumn);
+  for (int column = kFirstPromptColumn; column + shift < first; ++column)
+    app.video.setCell(0, kPromptRow, column, app.video.cell(0, kPromptRow, column + shift));
+  first -= shift;
+  app.screen.locate(kPromptRow, first);
+  return first;
 }
 
 constexpr int kMessageRow = 22;
-constexpr std::size_t kRepairLength = 50;
+constexpr int kPressAnyKeyRow = 24;
+constexpr int kPressAnyKeyColumn = 28;
 const std::string kPressAnyKey = "PRESS ANY KEY TO CONTINUE";
-
-void repairMessageLine(App& app) {
-  const std::uint8_t attr = textAttribute(app.shared.frameColour, app.shared.backColour);
-  writeText(app, std::string(10, '\xCD') + "\xBB", 0, kMessageRow, 2, attr);
-  writeText(app, std::string(56, ' '), 0, kMessageRow, 13, attr);
-  writeText(app, "\xC9" + std::string(10, '\xCD'), 0, kMessageRow, 68, attr);
-}
 
 // The letter whose box holds the mouse column, or no key.
 Key choiceUnderMouse(const MouseState& mouse, const std::string& letters, int start, int width) {
@@ -84,7 +95,7 @@ void showChoicePrompt(App& app, const std::string& text, int count) {
 
 Key askChoice(App& app, const std::string& letters, int helpNumber) {
   const std::string upper = upperCased(letters);
-  const int start = app.screen.column() - 1;
+  const int start = firstChoiceColumn(app, static_cast<int>(upper.size())) - 1;
   const int width = choiceWidth(start + 1, static_cast<int>(upper.size()));
   const std::string separator = kChoiceSeparator.substr(0, width - kChoiceBox);
   const std::uint8_t entryColour = app.screen.attribute();
@@ -115,17 +126,18 @@ Key askChoice(App& app, const std::string& letters, int helpNumber) {
   }
 }
 
+// What a transient text covers is saved first and given back afterwards, so
+// that a prompt, a figure of a report or a piece of the frame under it comes
+// back whole (over an empty message line this is the blanking it always was).
 Key showMessage(App& app, const std::string& text) {
   const std::string shown = shortenedAtStart(text, kMessageRoom);
   const int column = centredColumn(shown.size());
+  const int last = column + static_cast<int>(shown.size()) - 1;
   const SharedState& s = app.shared;
+  const ScreenSave covered = saveScreenRect(app, kMessageRow, kMessageRow, column, last);
   writeText(app, shown, 0, kMessageRow, column, textAttribute(s.textColour + 8, s.alertColour));
   Key key = waitAnyKey(app);
-  if (shown.size() < kRepairLength)
-    writeText(app, std::string(shown.size(), ' '), 0, kMessageRow, column,
-              textAttribute(s.textColour, s.backColour));
-  else
-    repairMessageLine(app);
+  restoreScreenRect(app, kMessageRow, kMessageRow, column, last, covered);
   return key;
 }
 
@@ -133,7 +145,11 @@ Key waitAnyKey(App& app) {
   const int row = app.screen.row();
   const int column = app.screen.column();
   const SharedState& s = app.shared;
-  writeText(app, kPressAnyKey, 0, 24, 28, textAttribute(s.backColour + 24, s.textColour));
+  const int last = kPressAnyKeyColumn + static_cast<int>(kPressAnyKey.size()) - 1;
+  const ScreenSave covered =
+      saveScreenRect(app, kPressAnyKeyRow, kPressAnyKeyRow, kPressAnyKeyColumn, last);
+  writeText(app, kPressAnyKey, 0, kPressAnyKeyRow, kPressAnyKeyColumn,
+            textAttribute(s.backColour + 24, s.textColour));
   waitMouseRelease(app);
   Key key;
   while (key.empty()) {
@@ -144,8 +160,7 @@ Key waitAnyKey(App& app) {
     }
   }
   waitMouseRelease(app);
-  writeText(app, std::string(kPressAnyKey.size(), ' '), 0, 24, 28,
-            textAttribute(s.textColour, s.backColour));
+  restoreScreenRect(app, kPressAnyKeyRow, kPressAnyKeyRow, kPressAnyKeyColumn, last, covered);
   app.screen.locate(row, column);
   return key;
 }

@@ -104,6 +104,12 @@ std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at) {
   at = next;
   return codePoint;
 }
+bool isUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();)
+    if (!nextUtf8(text, at)) return false;
+  return true;
+}
+
 char32_t cp437ToUnicode(std::uint8_t byte) {
   if (byte < 32) return kLow[byte];
   if (byte == 127) return 0x2302;

@@ -31,5 +31,7 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // The code point of the UTF-8 sequence at text[at], advancing at past it; none
 // (at past the first byte only) for a byte that starts no well-formed sequence.
 std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at);
+// Whether every byte belongs to a well-formed UTF-8 sequence.
+bool isUtf8(std::string_view text);
 
 }  // namespace tallyup

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "runtime/file_calls.h"
+#include "runtime/file_lock.h"
 #include "runtime/file_lookup.h"
 
 namespace tallyup {
@@ -55,6 +57,24 @@ FileProblem emptyTextFile(const std::string& path, std::string_view read, const 
   }
   ::close(fd);
   return problem;
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  // A writer that holds the lock past the wait does not keep the file from being read.
+  const bool shared = lockWholeFile(fd, LockKind::Read, systemFileCalls().lockWait);
+  std::string bytes;
+  char buffer[65536];
+  ssize_t got = 0;
+  while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  if (shared) unlockWholeFile(fd);
+  ::close(fd);
+  if (got < 0) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace tallyup

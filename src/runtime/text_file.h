@@ -1,7 +1,7 @@
 #pragma once
-// Reading a whole text file (a price history, the printer file) as its bytes;
-// it is written back whole through rewriteFile, or emptied once what was read
-// of it has been used.
+// Reading a whole file as its bytes: a text file (a price history, the
+// printer file), which is written back whole through rewriteFile or emptied
+// once what was read of it has been used, or any data file for a copy.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,5 +22,11 @@ std::optional<std::string> readTextFile(const std::string& path);
 // the disk gets its bytes back.
 FileProblem emptyTextFile(const std::string& path, std::string_view read,
                           const FileCalls& calls = systemFileCalls());
+
+// The bytes of the file at exactly this path under the read lock that the
+// writers of a record file hold theirs against (waiting for one as a record
+// read does), so that a write in progress is never copied half done; nothing
+// when it cannot be read.
+std::optional<std::string> readWholeFile(const std::string& path);
 
 }  // namespace tallyup

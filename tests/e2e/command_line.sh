@@ -52,6 +52,8 @@ run 1 "$1/tallyup" pdf --data "$E2E_DATA"
 expect "PRINTER.TXT not found: nothing printed." "errors" "$err"
 run 1 "$1/tallyup" chart --data "$E2E_DATA" --year 93
 expect "no bank file of 93 holds a transaction: nothing to draw." "errors" "$err"
+run 2 "$1/tallyup" import --data "$E2E_DATA" --year 93
+expect "tallyup import: --account is needed" "errors" "$err"
 run 1 "$1/tallyup" backup --data "$E2E_DATA" --out "$E2E_ROOT/saved.tar.gz"
 expect "holds no data files: nothing to back up." "errors" "$err"
 run 2 "$1/tallyup" ledger

@@ -45,4 +45,11 @@ std::string TestMachine::text(int row, int from, int to) const {
   return video.rowText(row).substr(from - 1, to - from + 1);
 }
 
+std::vector<Cell> TestMachine::cells(int row) const {
+  std::vector<Cell> result;
+  for (int column = 1; column <= VideoBuffer::kColumns; ++column)
+    result.push_back(video.cell(0, row, column));
+  return result;
+}
+
 }  // namespace tallyup::testing

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/app.h"
 #include "runtime/scripted_console.h"
@@ -30,6 +31,9 @@ struct TestMachine {
   std::string text(int row, int from = 1, int to = 80) const;
   unsigned char ch(int row, int column) const { return video.cell(0, row, column).ch; }
   unsigned char attr(int row, int column) const { return video.cell(0, row, column).attr; }
+  // The 80 cells of a row, characters and attributes: what a transient text
+  // must give back whole.
+  std::vector<Cell> cells(int row) const;
   // The data directory as a dataPath (ending in "/").
   std::string dataPath() const { return dataDir.string() + "/"; }
 

@@ -305,6 +305,30 @@ TEST_F(TaxReports, ScheduleDOnTheScreenWaitsAfterEachScreenful) {
   EXPECT_EQ(m.text(1).substr(0, 8), "SALE 37 ");
 }
 
+TEST_F(TaxReports, ThePaperMessageGivesTheReportsRow22Back) {
+  session.totals[1] = 3000000;
+  session.totals[28] = -12345;
+  const TaxEstimate e = estimate();
+  std::vector<Cell> row22;
+  // The two pauses, then the report's last screen at the print question.
+  m.console.key(" ").key(" ").check([&](const VideoBuffer&) {
+    EXPECT_NE(m.text(22).find("Other Payments"), std::string::npos) << m.text(22);
+    EXPECT_NE(m.text(22).find("123.45"), std::string::npos) << m.text(22);
+    EXPECT_NE(m.text(24).find("Do you wish to print?"), std::string::npos);
+    row22 = m.cells(22);
+  });
+  m.console.type("Y")
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(22).find("Align paper in printer before continuing."), std::string::npos);
+      })
+      .key(" ");
+  runReport(m.app, true, [&](ReportWriter& out) {
+    writeForm1040Details(out, {session, e, m.app.taxCodeNames});
+  });
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(m.cells(22), row22);
+}
+
 TEST_F(TaxReports, TheQuestionsFollowWhatThereIsToShow) {
   struct Case {
     const char* what;

@@ -1,0 +1,265 @@
+#include "commands/sample_files.h"
+
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <variant>
+
+#include "bank/bank_balance.h"
+#include "bank/bank_record.h"
+#include "bank/reconciliation.h"
+#include "bank/tax_split.h"
+#include "business/journal_form.h"
+#include "business/project_form.h"
+#include "commands/data_folder.h"
+#include "commands/sample_year.h"
+#include "portfolio/bond_form.h"
+#include "portfolio/bond_lines.h"
+#include "portfolio/bond_price_history.h"
+#include "portfolio/bond_valuation.h"
+#include "portfolio/stock_form.h"
+#include "portfolio/stock_lines.h"
+#include "portfolio/stock_price_history.h"
+#include "runtime/atomic_rewrite.h"
+#include "runtime/data_file.h"
+#include "taxcalc/business_income.h"
+#include "taxcalc/saved_tax_file.h"
+#include "taxcalc/tax_file_totals.h"
+#include "taxrecords/tax_file.h"
+
+namespace tallyup {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each file of the folder as it is written; the first one that fails stops
+// the rest, and its problem is kept.
+class SampleWriter {
+ public:
+  explicit SampleWriter(fs::path folder) : folder_(std::move(folder)) {}
+
+  bool failed() const { return !files_.problem.empty(); }
+  SampleFiles result() const { return files_; }
+
+  template <typename Record>
+  std::optional<DataFile<Record>> create(const std::string& name) {
+    if (failed()) return std::nullopt;
+    auto file = DataFile<Record>::open(path(name), FileAccess::Create);
+    if (!file.isOpen()) return fail(name, file.problem()), std::nullopt;
+    files_.written.push_back(name);
+    return file;
+  }
+
+  // A write that failed: the file's problem.
+  template <typename Record>
+  bool check(bool written, const DataFile<Record>& file, const std::string& name) {
+    if (!written) fail(name, file.problem());
+    return written;
+  }
+
+  // A value of the sample that the record code refused: a fault of the sample.
+  bool refuse(const std::string& name, const std::string& why) {
+    if (!failed()) files_.problem = name + ": " + why;
+    return false;
+  }
+
+  void writeText(const std::string& name, std::string_view bytes) {
+    if (failed()) return;
+    // A rewrite that fails leaves no file of the name behind.
+    if (const FileProblem problem = rewriteFile(path(name), bytes); problem != FileProblem::None)
+      return fail(name, problem);
+    files_.written.push_back(name);
+  }
+
+ private:
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+  void fail(const std::string& name, FileProblem problem) {
+    if (!failed()) files_.problem = fileProblemText(path(name), problem);
+  }
+
+  fs::path folder_;
+  SampleFiles files_;
+};
+
+void writeSettings(SampleWriter& writer) {
+  RecordBytes bytes = sample::settings().encode();
+  writer.writeText(kSettingsFileName,
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string bankFileNameOf(int account) {
+  return "BANK" + std::to_string(account) + sample::kYear + ".DAT";
+}
+
+// Every transaction as the entry saves it: the bank record with its running
+// balance and its tax records, together.
+void writeBankYear(SampleWriter& writer, std::vector<DataFile<BankRecord>>& accounts,
+                   DataFile<TaxRecord>& taxes) {
+  const Settings settings = sample::settings();
+  for (const sample::BankEntry& entry : sample::bankEntries()) {
+    DataFile<BankRecord>& bank = accounts[static_cast<std::size_t>(entry.account - 1)];
+    BankBasis basis;
+    basis.lastNumber = bank.count();
+    if (basis.lastNumber > 0) basis.last = bank.read(basis.lastNumber);
+    const BankSave saved = saveBankTexts(entry.texts, basis);
+    if (const auto* refusal = std::get_if<BankRefusal>(&saved)) {
+      writer.refuse(bankFileNameOf(entry.account), refusal->message);
+      return;
+    }
+    const BankRecord& record = std::get<std::vector<BankWrite>>(saved).front().record;
+    DataTransaction entered;
+    bool written = entered.append(bank, record);
+    for (const TaxRecord& tax : splitIntoTaxRecords(record, settings))
+      written = written && entered.append(taxes, tax);
+    if (!writer.check(written && entered.commit(), bank, bankFileNameOf(entry.account))) return;
+  }
+}
+
+void reconcileStatement(SampleWriter& writer, std::vector<DataFile<BankRecord>>& accounts) {
+  const sample::ClearedStatement statement = sample::januaryStatement();
+  DataFile<BankRecord>& bank = accounts[static_cast<std::size_t>(statement.account - 1)];
+  bool matched = false;
+  const bool marked = markClearedRecords(bank, [&](const std::vector<BankRecord>& records) {
+    const Reconciliation result = matchClearedItems(records, statement.startingBalance,
+                                                    {statement.checks, statement.deposits});
+    matched = result.checksNotFound.empty() && result.depositsNotFound.empty();
+    return matched ? result.cleared : std::vector<int>{};
+  });
+  if (!writer.check(marked, bank, bankFileNameOf(statement.account))) return;
+  if (!matched) writer.refuse(bankFileNameOf(statement.account), "the statement does not match");
+}
+
+void writeTypedTaxRecords(SampleWriter& writer, DataFile<TaxRecord>& taxes,
+                          const std::string& name) {
+  for (const std::vector<std::string>& texts : sample::typedTaxRecords()) {
+    const std::optional<TaxRecord> record = taxRecordFromTexts(texts);
+    if (!record) return void(writer.refuse(name, "a tax record does not fit its fields"));
+    if (!writer.check(taxes.append(*record), taxes, name)) return;
+  }
+}
+
+void writeBusiness(SampleWriter& writer) {
+  const std::string business = sample::kBusiness;
+  if (auto projects = writer.create<ProjectRecord>(business + ".PRJ"))
+    for (const std::vector<std::string>& texts : sample::projects())
+      if (!writer.check(projects->append(projectRecordFromTexts(texts)), *projects,
+                        business + ".PRJ"))
+        return;
+  if (auto journal = writer.create<JournalRecord>(business + ".ACC"))
+    for (const std::vector<std::string>& texts : sample::journal()) {
+      const std::optional<JournalRecord> record = journalRecordFromTexts(texts);
+      if (!record) return void(writer.refuse(business + ".ACC", "an entry does not fit"));
+      if (!writer.check(journal->append(*record), *journal, business + ".ACC")) return;
+    }
+}
+
+// The lines added one after another, as the portfolio update adds a line at
+// the end: the end record moves behind it.
+void writeBonds(SampleWriter& writer) {
+  const std::string name = std::string("BONDS") + sample::kYear + ".DTA";
+  auto file = writer.create<BondRecord>(name);
+  if (!file || !writer.check(file->write(1, asEndRecord(BondRecord{})), *file, name)) return;
+  const std::vector<sample::BondHolding> holdings = sample::bondHoldings();
+  std::vector<BondRecord> lines;
+  for (const sample::BondHolding& holding : holdings) {
+    const std::optional<BondRecord> line = bondFromForm(holding.texts);
+    if (!line) return void(writer.refuse(name, "a holding does not fit its fields"));
+    const std::vector<BondRecord> records = file->readAll();
+    const BondRecordWrites writes = addBondLine(records, bondCount(records) + 1, *line);
+    for (std::size_t k = 0; k < writes.records.size(); ++k)
+      if (!writer.check(file->write(writes.first + static_cast<int>(k), writes.records[k]), *file,
+                        name))
+        return;
+    lines.push_back(*line);
+  }
+  std::string history;
+  const std::vector<std::string> dates = sample::bondPriceDates();
+  for (std::size_t d = 0; d < dates.size(); ++d) {
+    BondPriceBlock block{parseDate(dates[d]), {}};
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      block.lines.push_back({bondHistoryName(lines[k]),
+                             static_cast<double>(holdings[k].prices[d]) / 100,
+                             holdings[k].dividends[d]});
+    }
+    history = saveBondPrices(history, block);
+  }
+  writer.writeText(kBondPriceFileName, history);
+}
+
+void writeStocks(SampleWriter& writer) {
+  const std::string name = std::string(sample::kPortfolio) + ".DTA";
+  auto file = writer.create<StockRecord>(name);
+  if (!file || !writer.check(file->write(1, asEndRecord(StockRecord{})), *file, name)) return;
+  const std::vector<sample::StockHolding> holdings = sample::stockHoldings();
+  std::vector<StockRecord> lines;
+  for (const sample::StockHolding& holding : holdings) {
+    const std::optional<StockRecord> line = stockFromForm(holding.texts);
+    if (!line) return void(writer.refuse(name, "a stock does not fit its fields"));
+    const std::vector<StockRecord> records = file->readAll();
+    const int count = stockCount(records);
+    for (const auto& [n, record] : insertStockLine(records, count, count + 1, *line))
+      if (!writer.check(file->write(n, record), *file, name)) return;
+    lines.push_back(*line);
+  }
+  std::string history;
+  const std::vector<std::string> dates = sample::stockPriceDates();
+  for (std::size_t d = 0; d < dates.size(); ++d) {
+    StockPriceBlock block{parseDate(dates[d]), {}};
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      block.lines.push_back({lines[k].symbol, holdings[k].prices[d], holdings[k].dividends[d], 0});
+    }
+    history = saveStockPrices(history, block);
+  }
+  writer.writeText(stockPriceFileName(sample::kPortfolio), history);
+}
+
+// The tax program's consolidation of the year's tax file and the business
+// journal, saved as its saved tax data.
+void writeSavedTaxFile(SampleWriter& writer, const DataFile<TaxRecord>& taxes) {
+  const std::string name = std::string(sample::kSavedTaxFile) + ".TAX";
+  TaxFileTotals tally = totalTaxRecords(taxes.readAll());
+  BusinessBalances business;
+  for (const std::vector<std::string>& texts : sample::journal())
+    if (const std::optional<JournalRecord> record = journalRecordFromTexts(texts))
+      business.post(record->amount, record->debitCode, record->creditCode);
+  std::optional<SavedTaxFile> saved;
+  if (!tally.overflowCode && addBusinessIncome(tally.totals, business))
+    saved = savedTaxFileFrom(tally.totals, tally.payers);
+  if (!saved) return void(writer.refuse(name, "a total does not fit its field"));
+  const RecordBytes bytes = saved->encode();
+  writer.writeText(name,
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace
+
+SampleFiles writeSampleYear(const fs::path& folder) {
+  SampleWriter writer(folder);
+  writeSettings(writer);
+  std::vector<DataFile<BankRecord>> accounts;
+  for (int account = 1; account <= sample::settings().bankAccounts; ++account)
+    if (auto file = writer.create<BankRecord>(bankFileNameOf(account)))
+      accounts.push_back(std::move(*file));
+  const std::string taxName = std::string("TAXES") + sample::kYear + ".DAT";
+  std::optional<DataFile<TaxRecord>> taxes = writer.create<TaxRecord>(taxName);
+  if (taxes && !writer.failed()) {
+    writeBankYear(writer, accounts, *taxes);
+    if (!writer.failed()) reconcileStatement(writer, accounts);
+    if (!writer.failed()) writeTypedTaxRecords(writer, *taxes, taxName);
+  }
+  writeBusiness(writer);
+  writeBonds(writer);
+  writeStocks(writer);
+  if (taxes && !writer.failed()) writeSavedTaxFile(writer, *taxes);
+
+  SampleFiles files = writer.result();
+  if (!files.problem.empty()) {
+    // The folder held none of these files: what was written goes again.
+    std::error_code error;
+    for (const std::string& name : files.written) fs::remove(folder / name, error);
+  }
+  return files;
+}
+
+}  // namespace tallyup
