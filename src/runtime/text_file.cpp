@@ -57,6 +57,7 @@ FileProblem emptyTextFile(const std::string& path, std::string_view read, const 
   }
   ::close(fd);
   return problem;
+}
 
 std::optional<std::string> readWholeFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
