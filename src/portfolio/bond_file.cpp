@@ -52,7 +52,7 @@ std::vector<BondRecord> readBondLines(const OpenBondFile& bonds) {
 }
 
 SeenRecords rereadBondFile(OpenBondFile& bonds) {
-  return rereadLines(bonds.file, bonds.bondCount, bondCount);
+  return rereadLines(bonds.file, bonds.bondCount);
 }
 
 bool writeBondRecords(App& app, OpenBondFile& bonds, int first,

@@ -48,7 +48,7 @@ std::optional<StockFile> openStockFile(App& app, const StockFileName& name, When
 }
 
 SeenRecords rereadStockFile(StockFile& file) {
-  return rereadLines(file.data, file.stockCount, stockCount);
+  return rereadLines(file.data, file.stockCount);
 }
 
 bool writeStockRecords(App& app, StockFile& file, const StockWrites& writes, SeenRecords* seen) {
