@@ -28,6 +28,11 @@ int askPrintDestination(App& app);
 // was before the report.
 bool finishPrinting(App& app);
 
+// The break between two pages of a report: on the printer a form feed on a
+// line of its own; on the screen the key wait, after which the report goes
+// on in textColour + 8 (the screen is not cleared).
+void breakPage(App& app, int destination);
+
 // The page handling of a listing: the heading before the first detail and
 // again on every new page, the line counter, the key wait on the screen and
 // the form feed on the printer once linesPerPage - 6 lines are counted. A
