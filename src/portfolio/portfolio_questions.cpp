@@ -88,10 +88,13 @@ void askAsOfDate(App& app, Portfolio& portfolio) {
   portfolio.asOfText = dateText(parts.month, parts.day, parts.year);
 }
 
-void laserSetup(App& app, const Portfolio& portfolio, LaserWidth width) {
+void laserSetup(App& app, Portfolio& portfolio, LaserWidth width) {
   if (portfolio.outputChannel != kPrinterChannel) return;
   if (askYesNo(app, "Laser Printer? ") != "Y") return;
-  if (width == LaserWidth::Columns120) app.printerChannel.setWidth(kLaserWidth);
+  if (width == LaserWidth::Columns120) {
+    if (!portfolio.widthBeforeLaser) portfolio.widthBeforeLaser = app.printerChannel.width();
+    app.printerChannel.setWidth(kLaserWidth);
+  }
   app.printerChannel.print(kLaserCodes);
 }
 
