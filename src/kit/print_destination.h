@@ -67,7 +67,8 @@ class ListingPager {
   // more than once (the tries write to a scratch channel).
   template <typename Print>
   void detail(Print&& print) {
-    place(print, [](OutputChannel&) {}, false);
+    place(
+        print, [](OutputChannel&) {}, false);
   }
   // The last record and the lines that end the report, on one page.
   template <typename Print, typename Closing>
