@@ -74,9 +74,9 @@ class BankCorrection {
     // all, under the lock: the last record is the file's own now.
     DataTransaction writing;
     const std::string nothing = " Nothing was changed.";
-    if (!writing.hold(file_))
-      return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
-    if (!file_.file().stillHolds(number_, seen_)) {
+    if (!writing.hold(file_.file(), number_, seen_)) {
+      if (file_.problem() != FileProblem::Changed)
+        return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
       showMessage(app_, fileProblemMessage(file_.path(), FileProblem::Changed, " List it again."));
       return true;
     }

@@ -147,13 +147,12 @@ ChartRead businessChart(const Options& options) {
 // The lines of a portfolio file and its price history's text.
 template <typename Record>
 std::variant<std::pair<std::vector<Record>, std::string>, std::string> readPortfolio(
-    const std::string& path, const std::string& historyPath,
-    int (*lineCount)(const std::vector<Record>&)) {
+    const std::string& path, const std::string& historyPath) {
   auto read = readDataRecords<Record>(path);
   if (auto* message = std::get_if<std::string>(&read)) return *message;
   if (std::holds_alternative<std::monostate>(read)) return path + " not found.";
   auto records = std::get<std::vector<Record>>(std::move(read));
-  records.resize(static_cast<std::size_t>(lineCount(records)));
+  records.resize(static_cast<std::size_t>(linesBeforeEndRecord(records)));
   std::error_code error;
   if (!fs::exists(historyPath, error)) return historyPath + " not found: no prices were saved.";
   const std::optional<std::string> history = readTextFile(historyPath);
@@ -166,7 +165,7 @@ ChartRead portfolioChart(const Options& options) {
   if (options.portfolio.empty()) {
     const std::string path = bondFilePath(options.folder, bondFileName(options.year));
     const std::string historyPath = bondFilePath(options.folder, kBondPriceFileName);
-    auto read = readPortfolio<BondRecord>(path, historyPath, bondCount);
+    auto read = readPortfolio<BondRecord>(path, historyPath);
     if (auto* message = std::get_if<std::string>(&read)) return *message;
     const auto& [lines, history] = std::get<0>(read);
     return Charted{{"Bond portfolio value " + year,
@@ -177,7 +176,7 @@ ChartRead portfolioChart(const Options& options) {
   const std::string path = dataFilePath(options.folder, options.portfolio + ".DTA");
   const std::string historyPath =
       dataFilePath(options.folder, stockPriceFileName(options.portfolio));
-  auto read = readPortfolio<StockRecord>(path, historyPath, stockCount);
+  auto read = readPortfolio<StockRecord>(path, historyPath);
   if (auto* message = std::get_if<std::string>(&read)) return *message;
   const auto& [lines, history] = std::get<0>(read);
   const std::string name = titleName(path);

@@ -166,7 +166,7 @@ void writeBonds(SampleWriter& writer) {
     const std::optional<BondRecord> line = bondFromForm(holding.texts);
     if (!line) return void(writer.refuse(name, "a holding does not fit its fields"));
     const std::vector<BondRecord> records = file->readAll();
-    const BondRecordWrites writes = addBondLine(records, bondCount(records) + 1, *line);
+    const BondRecordWrites writes = addBondLine(records, linesBeforeEndRecord(records) + 1, *line);
     for (std::size_t k = 0; k < writes.records.size(); ++k)
       if (!writer.check(file->write(writes.first + static_cast<int>(k), writes.records[k]), *file,
                         name))
@@ -197,7 +197,7 @@ void writeStocks(SampleWriter& writer) {
     const std::optional<StockRecord> line = stockFromForm(holding.texts);
     if (!line) return void(writer.refuse(name, "a stock does not fit its fields"));
     const std::vector<StockRecord> records = file->readAll();
-    const int count = stockCount(records);
+    const int count = linesBeforeEndRecord(records);
     for (const auto& [n, record] : insertStockLine(records, count, count + 1, *line))
       if (!writer.check(file->write(n, record), *file, name)) return;
     lines.push_back(*line);

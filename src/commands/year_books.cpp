@@ -2,7 +2,7 @@
 
 #include "commands/data_folder.h"
 #include "kit/conversions.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "runtime/data_file.h"
 
 namespace tallyup {
@@ -50,20 +50,7 @@ CodeNames readCodeNames(const std::filesystem::path& folder) {
   const RecordFile settings(dataFilePath(folder, kSettingsFileName), kSettingsRecordLength,
                             FileAccess::Read);
   const Settings first = settings.isOpen() ? Settings::decode(settings.read(1)) : Settings{};
-  CodeNames names{taxCodeNames(first), {""}};
-  for (const std::string& name : builtInAccountNames()) names.accounts.push_back(name);
-  if (!settings.isOpen()) return names;
-  for (int code = 1; code < static_cast<int>(names.accounts.size()); ++code) {
-    const auto slot = accountNameSlot(code);
-    if (!slot) continue;
-    const RecordBytes record = settings.read(slot->record);
-    const std::string name = trimmed(std::string(
-        record.begin() + static_cast<std::ptrdiff_t>(slot->offset),
-        record.begin() + static_cast<std::ptrdiff_t>(slot->offset + kAccountNameLength)));
-    if (!name.empty() && record[slot->offset] != 0)
-      names.accounts[static_cast<std::size_t>(code)] = name;
-  }
-  return names;
+  return CodeNames{taxCodeNames(first), accountNamesOf(accountNameRecordsOf(settings))};
 }
 
 }  // namespace tallyup

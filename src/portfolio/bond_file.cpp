@@ -4,7 +4,6 @@
 #include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "portfolio/portfolio_questions.h"
-#include "portfolio/record_writes.h"
 
 namespace tallyup {
 
@@ -33,7 +32,7 @@ std::optional<OpenBondFile> openBondFile(App& app, const std::string& year) {
     if (!writeBond(app, bonds, 1, asEndRecord({}))) return std::nullopt;
     return bonds;
   }
-  bonds.bondCount = bondCount(bonds.file.readAll());
+  bonds.bondCount = linesBeforeEndRecord(bonds.file.readAll());
   return bonds;
 }
 
@@ -52,12 +51,16 @@ std::vector<BondRecord> readBondLines(const OpenBondFile& bonds) {
   return lines;
 }
 
+SeenRecords rereadBondFile(OpenBondFile& bonds) {
+  return rereadLines(bonds.file, bonds.bondCount, bondCount);
+}
+
 bool writeBondRecords(App& app, OpenBondFile& bonds, int first,
-                      const std::vector<BondRecord>& records) {
+                      const std::vector<BondRecord>& records, SeenRecords* seen) {
   RecordWrites<BondRecord> writes;
   for (std::size_t i = 0; i < records.size(); ++i)
     writes.emplace_back(first + static_cast<int>(i), records[i]);
-  return writeRecordsTogether(app, bonds.file, bonds.file.path(), writes);
+  return writeRecordsTogether(app, bonds.file, bonds.file.path(), writes, seen);
 }
 
 }  // namespace tallyup

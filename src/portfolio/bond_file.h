@@ -7,6 +7,7 @@
 
 #include "kit/app.h"
 #include "portfolio/bond_record.h"
+#include "portfolio/record_writes.h"
 #include "runtime/data_file.h"
 
 namespace tallyup {
@@ -42,8 +43,14 @@ bool writeBond(App& app, OpenBondFile& bonds, int n, const BondRecord& record);
 // The lines 1..bondCount.
 std::vector<BondRecord> readBondLines(const OpenBondFile& bonds);
 
+// The file as another program may have left it since it was opened: its size
+// and line count read afresh, and records 1..bondCount + 1 as it holds them,
+// which a change of the lines rests on.
+SeenRecords rereadBondFile(OpenBondFile& bonds);
+
 // The records from `first` on, all written or none; a message says why none.
+// With `seen`, only while the file still holds it (writeRecordsTogether).
 bool writeBondRecords(App& app, OpenBondFile& bonds, int first,
-                      const std::vector<BondRecord>& records);
+                      const std::vector<BondRecord>& records, SeenRecords* seen = nullptr);
 
 }  // namespace tallyup

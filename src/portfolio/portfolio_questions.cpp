@@ -45,7 +45,11 @@ Key askYesNo(App& app, const std::string& prompt, int helpNumber) {
 }
 
 void selectBondYear(App& app, Portfolio& portfolio) {
-  if (portfolio.bondFileOpen) return;
+  if (portfolio.bondFileOpen) {
+    // Kept open from an earlier operation: another program may have changed it.
+    if (portfolio.bonds) rereadBondFile(*portfolio.bonds);
+    return;
+  }
   // A new file refused asks for the year again.
   while (!portfolio.bonds) {
     setColour(app, app.shared.textColour, app.shared.backColour);

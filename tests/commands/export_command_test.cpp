@@ -12,7 +12,7 @@
 #include "commands/command_test_files.h"
 #include "commands/export_text.h"
 #include "kit/print_destination.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "support/test_machine.h"
 #include "taxrecords/tax_display.h"
 #include "taxrecords/tax_file.h"
