@@ -7,7 +7,7 @@
 #include "commands/data_folder.h"
 #include "commands/pdf_document.h"
 #include "commands/printed_pages.h"
-#include "kit/print_destination.h"
+#include "kit/printer_file.h"
 #include "runtime/atomic_rewrite.h"
 #include "runtime/text_file.h"
 

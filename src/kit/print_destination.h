@@ -6,11 +6,11 @@
 #include <string>
 
 #include "kit/app.h"
+#include "kit/printer_file.h"
 #include "runtime/output_channel.h"
 
 namespace tallyup {
 
-inline constexpr const char* kPrinterFileName = "PRINTER.TXT";
 inline constexpr int kPrintQuestionHelp = 10;
 // On the screen a page is full when the line counter reaches this.
 inline constexpr int kScreenPageLines = 23;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "kit/jump.h"
-#include "kit/print_destination.h"
+#include "kit/printer_file.h"
 #include "kit/settings_record.h"
 #include "runtime/file_calls.h"
 #include "runtime/record_file.h"
