@@ -20,6 +20,7 @@
 #include "runtime/cp437.h"
 #include "runtime/file_lookup.h"
 #include "runtime/text_file.h"
+#include "taxrecords/tax_record.h"
 
 namespace tallyup {
 
@@ -120,7 +121,7 @@ ChartRead spendingChart(const Options& options) {
 }
 
 ChartRead taxesChart(const Options& options) {
-  const std::string path = dataFilePath(options.folder, "TAXES" + options.year + ".DAT");
+  const std::string path = dataFilePath(options.folder, taxFileName(options.year));
   auto read = readDataRecords<TaxRecord>(path);
   if (auto* message = std::get_if<std::string>(&read)) return *message;
   if (std::holds_alternative<std::monostate>(read)) return path + " not found.";

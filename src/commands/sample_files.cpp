@@ -25,7 +25,7 @@
 #include "taxcalc/business_income.h"
 #include "taxcalc/saved_tax_file.h"
 #include "taxcalc/tax_file_totals.h"
-#include "taxrecords/tax_file.h"
+#include "taxrecords/tax_texts.h"
 
 namespace tallyup {
 
@@ -241,7 +241,7 @@ SampleFiles writeSampleYear(const fs::path& folder) {
   for (int account = 1; account <= sample::settings().bankAccounts; ++account)
     if (auto file = writer.create<BankRecord>(bankFileNameOf(account)))
       accounts.push_back(std::move(*file));
-  const std::string taxName = std::string("TAXES") + sample::kYear + ".DAT";
+  const std::string taxName = taxFileName(sample::kYear);
   std::optional<DataFile<TaxRecord>> taxes = writer.create<TaxRecord>(taxName);
   if (taxes && !writer.failed()) {
     writeBankYear(writer, accounts, *taxes);

@@ -5,6 +5,7 @@
 #include "commands/data_folder.h"
 #include "runtime/cp437.h"
 #include "runtime/letter_case.h"
+#include "taxrecords/tax_record.h"
 
 namespace tallyup {
 
@@ -54,7 +55,7 @@ std::variant<YearFiles, std::string> openYearFiles(const std::filesystem::path& 
     if (auto* file = std::get_if<DataFile<BankRecord>>(&opened))
       files.banks.push_back({account, name, std::move(*file)});
   }
-  auto taxes = openWhole<TaxRecord>(dataFilePath(folder, "TAXES" + year + ".DAT"));
+  auto taxes = openWhole<TaxRecord>(dataFilePath(folder, taxFileName(year)));
   if (auto* message = std::get_if<std::string>(&taxes)) return *message;
   if (auto* file = std::get_if<DataFile<TaxRecord>>(&taxes)) files.taxes.emplace(std::move(*file));
   for (const std::filesystem::path& path : journalFiles(folder)) {

@@ -15,7 +15,7 @@
 #include "kit/settings_record.h"
 #include "support/test_machine.h"
 #include "taxrecords/tax_display.h"
-#include "taxrecords/tax_file.h"
+#include "taxrecords/tax_record.h"
 
 namespace tallyup {
 namespace {
