@@ -7,7 +7,7 @@
 
 #include "bank/bank_balance.h"
 #include "bank/bank_record.h"
-#include "bank/reconciliation.h"
+#include "bank/reconciliation_match.h"
 #include "bank/tax_split.h"
 #include "business/journal_form.h"
 #include "business/project_form.h"
@@ -89,7 +89,7 @@ void writeSettings(SampleWriter& writer) {
 }
 
 std::string bankFileNameOf(int account) {
-  return "BANK" + std::to_string(account) + sample::kYear + ".DAT";
+  return bankFileName(std::to_string(account), sample::kYear);
 }
 
 // Every transaction as the entry saves it: the bank record with its running

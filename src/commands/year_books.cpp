@@ -29,7 +29,7 @@ std::variant<std::vector<BankAccountBooks>, std::string> readBankAccounts(
     const std::filesystem::path& folder, const std::string& year) {
   std::vector<BankAccountBooks> accounts;
   for (int account = 1; account <= 9; ++account) {
-    const std::string path = dataFilePath(folder, "BANK" + std::to_string(account) + year + ".DAT");
+    const std::string path = dataFilePath(folder, bankFileName(std::to_string(account), year));
     auto read = readDataRecords<BankRecord>(path);
     if (auto* message = std::get_if<std::string>(&read)) return *message;
     auto* records = std::get_if<std::vector<BankRecord>>(&read);

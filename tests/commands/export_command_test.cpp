@@ -6,7 +6,6 @@
 #include <map>
 #include <sstream>
 
-#include "bank/bank_file.h"
 #include "bank/bank_test_file.h"
 #include "business/journal_record.h"
 #include "commands/command_test_files.h"
