@@ -13,7 +13,7 @@
 #include "commands/portfolio_series.h"
 #include "commands/year_books.h"
 #include "kit/plain_file_name.h"
-#include "portfolio/bond_file.h"
+#include "portfolio/bond_paths.h"
 #include "portfolio/bond_price_history.h"
 #include "portfolio/stock_price_history.h"
 #include "runtime/atomic_rewrite.h"

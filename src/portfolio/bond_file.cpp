@@ -7,16 +7,6 @@
 
 namespace tallyup {
 
-std::string bondFileName(const std::string& year) {
-  return "BONDS" + year + ".DTA";
-}
-
-std::string bondDataPath(const std::string& dataPath, const std::string& name) {
-  const std::string inFolder = dataPath + name;
-  if (!fileExists(inFolder) && fileExists(name)) return name;
-  return inFolder;
-}
-
 std::optional<OpenBondFile> openBondFile(App& app, const std::string& year) {
   const std::string name = bondDataPath(app.shared.dataPath, bondFileName(year));
   WhenMissing missing = WhenMissing::Report;
