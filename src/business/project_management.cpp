@@ -16,7 +16,6 @@
 #include "kit/prompts.h"
 #include "kit/settings.h"
 #include "kit/video.h"
-#include "runtime/field_codec.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
@@ -72,34 +71,21 @@ int firstCode(bool income) {
   return income ? 11 : kFirstExpenseNameCode;
 }
 
-// The settings records 2 to 4, which hold the account names.
-constexpr int kFirstNameRecord = 2;
-constexpr int kLastNameRecord = 4;
-
-std::vector<RecordBytes> nameRecords(App& app) {
-  const RecordFile settings = openSettingsFile(app);
-  std::vector<RecordBytes> records;
-  for (int n = kFirstNameRecord; n <= kLastNameRecord; ++n)
-    records.push_back(settingsRecord(settings, n));
-  return records;
-}
-
 // Writes the names of the form's codes into their slots of the settings
 // file, the records they change together (the expense names span two), while
 // the name records are as the form showed them (`shown`): another program's
 // names saved since are not written over (FileProblem::Changed).
 FileProblem writeAccountNames(App& app, bool income, const std::vector<std::string>& names,
-                              const std::vector<RecordBytes>& shown) {
-  return changeSettingsRecords(app, kLastNameRecord, [&](std::vector<RecordBytes>& records) {
-    if (!std::equal(shown.begin(), shown.end(), records.begin() + kFirstNameRecord - 1))
-      return FileProblem::Changed;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      const auto slot = accountNameSlot(firstCode(income) + static_cast<int>(k));
-      if (!slot) continue;
-      codec::putText(records[static_cast<std::size_t>(slot->record - 1)], slot->offset,
-                     kAccountNameLength,
-                     storedAccountName(firstCode(income) + static_cast<int>(k), names[k]));
-    }
+                              const AccountNameRecords& shown) {
+  constexpr int kFirst = AccountNameRecords::kFirst;
+  const int last = kFirst + static_cast<int>(shown.bytes.size()) - 1;
+  return changeSettingsRecords(app, last, [&](std::vector<RecordBytes>& records) {
+    AccountNameRecords named;
+    for (int n = kFirst; n <= last; ++n) named.record(n) = records[static_cast<std::size_t>(n - 1)];
+    if (named.bytes != shown.bytes) return FileProblem::Changed;
+    for (std::size_t k = 0; k < names.size(); ++k)
+      putAccountName(named, firstCode(income) + static_cast<int>(k), names[k]);
+    for (int n = kFirst; n <= last; ++n) records[static_cast<std::size_t>(n - 1)] = named.record(n);
     return FileProblem::None;
   });
 }
@@ -174,8 +160,9 @@ ManageExit modifyAccountNames(App& app) {
   const SharedState& s = app.shared;
   for (;;) {
     // Read afresh: another program may have saved names since they were loaded.
-    const std::vector<RecordBytes> shown = nameRecords(app);
-    loadAccountNames(app);
+    const AccountNameRecords shown = accountNameRecordsOf(openSettingsFile(app));
+    app.accountNames = accountNamesOf(shown);
+    app.accountNamesLoaded = true;
     showPrompt(app, "Income or Expense Codes? (N=None) <I, E or N> ");
     const Key kind = askChoice(app, "IEN", kAccountKindHelp);
     if (kind == "N") return ManageExit::ManageMenu;

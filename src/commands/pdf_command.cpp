@@ -1,16 +1,15 @@
 #include "commands/pdf_command.h"
 
 #include <filesystem>
-#include <optional>
 #include <ostream>
 
 #include "commands/command_start.h"
 #include "commands/data_folder.h"
 #include "commands/pdf_document.h"
 #include "commands/printed_pages.h"
-#include "kit/print_destination.h"
+#include "kit/printer_file.h"
 #include "runtime/atomic_rewrite.h"
-#include "runtime/output_channel.h"
+#include "runtime/text_file.h"
 
 namespace tallyup {
 
@@ -28,6 +27,17 @@ const char* const kUsage =
     "  --out FILE   the PDF to write (default: PRINTER.PDF in the data folder)\n"
     "  --clear      empty PRINTER.TXT once the PDF is written and on the disk\n"
     "  --help       show this text and exit\n";
+
+// Empties the printer file, unless a report was printed to it since it was
+// read: those lines are in no PDF yet.
+std::string clearPrinterFile(const std::string& path, std::string_view printed,
+                             const FileCalls& calls) {
+  const FileProblem problem = emptyTextFile(path, printed, calls);
+  if (problem == FileProblem::None) return "";
+  if (problem == FileProblem::Changed)
+    return path + " changed while the PDF was made; it was not emptied.";
+  return fileProblemText(path, problem);
+}
 
 struct PdfOptions {
   std::filesystem::path folder;
@@ -48,7 +58,8 @@ const CommandSpec kCommand{kName, kOptions, kUsage};
 
 }  // namespace
 
-int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                  const FileCalls& calls) {
   const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
   if (const int* status = std::get_if<int>(&started)) return *status;
   const auto& [folder, target, clear] = std::get<PdfOptions>(started);
@@ -56,7 +67,7 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   const std::string printerPath = dataFilePath(folder, kPrinterFileName);
   if (!std::filesystem::exists(printerPath))
     return commandFileError(err, kName, printerPath + " not found: nothing printed.");
-  const std::optional<std::string> read = readPrinterFile(printerPath);
+  const std::optional<std::string> read = readTextFile(printerPath);
   if (!read) return commandFileError(err, kName, (printerPath) + " could not be read.");
   const std::string& printed = *read;
   const int linesPerPage = readDataSettings(folder).linesPerPage;
@@ -66,18 +77,18 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
 
   const std::optional<std::string> pdf = pdfDocument(pages, linesPerPage);
   if (!pdf) return commandFileError(err, kName, "the PDF could not be made.");
-  if (const FileProblem problem = rewriteFile(target, *pdf); problem != FileProblem::None)
+  if (const FileProblem problem = rewriteFile(target, *pdf, calls); problem != FileProblem::None)
     return commandFileError(err, kName, fileProblemText(target, problem));
   out << (target) << ": " << pages.size() << (pages.size() == 1 ? " page" : " pages") << "\n";
   if (clear) {
-    const FileProblem problem = clearPrinterFile(printerPath, printed.size());
-    if (problem == FileProblem::Changed)
-      return commandFileError(err, kName,
-                              printerPath + " changed while the PDF was made; it was not emptied.");
-    if (problem != FileProblem::None)
-      return commandFileError(err, kName, fileProblemText(printerPath, problem));
+    if (const std::string problem = clearPrinterFile(printerPath, printed, calls); !problem.empty())
+      return commandFileError(err, kName, problem);
   }
   return 0;
+}
+
+int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  return runPdfCommand(arguments, out, err, systemFileCalls());
 }
 
 }  // namespace tallyup

@@ -2,7 +2,7 @@
 
 #include "commands/data_folder.h"
 #include "kit/conversions.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "runtime/data_file.h"
 
 namespace tallyup {
@@ -29,7 +29,7 @@ std::variant<std::vector<BankAccountBooks>, std::string> readBankAccounts(
     const std::filesystem::path& folder, const std::string& year) {
   std::vector<BankAccountBooks> accounts;
   for (int account = 1; account <= 9; ++account) {
-    const std::string path = dataFilePath(folder, "BANK" + std::to_string(account) + year + ".DAT");
+    const std::string path = dataFilePath(folder, bankFileName(std::to_string(account), year));
     auto read = readDataRecords<BankRecord>(path);
     if (auto* message = std::get_if<std::string>(&read)) return *message;
     auto* records = std::get_if<std::vector<BankRecord>>(&read);
@@ -49,10 +49,8 @@ std::string CodeNames::of(const std::vector<std::string>& names, int code) {
 CodeNames readCodeNames(const std::filesystem::path& folder) {
   const RecordFile settings(dataFilePath(folder, kSettingsFileName), kSettingsRecordLength,
                             FileAccess::Read);
-  CodeNames names{taxCodeNames(Settings::decode(settingsRecord(settings, 1))),
-                  accountNamesOf(settings)};
-  for (std::string& name : names.accounts) name = trimmed(name);
-  return names;
+  const Settings first = Settings::decode(settingsRecord(settings, 1));
+  return CodeNames{taxCodeNames(first), accountNamesOf(accountNameRecordsOf(settings))};
 }
 
 }  // namespace tallyup

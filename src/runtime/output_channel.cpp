@@ -164,39 +164,4 @@ void PrinterChannel::closeFile() {
   fd_ = -1;
 }
 
-std::optional<std::string> readPrinterFile(const std::string& path, const FileCalls& calls) {
-  const int fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) return std::nullopt;
-  // A report under way is waited for; one held past the wait is read as it is.
-  lockWholeFile(fd, LockKind::Read, calls.lockWait);
-  std::string bytes;
-  char block[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      ::close(fd);
-      if (got < 0) return std::nullopt;
-      return bytes;
-    }
-    bytes.append(block, static_cast<std::size_t>(got));
-  }
-}
-
-FileProblem clearPrinterFile(const std::string& path, std::size_t printedSize,
-                             const FileCalls& calls) {
-  const int fd = calls.open(path.c_str(), O_WRONLY | O_CLOEXEC, 0);
-  if (fd < 0) return fileProblemOf(errno);
-  FileProblem problem = FileProblem::None;
-  struct stat info {};
-  if (!lockWholeFile(fd, LockKind::Write, calls.lockWait))
-    problem = FileProblem::InUse;
-  else if (::fstat(fd, &info) != 0 || static_cast<std::size_t>(info.st_size) != printedSize)
-    problem = FileProblem::Changed;
-  else if (calls.ftruncate(fd, 0) != 0 || calls.fdatasync(fd) != 0)
-    problem = fileProblemOf(errno);
-  ::close(fd);
-  return problem;
-}
-
 }  // namespace tallyup

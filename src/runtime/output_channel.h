@@ -2,8 +2,6 @@
 // What PRINT # wrote to: the screen (channel 4) and the printer (channel 5).
 // A channel keeps its current column and breaks lines after its width.
 #include <algorithm>
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,17 +174,5 @@ class PrinterChannel final : public OutputChannel {
   int width_ = 80;
   long lines_ = 0;
 };
-
-// The printer file's bytes, read under its read lock: whole reports, never
-// one another program is printing. Nothing when it cannot be read.
-std::optional<std::string> readPrinterFile(const std::string& path,
-                                           const FileCalls& calls = systemFileCalls());
-
-// Empties the printer file under its write lock, while it is still
-// `printedSize` bytes long: FileProblem::Changed when a report was printed to
-// it since it was read (those lines would be lost), InUse when another
-// program held it past the wait; the file is then as it was.
-FileProblem clearPrinterFile(const std::string& path, std::size_t printedSize,
-                             const FileCalls& calls = systemFileCalls());
 
 }  // namespace tallyup

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "runtime/text_file.h"
 #include "support/data_files.h"
 
 namespace tallyup {
@@ -157,15 +158,15 @@ TEST_F(PrinterChannelTest, ClearingWaitsForAReportAndKeepsOnePrintedSinceTheRead
   printer.print("READ");
   printer.newLine();
   ASSERT_TRUE(printer.flush());
-  const std::optional<std::string> read = readPrinterFile(path(), calls);
+  const std::optional<std::string> read = readTextFile(path());
   ASSERT_EQ(read, "READ\r\n");
   // A report under way holds the file.
   for (int i = 0; i < 40000; ++i) printer.print(std::string(40, 'x'));
-  EXPECT_EQ(clearPrinterFile(path(), read->size(), calls), FileProblem::InUse);
+  EXPECT_EQ(emptyTextFile(path(), *read, calls), FileProblem::InUse);
   ASSERT_TRUE(printer.flush());
-  EXPECT_EQ(clearPrinterFile(path(), read->size(), calls), FileProblem::Changed);
+  EXPECT_EQ(emptyTextFile(path(), *read, calls), FileProblem::Changed);
   EXPECT_EQ(bytes().substr(0, 6), "READ\r\n");  // both reports kept
-  EXPECT_EQ(clearPrinterFile(path(), bytes().size(), calls), FileProblem::None);
+  EXPECT_EQ(emptyTextFile(path(), bytes(), calls), FileProblem::None);
   EXPECT_EQ(bytes(), "");
 }
 
