@@ -16,7 +16,6 @@
 #include "kit/prompts.h"
 #include "kit/settings.h"
 #include "kit/video.h"
-#include "runtime/field_codec.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
@@ -75,16 +74,13 @@ int firstCode(bool income) {
 // Writes the names of the form's codes into their slots of the settings
 // file, the records they change together (the expense names span two).
 FileProblem writeAccountNames(App& app, bool income, const std::vector<std::string>& names) {
-  const RecordFile settings = openSettingsFile(app);
-  SettingsRecords records;  // settings records 2 to 4 as changed
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    const auto slot = accountNameSlot(firstCode(income) + static_cast<int>(k));
-    if (!slot) continue;
-    if (records.empty() || records.back().first != slot->record)
-      records.emplace_back(slot->record, settings.read(slot->record));
-    codec::putText(records.back().second, slot->offset, kAccountNameLength,
-                   storedAccountName(firstCode(income) + static_cast<int>(k), names[k]));
-  }
+  AccountNameRecords named = accountNameRecordsOf(openSettingsFile(app));
+  std::vector<int> changed;
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (const auto n = putAccountName(named, firstCode(income) + static_cast<int>(k), names[k]))
+      if (std::find(changed.begin(), changed.end(), *n) == changed.end()) changed.push_back(*n);
+  SettingsRecords records;
+  for (const int n : changed) records.emplace_back(n, named.record(n));
   return writeSettingsRecords(app, records);
 }
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "bank/bank_balance.h"
 #include "bank/bank_record.h"
-#include "bank/reconciliation.h"
+#include "bank/reconciliation_match.h"
 #include "bank/tax_split.h"
 #include "business/journal_form.h"
 #include "business/project_form.h"
@@ -25,7 +25,7 @@
 #include "taxcalc/business_income.h"
 #include "taxcalc/saved_tax_file.h"
 #include "taxcalc/tax_file_totals.h"
-#include "taxrecords/tax_file.h"
+#include "taxrecords/tax_texts.h"
 
 namespace tallyup {
 
@@ -89,7 +89,7 @@ void writeSettings(SampleWriter& writer) {
 }
 
 std::string bankFileNameOf(int account) {
-  return "BANK" + std::to_string(account) + sample::kYear + ".DAT";
+  return bankFileName(std::to_string(account), sample::kYear);
 }
 
 // Every transaction as the entry saves it: the bank record with its running
@@ -154,64 +154,83 @@ void writeBusiness(SampleWriter& writer) {
     }
 }
 
-// The lines added one after another, as the portfolio update adds a line at
-// the end: the end record moves behind it.
-void writeBonds(SampleWriter& writer) {
-  const std::string name = std::string("BONDS") + sample::kYear + ".DTA";
-  auto file = writer.create<BondRecord>(name);
-  if (!file || !writer.check(file->write(1, asEndRecord(BondRecord{})), *file, name)) return;
-  const std::vector<sample::BondHolding> holdings = sample::bondHoldings();
-  std::vector<BondRecord> lines;
-  for (const sample::BondHolding& holding : holdings) {
-    const std::optional<BondRecord> line = bondFromForm(holding.texts);
-    if (!line) return void(writer.refuse(name, "a holding does not fit its fields"));
-    const std::vector<BondRecord> records = file->readAll();
-    const BondRecordWrites writes = addBondLine(records, bondCount(records) + 1, *line);
-    for (std::size_t k = 0; k < writes.records.size(); ++k)
-      if (!writer.check(file->write(writes.first + static_cast<int>(k), writes.records[k]), *file,
-                        name))
-        return;
+// A file of holdings as the portfolio update builds it: the end record
+// first, then each line added at the end, the end record moving behind it.
+// The lines written, or nothing after the writer's problem.
+template <typename Record, typename Holding, typename FromForm, typename AddLine>
+std::optional<std::vector<Record>> writeHoldings(SampleWriter& writer, const std::string& name,
+                                                 const std::vector<Holding>& holdings,
+                                                 FromForm fromForm, AddLine addLine) {
+  auto file = writer.create<Record>(name);
+  if (!file || !writer.check(file->write(1, asEndRecord(Record{})), *file, name))
+    return std::nullopt;
+  std::vector<Record> lines;
+  for (const Holding& holding : holdings) {
+    const std::optional<Record> line = fromForm(holding.texts);
+    if (!line) return writer.refuse(name, "a line does not fit its fields"), std::nullopt;
+    const std::vector<Record> records = file->readAll();
+    for (const auto& [n, record] : addLine(records, linesBeforeEndRecord(records), *line))
+      if (!writer.check(file->write(n, record), *file, name)) return std::nullopt;
     lines.push_back(*line);
   }
+  return lines;
+}
+
+// The price history of the dates, each date's block saved after the others
+// as a valuation saves it. lineOf(k, d): line k's entry at date d.
+template <typename Block, typename LineOf, typename Save>
+std::string priceHistory(const std::vector<std::string>& dates, std::size_t lines, LineOf lineOf,
+                         Save save) {
   std::string history;
-  const std::vector<std::string> dates = sample::bondPriceDates();
   for (std::size_t d = 0; d < dates.size(); ++d) {
-    BondPriceBlock block{parseDate(dates[d]), {}};
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-      block.lines.push_back({bondHistoryName(lines[k]),
-                             static_cast<double>(holdings[k].prices[d]) / 100,
-                             holdings[k].dividends[d]});
-    }
-    history = saveBondPrices(history, block);
+    Block block{parseDate(dates[d]), {}};
+    for (std::size_t k = 0; k < lines; ++k) block.lines.push_back(lineOf(k, d));
+    history = save(history, block);
   }
-  writer.writeText(kBondPriceFileName, history);
+  return history;
+}
+
+void writeBonds(SampleWriter& writer) {
+  const std::vector<sample::BondHolding> holdings = sample::bondHoldings();
+  const auto lines = writeHoldings<BondRecord>(
+      writer, std::string("BONDS") + sample::kYear + ".DTA", holdings,
+      [](const std::vector<std::string>& texts) { return bondFromForm(texts); },
+      [](const std::vector<BondRecord>& records, int count, const BondRecord& line) {
+        const BondRecordWrites writes = addBondLine(records, count + 1, line);
+        std::vector<std::pair<int, BondRecord>> numbered;
+        for (std::size_t k = 0; k < writes.records.size(); ++k)
+          numbered.emplace_back(writes.first + static_cast<int>(k), writes.records[k]);
+        return numbered;
+      });
+  if (!lines) return;
+  writer.writeText(kBondPriceFileName, priceHistory<BondPriceBlock>(
+                                           sample::bondPriceDates(), lines->size(),
+                                           [&](std::size_t k, std::size_t d) {
+                                             return BondPriceLine{
+                                                 bondHistoryName((*lines)[k]),
+                                                 static_cast<double>(holdings[k].prices[d]) / 100,
+                                                 holdings[k].dividends[d]};
+                                           },
+                                           saveBondPrices));
 }
 
 void writeStocks(SampleWriter& writer) {
-  const std::string name = std::string(sample::kPortfolio) + ".DTA";
-  auto file = writer.create<StockRecord>(name);
-  if (!file || !writer.check(file->write(1, asEndRecord(StockRecord{})), *file, name)) return;
   const std::vector<sample::StockHolding> holdings = sample::stockHoldings();
-  std::vector<StockRecord> lines;
-  for (const sample::StockHolding& holding : holdings) {
-    const std::optional<StockRecord> line = stockFromForm(holding.texts);
-    if (!line) return void(writer.refuse(name, "a stock does not fit its fields"));
-    const std::vector<StockRecord> records = file->readAll();
-    const int count = stockCount(records);
-    for (const auto& [n, record] : insertStockLine(records, count, count + 1, *line))
-      if (!writer.check(file->write(n, record), *file, name)) return;
-    lines.push_back(*line);
-  }
-  std::string history;
-  const std::vector<std::string> dates = sample::stockPriceDates();
-  for (std::size_t d = 0; d < dates.size(); ++d) {
-    StockPriceBlock block{parseDate(dates[d]), {}};
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-      block.lines.push_back({lines[k].symbol, holdings[k].prices[d], holdings[k].dividends[d], 0});
-    }
-    history = saveStockPrices(history, block);
-  }
-  writer.writeText(stockPriceFileName(sample::kPortfolio), history);
+  const auto lines = writeHoldings<StockRecord>(
+      writer, std::string(sample::kPortfolio) + ".DTA", holdings,
+      [](const std::vector<std::string>& texts) { return stockFromForm(texts); },
+      [](const std::vector<StockRecord>& records, int count, const StockRecord& line) {
+        return insertStockLine(records, count, count + 1, line);
+      });
+  if (!lines) return;
+  writer.writeText(stockPriceFileName(sample::kPortfolio),
+                   priceHistory<StockPriceBlock>(
+                       sample::stockPriceDates(), lines->size(),
+                       [&](std::size_t k, std::size_t d) {
+                         return StockPriceLine{(*lines)[k].symbol, holdings[k].prices[d],
+                                               holdings[k].dividends[d], 0};
+                       },
+                       saveStockPrices));
 }
 
 // The tax program's consolidation of the year's tax file and the business
@@ -241,7 +260,7 @@ SampleFiles writeSampleYear(const fs::path& folder) {
   for (int account = 1; account <= sample::settings().bankAccounts; ++account)
     if (auto file = writer.create<BankRecord>(bankFileNameOf(account)))
       accounts.push_back(std::move(*file));
-  const std::string taxName = std::string("TAXES") + sample::kYear + ".DAT";
+  const std::string taxName = taxFileName(sample::kYear);
   std::optional<DataFile<TaxRecord>> taxes = writer.create<TaxRecord>(taxName);
   if (taxes && !writer.failed()) {
     writeBankYear(writer, accounts, *taxes);

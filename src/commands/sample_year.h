@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 
 namespace tallyup::sample {
 

@@ -7,16 +7,6 @@
 
 namespace tallyup {
 
-std::string bondFileName(const std::string& year) {
-  return "BONDS" + year + ".DTA";
-}
-
-std::string bondDataPath(const std::string& dataPath, const std::string& name) {
-  const std::string inFolder = dataPath + name;
-  if (!fileExists(inFolder) && fileExists(name)) return name;
-  return inFolder;
-}
-
 std::optional<OpenBondFile> openBondFile(App& app, const std::string& year) {
   const std::string name = bondDataPath(app.shared.dataPath, bondFileName(year));
   WhenMissing missing = WhenMissing::Report;
@@ -32,7 +22,7 @@ std::optional<OpenBondFile> openBondFile(App& app, const std::string& year) {
     if (!writeBond(app, bonds, 1, asEndRecord({}))) return std::nullopt;
     return bonds;
   }
-  bonds.bondCount = bondCount(bonds.file.readAll());
+  bonds.bondCount = linesBeforeEndRecord(bonds.file.readAll());
   return bonds;
 }
 
@@ -52,7 +42,7 @@ std::vector<BondRecord> readBondLines(const OpenBondFile& bonds) {
 }
 
 SeenRecords rereadBondFile(OpenBondFile& bonds) {
-  return rereadLines(bonds.file, bonds.bondCount, bondCount);
+  return rereadLines(bonds.file, bonds.bondCount);
 }
 
 bool writeBondRecords(App& app, OpenBondFile& bonds, int first,

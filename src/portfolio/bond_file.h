@@ -6,23 +6,15 @@
 #include <vector>
 
 #include "kit/app.h"
+#include "portfolio/bond_paths.h"
 #include "portfolio/bond_record.h"
 #include "portfolio/record_writes.h"
 #include "runtime/data_file.h"
 
 namespace tallyup {
 
-using BondFile = DataFile<BondRecord>;
-
 // The valuation screens and their lists hold this many lines.
 inline constexpr int kMostBondLines = 68;
-
-std::string bondFileName(const std::string& year);
-
-// Where a bond file or the bond price history of that name is kept: in the
-// data folder like every data file; one found only in the current directory,
-// where an earlier setup kept it, is used there.
-std::string bondDataPath(const std::string& dataPath, const std::string& name);
 
 // The open bond file of the year and its line count, kept from one bond
 // operation to the next.

@@ -10,6 +10,7 @@
 #include "kit/app.h"
 #include "kit/open_data_file.h"
 #include "kit/prompts.h"
+#include "portfolio/end_record.h"
 #include "runtime/data_file.h"
 #include "runtime/record_block.h"
 
@@ -25,15 +26,15 @@ using RecordWrites = std::vector<std::pair<int, Record>>;
 using SeenRecords = RecordBytes;
 
 // The file as another program may have left it since it was opened: its size
-// read afresh, `lines` set to the line count (`countLines` of its records:
-// bondCount, stockCount), and records 1..lines + 1 as the file holds them,
+// read afresh, `lines` set to the count of the lines before its end record,
+// and records 1..lines + 1 as the file holds them,
 // which a change of the lines rests on. One read, so that both are of one
 // moment.
-template <typename Record, typename CountLines>
-SeenRecords rereadLines(DataFile<Record>& file, int& lines, CountLines countLines) {
+template <typename Record>
+SeenRecords rereadLines(DataFile<Record>& file, int& lines) {
   file.file().refresh();
   SeenRecords seen = file.file().readRecords(1, file.count());
-  lines = countLines(decodeRecords<Record>(seen, Record::kLength));
+  lines = linesBeforeEndRecord(decodeRecords<Record>(seen, Record::kLength));
   seen.resize(static_cast<std::size_t>(lines + 1) * Record::kLength, 0);
   return seen;
 }

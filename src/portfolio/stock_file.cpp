@@ -43,12 +43,12 @@ std::vector<StockRecord> StockFile::lines() const {
 std::optional<StockFile> openStockFile(App& app, const StockFileName& name, WhenMissing missing) {
   std::optional<DataFile<StockRecord>> file = openDataFile<StockRecord>(app, name.path, missing);
   if (!file) return std::nullopt;
-  const int count = stockCount(file->readAll());
+  const int count = linesBeforeEndRecord(file->readAll());
   return StockFile{std::move(*file), name.shown, count};
 }
 
 SeenRecords rereadStockFile(StockFile& file) {
-  return rereadLines(file.data, file.stockCount, stockCount);
+  return rereadLines(file.data, file.stockCount);
 }
 
 bool writeStockRecords(App& app, StockFile& file, const StockWrites& writes, SeenRecords* seen) {

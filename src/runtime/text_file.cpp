@@ -1,6 +1,7 @@
 #include "runtime/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,39 @@ std::optional<std::string> readTextFile(const std::string& path) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
+}
+
+namespace {
+void putBack(int fd, std::string_view bytes, const FileCalls& calls) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t put =
+        calls.pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return;
+    done += static_cast<std::size_t>(put);
+  }
+  calls.fdatasync(fd);
+}
+}  // namespace
+
+FileProblem emptyTextFile(const std::string& path, std::string_view read, const FileCalls& calls) {
+  const std::string existing = findExistingPath(path);
+  const int fd = calls.open((existing.empty() ? path : existing).c_str(), O_WRONLY | O_CLOEXEC, 0);
+  if (fd < 0) return fileProblemOf(errno);
+  struct stat status {};
+  FileProblem problem = FileProblem::None;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+    problem = FileProblem::NotAFile;
+  else if (static_cast<std::size_t>(status.st_size) != read.size())
+    problem = FileProblem::Changed;
+  else if (calls.ftruncate(fd, 0) != 0)
+    problem = fileProblemOf(errno);
+  else if (calls.fdatasync(fd) != 0) {
+    problem = fileProblemOf(errno);
+    putBack(fd, read, calls);
+  }
+  ::close(fd);
+  return problem;
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {

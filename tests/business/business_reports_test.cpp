@@ -6,6 +6,7 @@
 #include "business/general_ledger.h"
 #include "business/journal_display.h"
 #include "business/project_management.h"
+#include "kit/settings.h"
 
 namespace tallyup {
 namespace {

@@ -22,6 +22,8 @@
 #                          e2e_start, then the first run's questions: the data
 #                          location (the current folder) and a new settings file
 #                          accepted as the form shows it, up to the main menu
+#   e2e_new_settings_file  at "Initialization file not found.": the new settings
+#                          file accepted as the form shows it, up to the main menu
 #   e2e_open_new_bank_entry
 #                          from the main menu, the entry form of the new bank
 #                          file BANK191.DAT
@@ -179,6 +181,10 @@ e2e_first_start() {
   e2e_start "$1"
   e2e_wait_for "What Disk drive are the Data Files on?"
   e2e_send Enter
+  e2e_new_settings_file
+}
+
+e2e_new_settings_file() {
   e2e_wait_for "Initialization file not found."
   e2e_send Enter
   e2e_wait_for "Do you want to start a new file?"

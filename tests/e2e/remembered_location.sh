@@ -22,13 +22,8 @@ e2e_expect_at 24 55 "${folder: -23}"  # scrolled: the end of the path and the cu
 e2e_send Enter
 e2e_wait_for "not found. Create it?"
 e2e_type Y
-e2e_wait_for "household-finance/Initialization file not found."
-e2e_send Enter
-e2e_wait_for "Do you want to start a new file?"
-e2e_type Y
-e2e_wait_for "INITIALIZATION DATA"
-e2e_send F5
-e2e_wait_for "M A I N  M E N U"
+e2e_wait_for "household-finance/Initialization file not found."  # names the folder
+e2e_new_settings_file
 e2e_type 7
 e2e_expect_exit 0
 [ -f "$folder/TALLYUP.INI" ] || e2e_fail "no settings file in $folder"

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "kit/colour.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "support/data_files.h"
 #include "support/test_machine.h"
 

@@ -223,6 +223,32 @@ TEST(AccountNameSlot, CodesElevenToThirtyThreeInRecordsTwoToFour) {
   }
 }
 
+// What the account code form puts in the slots reads back as the names, in
+// the program and in the commands alike.
+TEST(AccountNameRecords, ANamePutInItsSlotReadsBack) {
+  AccountNameRecords records;  // a settings file without name records
+  const struct {
+    int code;
+    const char* typed;
+    std::optional<int> record;
+    const char* name;
+  } cases[] = {
+      {11, "Consulting Fees  ", 2, "Consulting Fees"},
+      {25, "Hardware", 3, "Hardware"},
+      {27, "Interest on Business Debts", 4, "Interest on Business Debts"},  // stays blank
+      {33, "A name longer than its twenty-five bytes", 4, "A name longer than its tw"},
+      {10, "Owner", std::nullopt, "Proprietor"},  // no slot
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(putAccountName(records, c.code, c.typed), c.record) << c.code;
+  EXPECT_EQ(records.record(4).size(), 256u);
+  EXPECT_EQ(records.record(4)[25], ' ');  // code 27's slot
+  const std::vector<std::string> names = accountNamesOf(records);
+  ASSERT_EQ(names.size(), 41u);
+  for (const auto& c : cases) EXPECT_EQ(names[static_cast<std::size_t>(c.code)], c.name) << c.code;
+  EXPECT_EQ(names[12], "Royalties");
+}
+
 TEST_F(SettingsFile, AccountNamesFromFilledSlotsReplaceTheBuiltInOnes) {
   writeRecord(1, RecordBytes(256, 0));
   RecordBytes record2(256, 0), record3(256, 0), record4(256, 0);

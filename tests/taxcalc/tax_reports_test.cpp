@@ -168,6 +168,9 @@ TEST_F(TaxReports, ScheduleAShowsTheFloorsOfTheAdjustedGrossIncome) {
   } cases[] = {
       {4000000, -400000, 50000, "  3,000.00", "  1,000.00", "    800.00", "      0.00"},
       {-65000, -104000, 20000, "      0.00", "  1,040.00", "      0.00", "    200.00"},
+      // 7.5 % of 27,345.13 is 2,050.88475: the floor and the deduction add up to
+      // what was paid, where a floor in single precision would show 2,050.89.
+      {2734513, -300000, 0, "  2,050.88", "    949.12", "    546.90", "      0.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.income);
