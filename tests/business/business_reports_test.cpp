@@ -89,6 +89,10 @@ struct SheetDateCase {
   const char* message;  // on row 22 when refused; then 1/20/91 is typed
 };
 
+void PrintTo(const SheetDateCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BalanceSheetDate : public BusinessReports,
                          public ::testing::WithParamInterface<SheetDateCase> {};
 
@@ -120,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetDateCase{"FourDigitYear", "12/31/1991", "12/31/91", "   450.00", ""},
                       SheetDateCase{"NoDate", "31/12/91", "01/20/91", "   500.00", "Not a date"},
                       SheetDateCase{"YearOfNoCentury", "1/1/9191", "01/20/91", "   500.00",
-                                    "The year must have two digits or be 1901 to 2079"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                    "The year must have two digits or be 1901 to 2079"}));
 
 // An empty beginning date starts with the first record; an empty ending date
 // is asked again.

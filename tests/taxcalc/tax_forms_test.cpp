@@ -134,6 +134,10 @@ struct NinthPayerCase {
   std::int32_t interest;
 };
 
+void PrintTo(const NinthPayerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class NinthPayer : public TaxForms, public ::testing::WithParamInterface<NinthPayerCase> {};
 
 TEST_P(NinthPayer, StaysInTheTotal) {
@@ -158,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NinthPayerCase{"Unchanged", {}, 32000},
                       NinthPayerCase{
                           "FirstRaised", {keys::Enter, keys::CtrlEnd, Key("4"), Key("5")}, 32500},
-                      NinthPayerCase{"FirstEmptied", {keys::Enter, keys::CtrlEnd}, 28000}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      NinthPayerCase{"FirstEmptied", {keys::Enter, keys::CtrlEnd}, 28000}));
 
 TEST_F(TaxForms, ThePayerFormKeepsItsKeyLabelsBesideThePrompt) {
   m.console
