@@ -25,16 +25,19 @@ e2e_type 1
 e2e_wait_for "Do you wish to print?"
 e2e_type N
 # 42 transactions: a key after each full screen (told by its first line),
-# up to the total.
+# up to the total. Each look takes the whole screen at once, so that a page
+# half drawn is not taken for the next one.
 pressed_at=""
-until e2e_screen | grep -qF "TOTAL:   18,912.55"; do
-  [ $SECONDS -lt $E2E_DEADLINE ] || e2e_fail "timed out waiting for the listing's total"
-  first=$(e2e_screen | sed -n 3p)
-  if [ "$first" != "$pressed_at" ] && e2e_screen | grep -qF "PRESS ANY KEY TO CONTINUE"; then
-    e2e_send Enter
-    pressed_at=$first
-  fi
-  sleep 0.1
+next_page_or_total() {
+  screen=$(e2e_screen)
+  grep -qF "TOTAL:   18,912.55" <<< "$screen" && return 0
+  [ "$(sed -n 3p <<< "$screen")" != "$pressed_at" ] && grep -qF "PRESS ANY KEY TO CONTINUE" <<< "$screen"
+}
+while :; do
+  e2e_until next_page_or_total || e2e_fail "timed out waiting for the next page or the total"
+  grep -qF "TOTAL:   18,912.55" <<< "$screen" && break
+  e2e_send Enter
+  pressed_at=$(sed -n 3p <<< "$screen")
 done
 e2e_wait_for "TOTAL:   18,912.55"
 e2e_wait_for "Any Corrections?"
