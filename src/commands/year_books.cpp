@@ -49,7 +49,7 @@ std::string CodeNames::of(const std::vector<std::string>& names, int code) {
 CodeNames readCodeNames(const std::filesystem::path& folder) {
   const RecordFile settings(dataFilePath(folder, kSettingsFileName), kSettingsRecordLength,
                             FileAccess::Read);
-  const Settings first = settings.isOpen() ? Settings::decode(settings.read(1)) : Settings{};
+  const Settings first = Settings::decode(settingsRecord(settings, 1));
   return CodeNames{taxCodeNames(first), accountNamesOf(accountNameRecordsOf(settings))};
 }
 

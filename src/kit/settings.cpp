@@ -12,31 +12,48 @@ RecordFile openSettingsFile(App& app) {
                     FileAccess::Read, app.fileCalls);
 }
 
-FileProblem writeSettingsRecord(App& app, int n, const RecordBytes& record) {
-  return writeSettingsRecords(app, {{n, record}});
+FileProblem changeSettingsRecords(App& app, int count, const SettingsChange& change) {
+  const auto length = static_cast<std::size_t>(kSettingsRecordLength);
+  return changeFile(
+      app.shared.dataPath + kSettingsFileName,
+      [&](const std::optional<std::string>& old) -> std::variant<std::string, FileProblem> {
+        const std::string bytes = old.value_or("");
+        // Only whole records: the torn end of a damaged file is left out.
+        std::vector<RecordBytes> records(
+            std::max(bytes.size() / length, static_cast<std::size_t>(std::max(count, 0))),
+            RecordBytes(length, 0));
+        for (std::size_t k = 0; k < bytes.size() / length; ++k)
+          std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(k * length), length,
+                      records[k].begin());
+        if (const FileProblem problem = change(records); problem != FileProblem::None)
+          return problem;
+        std::string written;
+        for (RecordBytes& record : records) {
+          record.resize(length, 0);
+          written.append(record.begin(), record.end());
+        }
+        return written;
+      },
+      app.fileCalls);
 }
 
 FileProblem writeSettingsRecords(App& app, const SettingsRecords& records) {
-  const RecordFile file = openSettingsFile(app);
-  if (!file.isOpen() && file.problem() != FileProblem::Missing) return file.problem();
-  int count = file.count();
+  int count = 0;
   for (const auto& [n, record] : records) {
     if (n < 1) return FileProblem::Failed;
     count = std::max(count, n);
   }
-  RecordBytes bytes = file.readRecords(1, count);
-  for (const auto& [n, record] : records) {
-    const auto at = static_cast<std::size_t>(n - 1) * kSettingsRecordLength;
-    std::copy_n(record.begin(), std::min<std::size_t>(record.size(), kSettingsRecordLength),
-                bytes.begin() + static_cast<std::ptrdiff_t>(at));
-  }
-  return rewriteFile(app.shared.dataPath + kSettingsFileName,
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                     app.fileCalls);
+  return changeSettingsRecords(app, count, [&](std::vector<RecordBytes>& stored) {
+    for (const auto& [n, record] : records) {
+      RecordBytes& into = stored[static_cast<std::size_t>(n - 1)];
+      std::copy_n(record.begin(), std::min(record.size(), into.size()), into.begin());
+    }
+    return FileProblem::None;
+  });
 }
 
 Settings readSettings(App& app) {
-  return Settings::decode(openSettingsFile(app).read(1));
+  return Settings::decode(settingsRecord(openSettingsFile(app), 1));
 }
 
 void loadSettings(App& app) {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings file TALLYUP.INI in a program: reading it, writing its records
 // whole, and putting what it holds in force in the program's context.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,12 +16,17 @@ namespace tallyup {
 // missing file is not created: it reads as zero bytes.
 RecordFile openSettingsFile(App& app);
 
-// Record n of the settings file replaced by the bytes, the other records
-// kept: the whole file is written beside it and renamed into place, so that
-// a failed write (on the first run too) leaves the file as it was.
-// FileProblem::None when done.
-FileProblem writeSettingsRecord(App& app, int n, const RecordBytes& record);
-// The same for several records (number, bytes), all of them or none.
+// The records of the settings file as it holds them under its write lock
+// (whole ones only, at least `count` of them, zeros where it has none),
+// changed by `change` and written back whole beside it and renamed into
+// place: what another program saved meanwhile stays, and a failed write (on
+// the first run too) leaves the file as it was. `change` may refuse with a
+// problem (FileProblem::Changed: the file is not what a form showed), which
+// writes nothing. FileProblem::None when done.
+using SettingsChange = std::function<FileProblem(std::vector<RecordBytes>& records)>;
+FileProblem changeSettingsRecords(App& app, int count, const SettingsChange& change);
+
+// Records (number, bytes) replaced, the other records kept, all or none.
 using SettingsRecords = std::vector<std::pair<int, RecordBytes>>;
 FileProblem writeSettingsRecords(App& app, const SettingsRecords& records);
 

@@ -33,6 +33,15 @@ std::string withoutTrailingBlanksAndNuls(const std::string& text) {
   return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
+// A text field as stored; empty when, short of its padding, it holds a control
+// byte: bytes no one typed, from a damaged file, are never shown as a name.
+std::string storedText(const RecordBytes& r, std::size_t offset, std::size_t width) {
+  std::string text = codec::getText(r, offset, width);
+  for (const char c : withoutTrailingBlanksAndNuls(text))
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return std::string();
+  return text;
+}
+
 }  // namespace
 
 Settings Settings::decode(const RecordBytes& stored) {
@@ -48,12 +57,12 @@ Settings Settings::decode(const RecordBytes& stored) {
     const std::size_t base = kSubCodeBase[i];
     s.sub[i].code = codec::getInt16(r, base);
     s.sub[i].amount = codec::getInt32(r, base + kSubAmount);
-    s.sub[i].payee = codec::getText(r, base + kSubPayee, kSubTextLength);
-    s.sub[i].purpose = codec::getText(r, base + kSubPurpose, kSubTextLength);
+    s.sub[i].payee = storedText(r, base + kSubPayee, kSubTextLength);
+    s.sub[i].purpose = storedText(r, base + kSubPurpose, kSubTextLength);
   }
-  s.taxCode43 = codec::getText(r, kTaxCode43, kTaxCodeNameLength);
-  s.taxCode44 = codec::getText(r, kTaxCode44, kTaxCodeNameLength);
-  s.colourMonitor = codec::getText(r, kColourMonitor, 1);
+  s.taxCode43 = storedText(r, kTaxCode43, kTaxCodeNameLength);
+  s.taxCode44 = storedText(r, kTaxCode44, kTaxCodeNameLength);
+  s.colourMonitor = storedText(r, kColourMonitor, 1);
   s.linesPerPage = codec::getInt16(r, kLinesPerPage);
   s.pageWidth = codec::getInt16(r, kPageWidth);
   return s;
@@ -77,6 +86,11 @@ RecordBytes Settings::encode() const {
   codec::putInt16(r, kLinesPerPage, linesPerPage);
   codec::putInt16(r, kPageWidth, pageWidth);
   return r;
+}
+
+RecordBytes settingsRecord(const RecordFile& file, int n) {
+  if (n > file.wholeRecords()) return RecordBytes(kSettingsRecordLength, 0);
+  return file.read(n);
 }
 
 std::optional<SettingsProblem> settingsProblem(const Settings& s) {
@@ -129,7 +143,7 @@ std::vector<std::string> accountNamesOf(const AccountNameRecords& records) {
     const auto slot = accountNameSlot(code);
     if (!slot) continue;
     const std::string name = withoutTrailingBlanksAndNuls(
-        codec::getText(records.record(slot->record), slot->offset, kAccountNameLength));
+        storedText(records.record(slot->record), slot->offset, kAccountNameLength));
     if (!name.empty() && name[0] != '\0' && !storedAccountName(code, name).empty())
       names[static_cast<std::size_t>(code)] = name;
   }
@@ -148,7 +162,7 @@ std::optional<int> putAccountName(AccountNameRecords& records, int code, const s
 AccountNameRecords accountNameRecordsOf(const RecordFile& settings) {
   AccountNameRecords records;
   for (std::size_t k = 0; k < records.bytes.size(); ++k)
-    records.bytes[k] = settings.read(AccountNameRecords::kFirst + static_cast<int>(k));
+    records.bytes[k] = settingsRecord(settings, AccountNameRecords::kFirst + static_cast<int>(k));
   return records;
 }
 

@@ -35,10 +35,16 @@ struct Settings {
   std::int16_t linesPerPage = 0;
   std::int16_t pageWidth = 0;
 
+  // A text holding a control byte, other than the zero bytes of a field never
+  // written, reads as empty: bytes no one typed, from a damaged file.
   static Settings decode(const RecordBytes& record);
   // Texts blank-padded to their widths; the unused bytes 167 to 255 are zeros.
   RecordBytes encode() const;
 };
+
+// Record n of a settings file opened so: all zero bytes when it has no whole
+// record n (never written, or the torn end of a damaged file).
+RecordBytes settingsRecord(const RecordFile& file, int n);
 
 // A value of record 1 that would make a screen or a report misbehave: more
 // bank accounts than the one digit of a bank file name and the account
@@ -77,10 +83,10 @@ struct AccountNameRecords {
 // The 40 account code names (index 1..40; index 0 is empty): the user's name
 // where its slot holds one, else the built-in name. A blank slot, one never
 // written (starting with a zero byte) and one that holds the built-in name cut
-// to the slot keep the built-in name.
+// to the slot keep the built-in name, and so does one holding a control byte.
 std::vector<std::string> accountNamesOf(const AccountNameRecords& records);
 
-// Records 2 to 4 of the settings file (zero bytes where it has none).
+// Records 2 to 4 of the settings file (zero bytes where it has no whole one).
 AccountNameRecords accountNameRecordsOf(const RecordFile& settings);
 
 // Puts the name typed for code into its slot (storedAccountName); the number

@@ -120,8 +120,8 @@ Entry entryScreens(App& app, Valuation& v, Screen screen) {
 }
 
 void retrieveHistory(App& app, const Portfolio& portfolio, Valuation& v) {
-  const std::optional<std::string> text =
-      askToRetrieveHistory(app, bondDataPath(app.shared.dataPath, kBondPriceFileName));
+  const std::string path = bondDataPath(app.shared.dataPath, kBondPriceFileName);
+  const std::optional<std::string> text = askToRetrieveHistory(app, path, path);
   if (!text) return;
   v.history = findBondPrices(*text, portfolio.asOfDate);
   if (!v.history) showMessage(app, "DATA NOT FOUND FOR THAT DATE");

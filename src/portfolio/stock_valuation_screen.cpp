@@ -59,7 +59,8 @@ std::optional<StockFileName> askExistingPortfolio(App& app) {
 
 std::optional<std::vector<StockPriceLine>> retrievePrices(App& app, const Valuation& v,
                                                           const PackedDate& asOfDate) {
-  const std::optional<std::string> text = askToRetrieveHistory(app, v.name.pricePath);
+  const std::optional<std::string> text =
+      askToRetrieveHistory(app, v.name.pricePath, v.name.priceShown);
   if (!text) return std::nullopt;
   std::vector<std::string> symbols;
   for (const StockRecord& line : v.lines) symbols.push_back(line.symbol);

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "runtime/file_calls.h"
 #include "runtime/file_lock.h"
@@ -19,11 +17,7 @@ std::optional<std::string> readTextFile(const std::string& path) {
   const std::string existing = findExistingPath(path);
   std::error_code error;
   if (existing.empty() || !std::filesystem::is_regular_file(existing, error)) return std::nullopt;
-  std::ifstream in(existing, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return readWholeFile(existing);
 }
 
 namespace {
@@ -45,8 +39,14 @@ FileProblem emptyTextFile(const std::string& path, std::string_view read, const 
   if (fd < 0) return fileProblemOf(errno);
   struct stat status {};
   FileProblem problem = FileProblem::None;
+  // Under the write lock: a report another program prints meanwhile is
+  // waited for, and then found (Changed) instead of emptied away.
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
     problem = FileProblem::NotAFile;
+  else if (!lockWholeFile(fd, LockKind::Write, calls.lockWait))
+    problem = FileProblem::InUse;
+  else if (::fstat(fd, &status) != 0)
+    problem = fileProblemOf(errno);
   else if (static_cast<std::size_t>(status.st_size) != read.size())
     problem = FileProblem::Changed;
   else if (calls.ftruncate(fd, 0) != 0)

@@ -13,13 +13,15 @@
 namespace tallyup {
 
 // The bytes of the file (or of the one whose name differs only in letter
-// case); nothing when there is none or it cannot be read.
+// case), read as readWholeFile reads them; nothing when there is none or it
+// cannot be read.
 std::optional<std::string> readTextFile(const std::string& path);
 
-// Empties the file, and puts that on the disk, when it still holds the bytes
-// that were read of it (as many); Changed when it holds more or fewer
-// (another program wrote to it since). A file whose emptying cannot be put on
-// the disk gets its bytes back.
+// Empties the file, and puts that on the disk, under its write lock, when it
+// still holds the bytes that were read of it (as many); Changed when it holds
+// more or fewer (another program wrote to it since), InUse when another
+// program held it past the wait. A file whose emptying cannot be put on the
+// disk gets its bytes back.
 FileProblem emptyTextFile(const std::string& path, std::string_view read,
                           const FileCalls& calls = systemFileCalls());
 

@@ -183,6 +183,33 @@ TEST_F(BusinessReports, SavingTheExpenseNamesKeepsTheBuiltInOnesBuiltIn) {
   EXPECT_EQ(m.app.accountNames[16], "Advertising");
 }
 
+// Names another program saved while the form showed the old ones are not
+// written over: the save is refused and the codes chosen again show them.
+TEST_F(BusinessReports, AccountNamesAnotherProgramSavedMeanwhileAreKept) {
+  m.console.type("I").check([&](const VideoBuffer&) {
+    RecordBytes names(256, ' ');
+    std::copy_n("Consulting", 10, names.begin());  // code 11
+    ASSERT_EQ(writeSettingsRecords(m.app, {{2, names}}), FileProblem::None);
+  });
+  m.console.key(keys::Enter).key(keys::End);
+  for (int k = 0; k < 25; ++k) m.console.key(keys::Backspace);
+  m.console.type("Licences").key(keys::F5);
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(22).find("TALLYUP.INI was changed by another TALLYUP program."),
+              std::string::npos)
+        << v.rowText(22);
+  });
+  m.console.key(" ").type("I").check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(5).find("Consulting"), std::string::npos) << v.rowText(5);
+  });
+  m.console.key(keys::F4);
+  modifyAccountNames(m.app);
+  EXPECT_TRUE(m.console.scriptDone());
+  loadAccountNames(m.app);
+  EXPECT_EQ(m.app.accountNames[11], "Consulting");
+  EXPECT_EQ(m.app.accountNames[12], "Royalties");
+}
+
 TEST_F(BusinessReports, ALedgerOfOneAccountEndsWithItsTotals) {
   writeJournal({journalRecord(1, 11, 25000), journalRecord(2, 3, 1),
                 journalRecord(16, 1, 10000, packDate(2, 3, 91), 0, "Daily News")});
