@@ -25,10 +25,10 @@ test:
 	cmake --build build/test -j $(JOBS)
 	ctest --test-dir build/test --output-on-failure -j $(JOBS)
 	@if [ -n "$$TALLYUP_SKIP_FORMAT" ]; then echo "format check skipped (TALLYUP_SKIP_FORMAT)"; \
-	else .ci/check-format; fi
+	else JOBS=$(JOBS) .ci/check-format; fi
 
 format-check:
-	.ci/check-format
+	JOBS=$(JOBS) .ci/check-format
 
 bench:
 	@test -f build/bench/CMakeCache.txt || cmake -S . -B build/bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTALLYUP_TESTS=OFF -DTALLYUP_BENCH=ON

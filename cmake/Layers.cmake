@@ -75,11 +75,11 @@ function(tallyup_write_layers)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${rules}" @ONLY)
 endfunction()
 
-# tallyup_link_included(target source): a test or benchmark links the
-# libraries whose folders its source includes, and the test helpers it
-# includes: what it drives. Headers of tests/ it includes are followed.
-function(tallyup_link_included target source)
-  set(pending ${source})
+# tallyup_link_included(target sources...): a test or benchmark program links
+# the libraries whose folders its sources include, and the test helpers they
+# include: what it drives. Headers of tests/ they include are followed.
+function(tallyup_link_included target)
+  set(pending ${ARGN})
   set(visited)
   set(libraries)
   while(pending)

@@ -5,12 +5,12 @@
 namespace tallyup {
 namespace {
 
-StockFormTexts typed() {
+StockFormTexts typedStock() {
   return {"ibm", "1", "100", "4.84", "2500", "11500", "3", "10", "3-15-91", "2.42", "r"};
 }
 
 TEST(StockForm, TextsBecomeRecordFields) {
-  const auto record = stockFromForm(typed());
+  const auto record = stockFromForm(typedStock());
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->symbol, "ibm");  // not changed to upper case
   EXPECT_EQ(record->broker, "1");
@@ -38,7 +38,7 @@ TEST(StockForm, DatesAndNumbersAsTyped) {
       {"13/1/91", "", {0, 0}, 0},  // not a date: the zero date
   };
   for (const Case& c : cases) {
-    StockFormTexts texts = typed();
+    StockFormTexts texts = typedStock();
     texts[8] = c.date;
     texts[5] = c.paid;
     const auto record = stockFromForm(texts);
@@ -50,14 +50,14 @@ TEST(StockForm, DatesAndNumbersAsTyped) {
 
 TEST(StockForm, NumbersThatDoNotFitAreRefused) {
   for (std::size_t field : {4u, 5u, 6u, 10u}) {
-    StockFormTexts texts = typed();
+    StockFormTexts texts = typedStock();
     texts[field - 1] = "999999999";
     EXPECT_EQ(stockFromForm(texts), std::nullopt) << field;
   }
 }
 
 TEST(StockForm, StartingValuesOfAChange) {
-  EXPECT_EQ(stockFormTexts(*stockFromForm(typed())),
+  EXPECT_EQ(stockFormTexts(*stockFromForm(typedStock())),
             (StockFormTexts{"ibm", "1", "100", "4.84", "2500", "11500", "3", "10", "03/15/91",
                             "2.42", "R"}));
 }

@@ -22,7 +22,7 @@ struct NetCase {
   std::int64_t net;
 };
 
-class BusinessNet : public testing::TestWithParam<NetCase> {};
+class BusinessNet : public ::testing::TestWithParam<NetCase> {};
 
 TEST_P(BusinessNet, CreditsRaiseAndDebitsLowerTheNet) {
   BusinessBalances business;
@@ -34,7 +34,7 @@ TEST_P(BusinessNet, CreditsRaiseAndDebitsLowerTheNet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BusinessNet,
-    testing::Values(
+    ::testing::Values(
         NetCase{"advertising paid in cash", {{5000, 16, 1}}, 0, 5000, -5000},
         NetCase{"a sale", {{20000, 1, 14}}, 20000, 0, 20000},
         NetCase{"a fee refunded", {{3000, 11, 1}}, -3000, 0, -3000},
@@ -74,7 +74,7 @@ struct IncomeCase {
   std::int32_t code23;
 };
 
-class AddBusinessIncome : public testing::TestWithParam<IncomeCase> {};
+class AddBusinessIncome : public ::testing::TestWithParam<IncomeCase> {};
 
 TEST_P(AddBusinessIncome, ReplacesBusinessIncomeAndSetsSelfEmploymentTax) {
   BusinessBalances business;
@@ -94,14 +94,14 @@ TEST_P(AddBusinessIncome, ReplacesBusinessIncomeAndSetsSelfEmploymentTax) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddBusinessIncome,
-                         testing::Values(IncomeCase{100000, 0, 100000, -13020},
-                                         IncomeCase{100000, -50000, 100000, 36980},
-                                         IncomeCase{-100000, 0, -100000, 13020},
-                                         IncomeCase{0, -700, 0, 700},
-                                         // 325.5 and 976.5 cents: halves go to the even cent.
-                                         IncomeCase{2500, 0, 2500, -326},
-                                         IncomeCase{7500, 0, 7500, -976},
-                                         IncomeCase{7500, 1, 7500, -978}));
+                         ::testing::Values(IncomeCase{100000, 0, 100000, -13020},
+                                           IncomeCase{100000, -50000, 100000, 36980},
+                                           IncomeCase{-100000, 0, -100000, 13020},
+                                           IncomeCase{0, -700, 0, 700},
+                                           // 325.5 and 976.5 cents: halves go to the even cent.
+                                           IncomeCase{2500, 0, 2500, -326},
+                                           IncomeCase{7500, 0, 7500, -976},
+                                           IncomeCase{7500, 1, 7500, -978}));
 
 TEST(AddBusinessIncome, NetBeyond32BitsLeavesTheTotalsAsTheyWere) {
   BusinessBalances business;
