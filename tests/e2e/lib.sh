@@ -35,13 +35,23 @@ E2E_DATA=$E2E_ROOT/data
 E2E_STATUS=$E2E_ROOT/status  # the program's exit status, written when it ends
 mkdir "$E2E_DATA"
 
+e2e_tmux() { tmux -L "$E2E_SERVER" "$@"; }
+
+# Ends the private server, if one runs, and waits until its process is gone: a
+# server started while the old one is still on its way out meets it and ends
+# with it ("server exited unexpectedly").
+e2e_end_server() {
+  local pid
+  pid=$(e2e_tmux display -p '#{pid}' 2>/dev/null) || return 0
+  e2e_tmux kill-server 2>/dev/null || true
+  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $((E2E_DEADLINE + 5)) ]; do sleep 0.02; done
+}
+
 e2e_cleanup() {
-  tmux -L "$E2E_SERVER" kill-server 2>/dev/null || true
+  e2e_end_server
   rm -rf "$E2E_ROOT"
 }
 trap e2e_cleanup EXIT
-
-e2e_tmux() { tmux -L "$E2E_SERVER" "$@"; }
 
 e2e_screen() { e2e_tmux capture-pane -p -t e2e 2>/dev/null || true; }
 
@@ -57,7 +67,7 @@ e2e_start() {
   local program=$1
   shift
   [ -x "$program" ] || e2e_fail "no program at $program"
-  e2e_tmux kill-server 2>/dev/null || true
+  e2e_end_server
   rm -f "$E2E_STATUS"
   local environment=()
   if [ -n "${ASAN_OPTIONS:-}" ]; then environment+=(-e "ASAN_OPTIONS=$ASAN_OPTIONS"); fi

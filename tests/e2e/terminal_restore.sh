@@ -27,7 +27,7 @@ expect_flag() {
 # An interactive shell (for job control) on a fresh server, the program in it.
 start_in_shell() {
   local term=$1
-  e2e_tmux kill-server 2>/dev/null || true
+  e2e_end_server
   rm -f "$E2E_DATA"/{before,after,pid}
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$E2E_DATA" -e "TERM=$term" \
     -e "ASAN_OPTIONS=${ASAN_OPTIONS:-}" -e "PS1=$ " bash --norc --noprofile -i \
