@@ -1,14 +1,13 @@
 #include "bank/bank_correction.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <variant>
 
+#include "bank/bank_balance.h"
 #include "bank/bank_entry.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
 #include "kit/correction_questions.h"
-#include "kit/date_field.h"
 #include "kit/forms.h"
 #include "kit/frame.h"
 #include "kit/open_data_file.h"
@@ -19,11 +18,6 @@
 namespace tallyup {
 
 namespace {
-constexpr std::size_t kTypeValue = 0;
-constexpr std::size_t kDateValue = 3;
-constexpr std::size_t kAmountValue = 4;
-constexpr std::size_t kStatusValue = 8;
-
 // The amount without its sign, also for the one value whose negation does not fit.
 std::string absoluteCentsText(std::int32_t cents) {
   const std::string text = centsText(cents);
@@ -45,7 +39,11 @@ BankFormTexts formTexts(const BankRecord& r) {
 class BankCorrection {
  public:
   BankCorrection(App& app, BankFile& file, int number)
-      : app_(app), file_(file), number_(number), old_(file.read(number)) {}
+      : app_(app),
+        file_(file),
+        number_(number),
+        seen_(file.file().read(number)),
+        old_(BankRecord::decode(seen_)) {}
 
   void run() {
     const SharedState& s = app_.shared;
@@ -64,39 +62,30 @@ class BankCorrection {
   }
 
  private:
-  // True when the correction is done; false to go on editing.
+  // True when the correction is done, or refused because another program
+  // changed the record since the form showed it; false to go on editing.
   bool finish() {
-    const std::string& type = form_.value[kTypeValue];
-    if (type != "W" && type != "D") return refuse("Transaction Type must be W or D");
-    const std::string& status = form_.value[kStatusValue];
-    if (status != "O" && status != "C") return refuse("Status must be O or C");
-    if (const auto problem = dateFieldProblem(form_.value[kDateValue])) {
-      where_ = FormPosition{static_cast<int>(kDateValue) + 1, 1};
-      return refuse(*problem);
-    }
-    BankFormTexts texts = form_.value;
-    if (type == "W") texts[kAmountValue] = withdrawalAmount(texts[kAmountValue]);
-    BankRecord corrected = old_;
-    if (!fillBankRecord(corrected, texts)) return refuse(bankTextsProblem(texts));
-
-    const std::int64_t change = std::int64_t{corrected.amount} - old_.amount;
-    // A damaged file's balance is kept in its last whole record.
-    const int lastNumber = std::max(balanceRecord(file_), 1);
-    const bool isLast = number_ == lastNumber;
-    BankRecord last = isLast ? corrected : file_.read(lastNumber);
-    const std::int64_t balance = last.balance + change;
-    if (!fitsInt32(balance)) return refuse("The balance would be too large");
-
-    // The record and the balance it changes are written together or not at all.
+    // The record and the balance it changes are written together or not at
+    // all, under the lock: the last record is the file's own now.
     DataTransaction writing;
-    bool written = writing.write(file_, number_, corrected);
-    if (change != 0) {
-      last.balance = static_cast<std::int32_t>(balance);
-      written = written && writing.write(file_, lastNumber, last);
+    const std::string nothing = " Nothing was changed.";
+    if (!writing.hold(file_))
+      return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
+    if (!file_.file().stillHolds(number_, seen_)) {
+      showMessage(app_, fileProblemMessage(file_.path(), FileProblem::Changed, " List it again."));
+      return true;
     }
+    const BankSave saved = saveBankTexts(form_.value, readBankBasis(file_, number_));
+    if (const auto* refusal = std::get_if<BankRefusal>(&saved)) {
+      if (refusal->field > 0) where_ = FormPosition{refusal->field, 1};
+      return refuse(refusal->message);
+    }
+    bool written = true;
+    for (const BankWrite& write : std::get<std::vector<BankWrite>>(saved))
+      written = written && writing.write(file_, write.number, write.record);
     if (written && writing.commit()) return true;
     // The form comes back with what was typed, to try again or cancel.
-    return refuse(fileProblemMessage(file_.path(), file_.problem(), " Nothing was changed."));
+    return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
   }
 
   bool refuse(const std::string& message) {
@@ -107,6 +96,7 @@ class BankCorrection {
   App& app_;
   BankFile& file_;
   int number_;
+  RecordBytes seen_;  // the record as the form shows it
   BankRecord old_;
   Form form_;
   FormPosition where_{1, 1};

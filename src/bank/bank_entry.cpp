@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 
+#include "bank/bank_balance.h"
 #include "bank/tax_split.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
@@ -33,7 +33,6 @@ constexpr int kMoreHelp = 8;
 constexpr int kTypeField = 1;
 constexpr int kCheckField = 3;
 constexpr int kDateField = 4;
-constexpr int kAmountField = 5;
 constexpr int kTaxCodeField = 6;
 constexpr int kStatusField = 9;
 
@@ -86,11 +85,10 @@ class BankEntry {
     entryColour();
     setValue(kTypeField, "W");
     setValue(kStatusField, "O");
-    balance_ = 0;
+    shownLast_ = file_->file().read(balanceRecord(*file_));
     if (const int lastNumber = balanceRecord(*file_); lastNumber > 0) {
-      const BankRecord last = file_->read(lastNumber);
+      const BankRecord last = BankRecord::decode(shownLast_);
       showLastEntry(last);
-      balance_ = last.balance;
       if (last.type == "W")
         setValue(kCheckField, plainNumber(static_cast<float>(last.checkNumber + 1)));
       setValue(kDateField, dateText(last.date));
@@ -168,64 +166,67 @@ class BankEntry {
       }
       showMessage(app_, "Amount is too large");
     }
-    BankRecord last = file_->read(lastNumber);
-    last.balance = balance;
-    if (!file_->write(lastNumber, last))
-      showMessage(app_, fileProblemMessage(file_->path(), file_->problem()));
+    // The balance goes into the last record shown, unless another program
+    // has added or changed one since: then the form shows the file anew.
+    DataTransaction correcting;
+    FileProblem problem = FileProblem::None;
+    if (!correcting.hold(*file_)) {
+      problem = file_->problem();
+    } else if (balanceRecord(*file_) != lastNumber ||
+               !file_->file().stillHolds(lastNumber, shownLast_)) {
+      problem = FileProblem::Changed;
+    } else {
+      BankRecord last = file_->read(lastNumber);
+      last.balance = balance;
+      if (!(correcting.write(*file_, lastNumber, last) && correcting.commit()))
+        problem = file_->problem();
+    }
+    if (problem != FileProblem::None)
+      showMessage(app_, fileProblemMessage(file_->path(), problem, " Nothing was changed."));
     file_.reset();
     return true;
   }
 
+  // The new transaction over the file as it is now, or nothing after its
+  // refusal was shown.
+  std::optional<BankRecord> transaction() {
+    const BankSave saved = saveBankTexts(form_.value, readBankBasis(*file_));
+    if (const auto* refusal = std::get_if<BankRefusal>(&saved)) {
+      if (refusal->field > 0) where_ = FormPosition{refusal->field, 1};
+      refuse(refusal->message);
+      return std::nullopt;
+    }
+    return std::get<std::vector<BankWrite>>(saved).front().record;
+  }
+
   // True when the transaction is on the disk.
   bool save() {
-    const std::string type = value(kTypeField);
-    if (type != "W" && type != "D") {
-      refuse("Transaction Type must be W or D");
-      return false;
-    }
-    const std::string status = value(kStatusField);
-    if (status != "O" && status != "C") {
-      refuse("Status must be O or C");
-      return false;
-    }
-    if (const auto problem = dateFieldProblem(value(kDateField))) {
-      where_ = FormPosition{kDateField, 1};
-      refuse(*problem);
-      return false;
-    }
-    BankFormTexts texts = form_.value;
-    if (type == "W") texts[kAmountField - 1] = withdrawalAmount(texts[kAmountField - 1]);
-    BankRecord record;
-    if (!fillBankRecord(record, texts)) {
-      refuse(bankTextsProblem(texts));
-      return false;
-    }
-    const std::int64_t balance = balance_ + record.amount;
-    if (!fitsInt32(balance)) {
-      refuse("The balance would be too large");
-      return false;
-    }
-    record.balance = static_cast<std::int32_t>(balance);
-
+    // Refused input is said before the tax file is asked for.
+    if (!transaction()) return false;
     std::optional<TaxFile> tax = openTaxFile(app_, visit_.year);
     if (!tax) {
       drawKeyLabels();
       return false;
     }
-    // The bank record and its tax records are saved together or not at all.
+    // The bank record and its tax records are saved together or not at all,
+    // after the last record as the file holds it under the lock: another
+    // program may have added one since the form was shown.
     DataTransaction saving;
-    bool saved = saving.append(*file_, record);
-    for (const TaxRecord& taxRecord : splitIntoTaxRecords(record, settings_))
-      saved = saved && saving.append(*tax, taxRecord);
-    if (!(saved && saving.commit())) {
-      const RecordFile& failed = *saving.failedFile();
-      refuse(fileProblemMessage(failed.path(), failed.problem(),
-                                " Nothing of the transaction was saved."));
-      return false;
+    if (saving.hold(*file_)) {
+      const std::optional<BankRecord> record = transaction();
+      if (!record) return false;
+      bool saved = saving.append(*file_, *record);
+      for (const TaxRecord& taxRecord : splitIntoTaxRecords(*record, settings_))
+        saved = saved && saving.append(*tax, taxRecord);
+      if (saved && saving.commit()) {
+        file_.reset();
+        return true;
+      }
     }
-    balance_ = balance;
-    file_.reset();
-    return true;
+    const RecordFile& failed = *saving.failedFile();
+    refuse(fileProblemMessage(failed.path(), failed.problem(),
+                              " Nothing of the transaction was saved."));
+    return false;
   }
 
   bool askForMore() {
@@ -239,7 +240,7 @@ class BankEntry {
   Form form_;
   FormPosition where_;
   std::optional<BankFile> file_;
-  std::int64_t balance_ = 0;  // cents
+  RecordBytes shownLast_;  // the last record as the form shows it
 };
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <limits>
 
 #include "kit/date_field.h"
 #include "kit/field_editor.h"
@@ -138,11 +137,6 @@ std::string withdrawalAmount(const std::string& typed) {
   const auto first = typed.find_first_not_of(' ');
   if (first != std::string::npos && typed[first] == '-') return typed;
   return "-" + typed;
-}
-
-bool fitsInt32(std::int64_t cents) {
-  return cents >= std::numeric_limits<std::int32_t>::min() &&
-         cents <= std::numeric_limits<std::int32_t>::max();
 }
 
 }  // namespace tallyup

@@ -58,9 +58,6 @@ bool fillBankRecord(BankRecord& record, const BankFormTexts& values);
 // minus sign becomes the text stored negative (a second "-" would read as zero).
 std::string withdrawalAmount(const std::string& typed);
 
-// Whether a sum of cents still fits the 32-bit amount and balance fields.
-bool fitsInt32(std::int64_t cents);
-
 // Fields 1 to 9 of record n from the texts, its stored balance kept; false
 // when bankTextsProblem has a message (nothing is written) or the write failed.
 bool writeBankRecord(BankFile& file, const BankFormTexts& values, int recordNumber);

@@ -179,9 +179,12 @@ Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
   return result;
 }
 
-bool markClearedRecords(BankFile& file, std::vector<BankRecord> records,
-                        const std::vector<int>& cleared) {
+bool markClearedRecords(BankFile& file, const ClearedRecordsMatch& match) {
   DataTransaction marking;
+  const bool held = marking.hold(file);
+  std::vector<BankRecord> records = file.readAll();
+  const std::vector<int> cleared = match(records);
+  if (!held) return false;
   for (const int n : cleared) {
     BankRecord& r = records[static_cast<std::size_t>(n - 1)];
     r.status = "C";
@@ -191,9 +194,7 @@ bool markClearedRecords(BankFile& file, std::vector<BankRecord> records,
 }
 
 std::string balanceText(std::int64_t cents) {
-  if (cents >= std::numeric_limits<std::int32_t>::min() &&
-      cents <= std::numeric_limits<std::int32_t>::max())
-    return centsText(static_cast<std::int32_t>(cents));
+  if (fitsInt32(cents)) return centsText(static_cast<std::int32_t>(cents));
   const long long part = std::llabs(cents % 100);
   return (cents < 0 ? "-" : "") + std::to_string(std::llabs(cents / 100)) + "." +
          (part < 10 ? "0" : "") + std::to_string(part);
@@ -227,9 +228,11 @@ Reconciliation reconcileBankFile(App& app, BankFile& file, std::int64_t starting
   app.screen.print("W O R K I N G");
   setColour(app, s.textColour + 8, s.backColour);
 
-  std::vector<BankRecord> records = file.readAll();
-  Reconciliation result = matchClearedItems(records, startingBalance, items);
-  if (!markClearedRecords(file, std::move(records), result.cleared))
+  Reconciliation result;
+  if (!markClearedRecords(file, [&](const std::vector<BankRecord>& records) {
+        result = matchClearedItems(records, startingBalance, items);
+        return result.cleared;
+      }))
     showMessage(app, fileProblemMessage(file.path(), file.problem(), " No record was cleared."));
   return result;
 }

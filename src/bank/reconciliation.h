@@ -2,6 +2,7 @@
 // Balancing the account against a bank statement: the cleared checks and
 // deposits are found among the open transactions and marked cleared.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,13 @@ ClearedItems enterClearedItems(App& app);
 Reconciliation matchClearedItems(const std::vector<BankRecord>& records,
                                  std::int64_t startingBalance, const ClearedItems& items);
 
-// The records found marked cleared in the file (records as matched, record n
-// at index n - 1), all of them together or, when the file cannot be written,
-// none: false then, with the file as it was.
-bool markClearedRecords(BankFile& file, std::vector<BankRecord> records,
-                        const std::vector<int>& cleared);
+// The records as the file holds them now (record n at index n - 1), read
+// under its write lock and handed to `match`, which gives the numbers of the
+// records to mark cleared; those are marked all together or, when the file
+// cannot be written (or another program holds it past the wait), none and
+// false, with the file as it was.
+using ClearedRecordsMatch = std::function<std::vector<int>(const std::vector<BankRecord>&)>;
+bool markClearedRecords(BankFile& file, const ClearedRecordsMatch& match);
 
 // centsText of a balance, which may run past what one record holds.
 std::string balanceText(std::int64_t cents);

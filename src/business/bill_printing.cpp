@@ -46,34 +46,61 @@ std::optional<int> askProject(App& app, Business& business) {
   }
 }
 
-// The items of the accepted form; nothing, after a message, when an amount
-// does not fit.
-std::optional<std::vector<StatementItem>> formItems(App& app, const Form& form) {
-  std::vector<StatementItem> items;
+constexpr int kAmountValue = 2;  // an item's second field
+
+// The items of the accepted form; nothing when an amount cannot be read as
+// cents (the form's field then holds it).
+std::optional<std::vector<BillItem>> formItems(const Form& form, int& badField) {
+  std::vector<BillItem> items;
   for (std::size_t k = 0; k + 2 < form.value.size(); k += 3) {
     const auto cents = textToCents(form.value[k + 1]);
     if (!cents) {
-      showMessage(app, "Amount is too large");
+      badField = static_cast<int>(k) + kAmountValue;
       return std::nullopt;
     }
     items.push_back({form.value[k], *cents, form.value[k + 2]});
   }
   return items;
 }
+
+// Two rows an item fill rows 5 to 20 for eight items; a ninth would reach
+// row 22, the message line and the frame's boxes. Nine items take a row each
+// under titles.
+constexpr int kItemsOnTwoRows = 8;
+constexpr int kTitleRow = 5;
+constexpr int kDateTitleColumn = 5;
+constexpr int kAmountTitleColumn = 18;
+constexpr int kDescriptionTitleColumn = 29;
+
+void showItemTitles(App& app) {
+  writeText(app, "Date of Item", 0, kTitleRow, kDateTitleColumn, app.screen.attribute());
+  writeText(app, "Amount", 0, kTitleRow, kAmountTitleColumn, app.screen.attribute());
+  writeText(app, "Description of Item", 0, kTitleRow, kDescriptionTitleColumn,
+            app.screen.attribute());
+}
 }  // namespace
 
 std::vector<FormField> statementItemFormTable(int items) {
   std::vector<FormField> table;
   for (int k = 1; k <= items; ++k) {
-    table.push_back(
-        {"Date of Item #" + printedNumber(static_cast<float>(k)), 8, 2 * k + 3, 5, 61, "????????"});
-    table.push_back({"Amount", 9, 2 * k + 3, 36, 63, "#########"});
-    table.push_back({"Description of Item", 50, 2 * k + 4, 2, 62, std::string(50, '?')});
+    if (items <= kItemsOnTwoRows) {
+      table.push_back({"Date of Item #" + printedNumber(static_cast<float>(k)), 8, 2 * k + 3, 5, 61,
+                       "????????"});
+      table.push_back({"Amount", 9, 2 * k + 3, 36, 63, "#########"});
+      table.push_back({"Description of Item", 50, 2 * k + 4, 2, 62, std::string(50, '?')});
+    } else {
+      const int row = kTitleRow + k;
+      // "#1" ends where the date's title starts.
+      table.push_back({"#" + plainNumber(static_cast<float>(k)), 8, row, 2, 61, "????????"});
+      table.push_back({"", 9, row, kAmountTitleColumn - 1, 63, "#########"});
+      table.push_back({"", 50, row, kDescriptionTitleColumn - 1, 62, std::string(50, '?')});
+    }
   }
   return table;
 }
 
-bool printStatement(App& app, const Business& business, const Statement& statement) {
+bool printStatement(App& app, const Business& business, const BillStatement& statement,
+                    bool newPage) {
   ProjectRecord sender;
   ProjectRecord client;
   {
@@ -83,6 +110,7 @@ bool printStatement(App& app, const Business& business, const Statement& stateme
     client = projects->read(statement.project + 1);
   }
   PrinterChannel& out = app.printerChannel;
+  if (newPage) out.formFeed();
   for (const PageLine& line : statementPage(statement, sender, client)) {
     for (const PagePiece& piece : line) {
       out.tab(piece.column);
@@ -100,7 +128,7 @@ void runBillPrinting(App& app, Business& business) {
   drawScreenFrame(app, "BILL PRINTING", kEscLabelMain);
   if (!business.projectNamesLoaded) loadProjectNames(app, business);
 
-  Statement statement;
+  BillStatement statement;
   const std::optional<int> project = askProject(app, business);
   if (!project) return;
   statement.project = *project;
@@ -112,6 +140,7 @@ void runBillPrinting(App& app, Business& business) {
   if (count < 1 || count > kMostStatementItems) return;
 
   Form form = readFormTable(app, statementItemFormTable(count));
+  if (count > kItemsOnTwoRows) showItemTitles(app);
   setColour(app, s.textColour + 8, s.backColour);
   FormPosition where{1, 1};
   for (;;) {
@@ -119,16 +148,26 @@ void runBillPrinting(App& app, Business& business) {
     if (key == keys::Esc) goToMainMenu();
     if (key == keys::F4) return;
     if (key != keys::F5) continue;
-    if (auto items = formItems(app, form)) {
+    int badField = 0;
+    if (auto items = formItems(form, badField)) {
       statement.items = std::move(*items);
-      break;
+      const auto problem = billProblem(statement);
+      if (!problem) break;
+      badField = static_cast<int>(problem->item) * 3 + kAmountValue;
+      showMessage(app, problem->message);
+    } else {
+      showMessage(app, "Amount is too large");
     }
+    where = FormPosition{badField, 1};
   }
-  do {
+  // Each copy is a page of its own: the second and later ones start on a
+  // new page.
+  for (bool first = true;; first = false) {
     if (showMessage(app, "Line up paper in printer and turn it on.") == keys::Esc) return;
-    if (!printStatement(app, business, statement)) return;
+    if (!printStatement(app, business, statement, !first)) return;
     showPrompt(app, "Do you want to print another copy? ");
-  } while (askChoice(app, "YN", kYesNoHelp) == "Y");
+    if (askChoice(app, "YN", kYesNoHelp) != "Y") return;
+  }
 }
 
 }  // namespace tallyup

@@ -8,15 +8,17 @@
 #include "kit/plain_file_name.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
+#include "runtime/cp437.h"
+#include "runtime/file_lookup.h"
 
 namespace tallyup {
 
 std::string journalFileName(const App& app, const Business& business) {
-  return app.shared.dataPath + business.name + ".ACC";
+  return typedNamePath(app.shared.dataPath, business.name + ".ACC");
 }
 
 std::string projectFileName(const App& app, const Business& business) {
-  return app.shared.dataPath + business.name + ".PRJ";
+  return typedNamePath(app.shared.dataPath, business.name + ".PRJ");
 }
 
 Business chooseBusinessFile(App& app) {
@@ -33,7 +35,7 @@ Business chooseBusinessFile(App& app) {
     }
     const std::string journal = journalFileName(app, business);
     if (fileExists(journal)) return business;
-    showMessage(app, journal + " file not found");
+    showMessage(app, pathToCodePage(journal) + " file not found");
     showPrompt(app, "Do you want to create a new file? ");
     if (askChoice(app, "YN", kYesNoHelp) != "N") return business;
   }

@@ -35,11 +35,11 @@ enum class DateKind { Beginning, Ending };
 
 // The date typed, asked again while its year would be read as another year,
 // or while an ending date is not a date.
-PackedDate askDate(App& app, const std::string& prompt, const std::string& value,
-                   const std::string& mask, int help, DateKind kind) {
+PackedDate askDate(App& app, const std::string& prompt, const std::string& value, int help,
+                   DateKind kind) {
   for (;;) {
     showPrompt(app, prompt);
-    std::string editMask = mask;
+    std::string editMask = kDateFieldMask;
     // The key that ends the edit is not looked at.
     const std::string typed = editField(app, value, editMask, 1, help).value;
     if (const auto problem = dateFieldProblem(typed)) {
@@ -48,7 +48,7 @@ PackedDate askDate(App& app, const std::string& prompt, const std::string& value
     }
     const PackedDate date = parseDate(typed);
     if (kind == DateKind::Ending && date == PackedDate{}) {
-      showMessage(app, "Not a date: type month/day/year, e.g. 06/30/91");
+      showMessage(app, kNotADateMessage);
       continue;
     }
     return date;
@@ -69,7 +69,7 @@ std::optional<int> askProject(App& app, Business& business) {
 
 // A report that does not page: the lines in one run, put on the disk at its end.
 ListingPager unpagedReport(App& app, int destination) {
-  return ListingPager(app, destination, [](OutputChannel&) { return 0; });
+  return ListingPager(app, destination, [](OutputChannel&) {});
 }
 
 void printAt(OutputChannel& out, int column, const std::string& text) {
@@ -98,10 +98,10 @@ std::optional<AccountBalances> accountBalances(App& app, const Business& busines
 void runIncomeStatement(App& app, Business& business) {
   const std::string year = thisYear(app);
   BalanceFilter filter;
-  filter.first = askDate(app, "What is the Beginning Date? ", "1/1/" + year, kDateFieldMask,
-                         kPeriodDateHelp, DateKind::Beginning);
-  filter.last = askDate(app, "What is the Ending Date? ", "12/31/" + year, kDateFieldMask,
-                        kPeriodDateHelp, DateKind::Ending);
+  filter.first = askDate(app, "What is the Beginning Date? ", "1/1/" + year, kPeriodDateHelp,
+                         DateKind::Beginning);
+  filter.last =
+      askDate(app, "What is the Ending Date? ", "12/31/" + year, kPeriodDateHelp, DateKind::Ending);
   filter.project = askProject(app, business);
   const std::optional<AccountBalances> balances = accountBalances(app, business, filter);
   if (!balances) return;
@@ -144,8 +144,10 @@ void runIncomeStatement(App& app, Business& business) {
 
 void runBalanceSheet(App& app, Business& business) {
   BalanceFilter filter;
-  filter.last = askDate(app, "What is the ending date? ", "12/31/" + thisYear(app), "##/##/##",
-                        kSheetDateHelp, DateKind::Ending);
+  // The same date field as the income statement's: a fixed "##/##/##" would
+  // refuse the "/" of 1/1/26 and shift the digits into another date.
+  filter.last = askDate(app, "What is the ending date? ", "12/31/" + thisYear(app), kSheetDateHelp,
+                        DateKind::Ending);
   const std::optional<AccountBalances> balances = accountBalances(app, business, filter);
   if (!balances) return;
   const BalanceSheetFigures f = balanceSheetFigures(*balances);

@@ -42,7 +42,6 @@ ListingPager::Heading ledgerHeading(const App& app, int account) {
     out.print(kTitles);
     out.newLine();
     out.newLine();
-    return 3;
   };
 }
 
@@ -62,15 +61,15 @@ std::vector<int> chosenAccounts(const std::string& answer) {
 }
 }  // namespace
 
-bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, int destination) {
+bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, ListingPager& pager) {
   if (!ledger.hasPostings(account)) return false;
   app.screen.clear();
-  ListingPager pager(app, destination, ledgerHeading(app, account));
-  OutputChannel& out = pager.out();
+  pager.startSection(ledgerHeading(app, account));
   TextMemo<int> dates(dateTextOfDay);
   TextMemo<int> codes(printedCode);
-  ledger.forEachPosting(account, [&](const LedgerEntry& e) {
-    pager.beforeDetail();
+  const LedgerEntry* entry = nullptr;
+  const auto postingLine = [&](OutputChannel& out) {
+    const LedgerEntry& e = *entry;
     const bool debit = e.debitCode == account;
     out.print(std::to_string(e.number));
     out.tab(7);
@@ -84,11 +83,11 @@ bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, int de
     out.tab(61);
     out.print(std::string_view(e.remarks.data(), e.remarks.size()));
     out.newLine();
-    pager.afterDetail();
-  });
+  };
   const LedgerTotals totals = ledger.totals(account);
-  const bool anyTotal = totals.debit != 0 || totals.credit != 0;
-  if (anyTotal) {
+  const bool anyTotal = totals.printed();
+  const auto totalsLine = [&](OutputChannel& out) {
+    if (!anyTotal) return;
     out.tab(7);
     out.print("TOTALS");
     out.tab(16);
@@ -96,9 +95,17 @@ bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, int de
     out.tab(25);
     out.print(kAmountPicture.formatCents(totals.credit));
     out.newLine();
-  }
+  };
+  // Each posting is printed once the next one is known, so that the last
+  // one keeps the totals on its page.
+  ledger.forEachPosting(account, [&](const LedgerEntry& e) {
+    if (entry) pager.detail(postingLine);
+    entry = &e;
+  });
+  pager.lastDetail(postingLine, totalsLine);
   pager.finish();
-  if (anyTotal) waitAnyKey(app);
+  // The postings stay in view until a key, whatever their totals.
+  waitAnyKey(app);
   return true;
 }
 
@@ -118,9 +125,11 @@ void runGeneralLedger(App& app, Business& business) {
   // One pass over the journal for every account of the run.
   GeneralLedger ledger(accounts, file->count());
   file->forEach([&ledger](int n, const JournalRecord& r) { ledger.add(n, r); });
+  // One page count for the whole run: on paper the accounts follow one
+  // another on the page.
+  ListingPager pager(app, destination, nullptr);
   bool any = false;
-  for (const int account : accounts)
-    any = ledgerForAccount(app, ledger, account, destination) || any;
+  for (const int account : accounts) any = ledgerForAccount(app, ledger, account, pager) || any;
   if (!any) showMessage(app, "No records found in that Account");
 }
 

@@ -4,6 +4,7 @@
 #include "business/business.h"
 #include "business/ledger_postings.h"
 #include "kit/app.h"
+#include "kit/print_destination.h"
 
 namespace tallyup {
 
@@ -11,9 +12,10 @@ namespace tallyup {
 // Returns to the home business menu; ESC or N goes to the main menu.
 void runGeneralLedger(App& app, Business& business);
 
-// Prints one account's section of the gathered ledger to the destination
-// (kScreenChannel or kPrinterChannel): its heading on a fresh screen, a line
-// a posting and the totals, then a key wait. False when it had no posting.
-bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, int destination);
+// Prints one account's section of the gathered ledger through the pager of
+// the run: its heading on a fresh screen (on paper it follows on the page),
+// a line a posting and the totals unless both are 0, then a key wait. False
+// when it had no posting.
+bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, ListingPager& pager);
 
 }  // namespace tallyup

@@ -146,10 +146,7 @@ void listJournal(App& app, JournalFile& file, const JournalSelection& selection)
   const JournalFilter selected(selection);
   JournalLines lines;
   file.forEach([&](int n, const JournalRecord& r) {
-    if (!selected(n, r)) return;
-    pager.beforeDetail();
-    lines.print(pager.out(), n, r);
-    pager.afterDetail(2);
+    if (selected(n, r)) pager.detail([&](OutputChannel& out) { lines.print(out, n, r); });
   });
   if (!pager.started()) {
     showMessage(app, "No Journal Entries Found for your selection.");

@@ -30,7 +30,8 @@ bool saveJournalRecord(App& app, const Business& business, Form& form, FormPosit
   }
   std::optional<JournalFile> journal = openJournalFile(app, business);
   if (!journal) return false;
-  if (!writeJournalRecord(*journal, form.value, journal->count() + 1)) {
+  const std::optional<JournalRecord> record = journalRecordFromTexts(form.value);
+  if (!record || !journal->append(*record)) {
     showMessage(app,
                 fileProblemMessage(journal->path(), journal->problem(), " Nothing was saved."));
     return false;

@@ -29,6 +29,9 @@ struct LedgerEntry {
 struct LedgerTotals {
   std::int64_t debit = 0;  // cents
   std::int64_t credit = 0;
+
+  // An account's totals line is printed unless both totals are 0.
+  bool printed() const { return debit != 0 || credit != 0; }
 };
 
 class GeneralLedger {

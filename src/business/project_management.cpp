@@ -14,7 +14,6 @@
 #include "kit/menus.h"
 #include "kit/open_data_file.h"
 #include "kit/prompts.h"
-#include "kit/record_text.h"
 #include "kit/settings.h"
 #include "kit/video.h"
 #include "runtime/field_codec.h"
@@ -84,7 +83,7 @@ FileProblem writeAccountNames(App& app, bool income, const std::vector<std::stri
     if (records.empty() || records.back().first != slot->record)
       records.emplace_back(slot->record, settings.read(slot->record));
     codec::putText(records.back().second, slot->offset, kAccountNameLength,
-                   withoutTrailingBlanks(names[k]));
+                   storedAccountName(firstCode(income) + static_cast<int>(k), names[k]));
   }
   return writeSettingsRecords(app, records);
 }
@@ -115,7 +114,7 @@ ManageExit newProject(App& app, Business& business) {
     if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
     std::optional<ProjectFile> file = openProjectFile(app, business);
     if (!file) return ManageExit::ManageMenu;
-    if (writeProjectRecord(*file, form.value, file->count() + 1)) break;
+    if (file->append(projectRecordFromTexts(form.value))) break;
     showMessage(app, fileProblemMessage(file->path(), file->problem(), " Nothing was saved."));
   }
   business.projectNamesLoaded = false;

@@ -26,13 +26,25 @@ void emptyLinesTo(std::vector<PageLine>& page, std::size_t lastLine) {
 }
 }  // namespace
 
-std::int64_t statementTotal(const Statement& statement) {
+std::int64_t statementTotal(const BillStatement& statement) {
   std::int64_t total = 0;
-  for (const StatementItem& item : statement.items) total += item.amount;
+  for (const BillItem& item : statement.items) total += item.amount;
   return total;
 }
 
-std::vector<PageLine> statementPage(const Statement& statement, const ProjectRecord& sender,
+bool fitsAmountColumn(std::int64_t cents) {
+  return printUsingCents(kAmountPicture, cents).front() != '%';
+}
+
+std::optional<BillProblem> billProblem(const BillStatement& statement) {
+  for (std::size_t k = 0; k < statement.items.size(); ++k)
+    if (!fitsAmountColumn(statement.items[k].amount)) return BillProblem{k, "Amount is too large"};
+  if (!statement.items.empty() && !fitsAmountColumn(statementTotal(statement)))
+    return BillProblem{statement.items.size() - 1, "The total of the items is too large"};
+  return std::nullopt;
+}
+
+std::vector<PageLine> statementPage(const BillStatement& statement, const ProjectRecord& sender,
                                     const ProjectRecord& client) {
   std::vector<PageLine> page(1);
   page.push_back({{42, "STATEMENT"},
@@ -44,7 +56,7 @@ std::vector<PageLine> statementPage(const Statement& statement, const ProjectRec
   emptyLinesTo(page, 19);
   page.push_back({{kAddressColumn, "D A T E"}, {30, "C H A R G E S"}, {kAmountColumn, "AMOUNT"}});
   emptyLinesTo(page, 22);
-  for (const StatementItem& item : statement.items)
+  for (const BillItem& item : statement.items)
     page.push_back({{kAddressColumn, item.date},
                     {18, item.description},
                     {kAmountColumn, printUsingCents(kAmountPicture, item.amount)}});

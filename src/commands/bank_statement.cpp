@@ -3,47 +3,30 @@
 #include <cctype>
 #include <limits>
 
-#include "bank/bank_file.h"
+#include "commands/statement_text.h"
+#include "runtime/number_text.h"
+#include "runtime/rounding.h"
 
 namespace tallyup {
 
-namespace {
-// A check number as the records hold it (a positive 16-bit number), or 0.
-std::int16_t checkNumberOf(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  if (text.empty()) return 0;
-  long number = 0;
-  for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    number = number * 10 + (c - '0');
-    if (number > std::numeric_limits<std::int16_t>::max()) return 0;
+namespace {}  // namespace
+
+std::string statementAccountText(StatementAccount account) {
+  switch (account) {
+    case StatementAccount::CreditCard:
+      return "a credit-card statement";
+    case StatementAccount::Investment:
+      return "an investment account's statement";
+    default:
+      return "a bank account's statement";
   }
-  return static_cast<std::int16_t>(number);
 }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-    text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-    text.remove_suffix(1);
-  return text;
-}
-}  // namespace
-
-StatementLists clearedItemsOf(const Statement& statement) {
-  StatementLists lists;
-  for (const StatementItem& item : statement.items) {
-    // A 0 would end a list: zero amounts and check numbers are never listed.
-    const std::int16_t check = checkNumberOf(item.checkNumber);
-    if (item.cents > 0 && fitsInt32(item.cents))
-      lists.items.deposits.push_back(static_cast<std::int32_t>(item.cents));
-    else if (item.cents < 0 && check != 0)
-      lists.items.checks.push_back(check);
-    else
-      lists.unlisted.push_back(item);
-  }
-  return lists;
+std::string statementItemLine(const StatementItem& item) {
+  std::string line = "  " + dateText(item.date) + " " + printUsingCents("#,###,###.##", item.cents);
+  if (!item.checkNumber.empty()) line += "  check " + item.checkNumber;
+  if (!item.description.empty()) line += "  " + item.description;
+  return line;
 }
 
 std::optional<std::int64_t> openingBalanceOf(const Statement& statement) {
@@ -56,7 +39,10 @@ std::optional<std::int64_t> openingBalanceOf(const Statement& statement) {
 std::optional<std::int64_t> parseAmount(std::string_view text) {
   text = trimmed(text);
   bool negative = false;
-  if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+  if (text.size() >= 2 && text.back() == '-' && text.front() != '-') {
+    negative = true;
+    text = trimmed(text.substr(0, text.size() - 1));
+  } else if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
     negative = true;
     text = trimmed(text.substr(1, text.size() - 2));
   } else if (!text.empty() && (text.front() == '-' || text.front() == '+')) {

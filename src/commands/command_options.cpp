@@ -1,5 +1,6 @@
 #include "commands/command_options.h"
 
+#include <cctype>
 #include <ostream>
 
 namespace tallyup {
@@ -45,6 +46,13 @@ std::variant<CommandOptions, std::string> parseCommandOptions(
     }
   }
   return parsed;
+}
+
+bool isDigits(const std::string& text, std::size_t count) {
+  if (text.size() != count) return false;
+  for (const char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
 }
 
 int commandUsageError(std::ostream& err, const char* command, const std::string& message) {

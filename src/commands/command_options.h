@@ -39,6 +39,9 @@ struct CommandOptions {
 std::variant<CommandOptions, std::string> parseCommandOptions(
     std::span<const OptionSpec> options, const std::vector<std::string>& arguments);
 
+// Whether the text is exactly count digits ("93" for --year YY).
+bool isDigits(const std::string& text, std::size_t count);
+
 // "tallyup COMMAND: message (try 'tallyup COMMAND --help')"; returns kCommandBadUsage.
 int commandUsageError(std::ostream& err, const char* command, const std::string& message);
 // "tallyup COMMAND: message"; returns kCommandBadFile.

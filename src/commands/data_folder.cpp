@@ -28,20 +28,14 @@ bool isExistingDataFile(const std::string& path) {
 }
 
 std::string fileProblemText(const std::string& path, FileProblem problem) {
-  switch (problem) {
-    case FileProblem::Missing:
-      return path + " not found.";
-    case FileProblem::NotAFile:
-      return path + " is not a file.";
-    case FileProblem::ReadOnly:
-      return path + " is read-only.";
-    case FileProblem::DiskFull:
-      return path + ": the disk is full.";
-    case FileProblem::TooLarge:
-      return path + " reached the size limit.";
-    default:
-      return path + " could not be written.";
-  }
+  return path + fileProblemSentence(problem);
+}
+
+std::string recordFileProblem(const RecordFile& file) {
+  if (!file.isOpen()) return fileProblemText(file.path(), file.problem());
+  if (!file.damaged()) return "";
+  return file.path() + " is damaged: only " + std::to_string(file.wholeRecords()) +
+         " whole records.";
 }
 
 Settings readDataSettings(const std::filesystem::path& folder) {

@@ -4,8 +4,11 @@
 // as the file system spells them, never shortened).
 #include <filesystem>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "kit/settings.h"
+#include "runtime/data_file.h"
 #include "runtime/record_file.h"
 
 namespace tallyup {
@@ -24,7 +27,23 @@ bool isExistingDataFile(const std::string& path);
 // path + " not found.", " is read-only." ... by the problem.
 std::string fileProblemText(const std::string& path, FileProblem problem);
 
+// Empty when the record file is open and whole; otherwise fileProblemText of
+// its problem, or path + " is damaged: only N whole records.".
+std::string recordFileProblem(const RecordFile& file);
+
 // Record 1 of TALLYUP.INI, read only; zeros when the file is missing.
 Settings readDataSettings(const std::filesystem::path& folder);
+
+// The records of a data file, read only; nothing (monostate) when the file
+// is missing, the message when it cannot be read or is damaged (not a whole
+// number of records).
+template <typename Record>
+std::variant<std::vector<Record>, std::string, std::monostate> readDataRecords(
+    const std::string& path) {
+  const auto file = DataFile<Record>::open(path, FileAccess::Read);
+  if (file.problem() == FileProblem::Missing) return std::monostate{};
+  if (std::string problem = recordFileProblem(file.file()); !problem.empty()) return problem;
+  return file.readAll();
+}
 
 }  // namespace tallyup

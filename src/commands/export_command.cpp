@@ -1,13 +1,15 @@
 #include "commands/export_command.h"
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
-#include <sstream>
 
-#include "commands/books_formats.h"
-#include "commands/command_options.h"
+#include "commands/books_csv.h"
+#include "commands/command_start.h"
 #include "commands/data_folder.h"
-#include "commands/year_books.h"
+#include "commands/export_sink.h"
+#include "commands/journal_export.h"
+#include "commands/year_files.h"
 #include "runtime/atomic_rewrite.h"
 
 namespace tallyup {
@@ -35,67 +37,107 @@ bool isTwoDigits(const std::string& text) {
          std::isdigit(static_cast<unsigned char>(text[1]));
 }
 
-int writeCsvFiles(const YearBooks& books, const std::filesystem::path& folder, std::ostream& out,
+// "ACME.ACC: records 3, 7 have no date and are left out ..."
+void sayLeftOut(std::ostream& err, const std::vector<LeftOut>& leftOut) {
+  constexpr std::size_t kMostNamed = 10;
+  for (const LeftOut& journal : leftOut) {
+    const std::size_t count = journal.records.size();
+    err << "tallyup " << kName << ": " << journal.journal
+        << (count == 1 ? ": record " : ": records ");
+    for (std::size_t k = 0; k < count && k < kMostNamed; ++k)
+      err << (k == 0 ? "" : ", ") << journal.records[k];
+    if (count > kMostNamed) err << " and " << count - kMostNamed << " more";
+    err << (count == 1 ? " has no date and is left out" : " have no date and are left out")
+        << ": a journal spans years, and a record belongs to the year of its date\n";
+  }
+}
+
+// The text written whole to the file, or the message.
+template <typename Write>
+std::string writeFile(const std::string& path, Write write) {
+  FileRewrite file(path);
+  if (file.problem() == FileProblem::None) {
+    ExportSink sink(file);
+    write(sink);
+    if (sink.finish()) file.commit();
+  }
+  return file.problem() == FileProblem::None ? "" : fileProblemText(path, file.problem());
+}
+
+int writeCsvFiles(const YearFiles& files, const std::filesystem::path& folder, std::ostream& out,
                   std::ostream& err) {
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error)) std::filesystem::create_directories(folder, error);
   if (const std::string problem = dataFolderProblem(folder); !problem.empty())
     return commandFileError(err, kName, problem);
-  const std::pair<std::string, std::string> files[] = {
-      {"bank" + books.year + ".csv", bankCsv(books)},
-      {"taxes" + books.year + ".csv", taxCsv(books)},
-      {"journal" + books.year + ".csv", businessCsv(books)}};
-  for (const auto& [name, csv] : files) {
+  std::vector<LeftOut> leftOut;
+  const std::pair<std::string, std::function<void(ExportSink&)>> tables[] = {
+      {"bank" + files.year + ".csv", [&](ExportSink& sink) { writeBankCsv(sink, files); }},
+      {"taxes" + files.year + ".csv", [&](ExportSink& sink) { writeTaxCsv(sink, files); }},
+      {"journal" + files.year + ".csv",
+       [&](ExportSink& sink) { leftOut = writeBusinessCsv(sink, files); }}};
+  for (const auto& [name, write] : tables) {
     const std::string path = (folder / name).string();
-    if (const FileProblem problem = rewriteFile(path, csv); problem != FileProblem::None)
-      return commandFileError(err, kName, fileProblemText(path, problem));
+    if (const std::string problem = writeFile(path, write); !problem.empty())
+      return commandFileError(err, kName, problem);
     out << path << "\n";
   }
+  sayLeftOut(err, leftOut);
   return 0;
 }
+
+struct ExportOptions {
+  std::filesystem::path folder;
+  std::string year;
+  std::string format;
+  std::optional<std::string> target;
+};
+
+std::variant<ExportOptions, std::string> checkedOptions(const CommandOptions& given) {
+  const std::optional<std::string> year = given.value("--year");
+  if (!year) return std::string("--year is needed");
+  if (!isTwoDigits(*year)) return std::string("--year takes the year's last two digits, as 93");
+  ExportOptions options{given.dataFolder(), *year, given.value("--format").value_or("journal"),
+                        given.value("--out")};
+  if (options.format != "journal" && options.format != "csv")
+    return "--format is journal or csv, not '" + options.format + "'";
+  if (options.target && options.target->empty()) return std::string("--out needs a name");
+  if (options.target && options.format == "journal" && isExistingDataFile(*options.target))
+    return "--out names a data file: " + *options.target;
+  return options;
+}
+
+const CommandSpec kCommand{kName, kOptions, kUsage};
 
 }  // namespace
 
 int runExportCommand(const std::vector<std::string>& arguments, std::ostream& out,
                      std::ostream& err) {
-  const auto parsed = parseCommandOptions(kOptions, arguments);
-  if (const auto* message = std::get_if<std::string>(&parsed))
-    return commandUsageError(err, kName, *message);
-  const CommandOptions& options = std::get<CommandOptions>(parsed);
-  if (options.help) {
-    out << kUsage;
-    return 0;
-  }
-  const std::optional<std::string> year = options.value("--year");
-  if (!year) return commandUsageError(err, kName, "--year is needed");
-  if (!isTwoDigits(*year))
-    return commandUsageError(err, kName, "--year takes the year's last two digits, as 93");
-  const std::string format = options.value("--format").value_or("journal");
-  if (format != "journal" && format != "csv")
-    return commandUsageError(err, kName, "--format is journal or csv, not '" + format + "'");
-  const std::optional<std::string> target = options.value("--out");
-  if (target && target->empty()) return commandUsageError(err, kName, "--out needs a name");
-  if (target && format == "journal" && isExistingDataFile(*target))
-    return commandUsageError(err, kName, "--out names a data file: " + *target);
+  const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
+  if (const int* status = std::get_if<int>(&started)) return *status;
+  const auto& [folder, year, format, target] = std::get<ExportOptions>(started);
 
-  const std::filesystem::path folder = options.dataFolder();
-  if (const std::string problem = dataFolderProblem(folder); !problem.empty())
-    return commandFileError(err, kName, problem);
-  const auto read = readYearBooks(folder, *year);
-  if (const auto* message = std::get_if<std::string>(&read))
+  const auto opened = openYearFiles(folder, year);
+  if (const auto* message = std::get_if<std::string>(&opened))
     return commandFileError(err, kName, *message);
-  const YearBooks& books = std::get<YearBooks>(read);
-  if (books.bankAccounts.empty() && books.taxes.empty() && books.businesses.empty())
+  const YearFiles& files = std::get<YearFiles>(opened);
+  if (files.empty())
     return commandFileError(
-        err, kName, folder.string() + " holds no bank, tax or business file of " + *year + ".");
+        err, kName, folder.string() + " holds no bank, tax or business file of " + year + ".");
 
-  if (format == "csv") return writeCsvFiles(books, target.value_or("."), out, err);
+  if (format == "csv") return writeCsvFiles(files, target.value_or("."), out, err);
+  std::vector<LeftOut> leftOut;
   if (!target) {
-    writeJournal(out, books);
-    return 0;
+    ExportSink sink(out);
+    leftOut = writeJournal(sink, files);
+    if (!sink.finish())
+      return commandFileError(err, kName, "the standard output could not be written.");
+  } else if (const std::string problem =
+                 writeFile(*target, [&](ExportSink& sink) { leftOut = writeJournal(sink, files); });
+             !problem.empty()) {
+    return commandFileError(err, kName, problem);
   }
-  std::ostringstream journal;
-  writeJournal(journal, books);
-  if (const FileProblem problem = rewriteFile(*target, journal.str()); problem != FileProblem::None)
-    return commandFileError(err, kName, fileProblemText(*target, problem));
+  sayLeftOut(err, leftOut);
   return 0;
 }
 

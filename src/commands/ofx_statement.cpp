@@ -1,87 +1,152 @@
 #include "commands/ofx_statement.h"
 
-#include <libofx/libofx.h>
-
-#include <cmath>
-#include <ctime>
+#include <cctype>
 #include <set>
+
+#include "commands/ofx_elements.h"
+#include "commands/statement_text.h"
 
 namespace tallyup {
 
 namespace {
-struct Reading {
-  Statement statement;
-  std::set<std::string> accounts;
-  bool badAmount = false;
+// A message set's transaction responses and the statement each may hold.
+struct StatementSet {
+  const char* messages;
+  const char* response;
+  const char* statement;
+  const char* account;  // the aggregate naming the account
+  StatementAccount kind;
 };
+constexpr StatementSet kSets[] = {
+    {"BANKMSGSRSV1", "STMTTRNRS", "STMTRS", "BANKACCTFROM", StatementAccount::Bank},
+    {"CREDITCARDMSGSRSV1", "CCSTMTTRNRS", "CCSTMTRS", "CCACCTFROM", StatementAccount::CreditCard},
+    {"INVSTMTMSGSRSV1", "INVSTMTTRNRS", "INVSTMTRS", "INVACCTFROM", StatementAccount::Investment}};
 
-std::int64_t centsOf(double amount) {
-  return std::llround(amount * 100.0);
+// An OFX amount: a sign, digits, a point or a comma before the decimals
+// (zeros past the cents are dropped); nothing when it is not one.
+std::optional<std::int64_t> ofxAmount(std::string text) {
+  if (text.find('.') == std::string::npos)
+    for (char& c : text)
+      if (c == ',') c = '.';
+  if (text.find(',') != std::string::npos) return std::nullopt;
+  const std::size_t point = text.find('.');
+  while (point != std::string::npos && text.size() > point + 3 && text.back() == '0')
+    text.pop_back();
+  if (text.find_first_of("$()") != std::string::npos || text.ends_with('-')) return std::nullopt;
+  return parseAmount(text);
 }
 
-bool fitsCents(double amount) {
-  return std::fabs(amount) < 9.0e15;
+// YYYYMMDD, then perhaps a time and a zone, which do not move the day the bank
+// gives. The zero date for an empty text; nothing when it is no date.
+std::optional<PackedDate> ofxDate(const std::string& text) {
+  if (text.empty()) return PackedDate{};
+  if (text.size() < 8) return std::nullopt;
+  for (std::size_t k = 0; k < 8; ++k)
+    if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
+  const int year = std::stoi(text.substr(0, 4));
+  const int month = std::stoi(text.substr(4, 2));
+  const int day = std::stoi(text.substr(6, 2));
+  if (year < 1901 || year > 2079) return std::nullopt;
+  const PackedDate date = packDate(month, day, year - 1900);
+  const DateParts back = unpackDate(date);
+  if (dayNumber(date) == 0 || back.month != month || back.day != day) return std::nullopt;
+  return date;
 }
 
-// libofx gives a date without a time as a moment of that day in UTC.
-PackedDate dateOf(std::time_t when) {
-  std::tm parts{};
-  if (gmtime_r(&when, &parts) == nullptr) return {};
-  return packDate(parts.tm_mon + 1, parts.tm_mday, parts.tm_year);
+// The bank's error reply: a status whose code is not 0 and whose severity
+// says error, or that comes without the statement.
+std::optional<std::string> errorReply(const OfxElement* response, bool statementFollows) {
+  const OfxElement* status = response == nullptr ? nullptr : response->child("STATUS");
+  if (status == nullptr) return std::nullopt;
+  const std::string code = statementText(status->text("CODE"));
+  if (code.empty() || code.find_first_not_of('0') == std::string::npos) return std::nullopt;
+  if (statementFollows && statementText(status->text("SEVERITY")) != "ERROR") return std::nullopt;
+  const std::string message = statementText(status->text("MESSAGE"));
+  return "is the bank's error reply " + code + (message.empty() ? "" : ": \"" + message + "\"") +
+         "; it holds no statement";
 }
 
-int onTransaction(const OfxTransactionData data, void* context) {
-  Reading& reading = *static_cast<Reading*>(context);
-  if (!data.amount_valid || !fitsCents(data.amount)) {
-    reading.badAmount = true;
-    return 0;
-  }
-  if (data.account_id_valid) reading.accounts.insert(data.account_id);
+std::variant<StatementItem, std::string> transactionOf(const OfxElement& transaction) {
   StatementItem item;
-  item.cents = centsOf(data.amount);
-  if (data.date_posted_valid) item.date = dateOf(data.date_posted);
-  if (data.check_number_valid) item.checkNumber = data.check_number;
-  if (data.name_valid) item.description = data.name;
-  if (item.description.empty() && data.memo_valid) item.description = data.memo;
-  reading.statement.items.push_back(std::move(item));
-  return 0;
+  const std::string amount = statementText(transaction.text("TRNAMT"));
+  const std::optional<std::int64_t> cents = ofxAmount(amount);
+  if (!cents)
+    return amount.empty() ? std::string("holds a transaction without an amount")
+                          : "holds a transaction whose amount \"" + amount + "\" cannot be read";
+  item.cents = *cents;
+  const std::string posted = statementText(transaction.text("DTPOSTED"));
+  const std::optional<PackedDate> date = ofxDate(posted);
+  if (!date) return "holds a transaction whose date \"" + posted + "\" cannot be read";
+  item.date = *date;
+  item.checkNumber = statementText(transaction.text("CHECKNUM"));
+  // Some banks give a check's number only as its reference.
+  if (item.checkNumber.empty() && statementText(transaction.text("TRNTYPE")) == "CHECK")
+    item.checkNumber = statementText(transaction.text("REFNUM"));
+  item.description = statementText(transaction.text("NAME"));
+  if (const OfxElement* payee = transaction.child("PAYEE"); item.description.empty() && payee)
+    item.description = statementText(payee->text("NAME"));
+  if (item.description.empty()) item.description = statementText(transaction.text("MEMO"));
+  return item;
 }
 
-int onStatement(const OfxStatementData data, void* context) {
-  Reading& reading = *static_cast<Reading*>(context);
-  if (data.account_id_valid) reading.accounts.insert(data.account_id);
-  if (data.ledger_balance_valid && fitsCents(data.ledger_balance))
-    reading.statement.closingBalance = centsOf(data.ledger_balance);
-  return 0;
-}
-
-// libofx writes its parser's notes to the terminal unless told not to.
-void quietLibofx() {
-  ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg =
-      ofx_DEBUG4_msg = ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg =
-          ofx_ERROR_msg = false;
+std::string accountOf(const OfxElement& statement, const char* aggregate) {
+  const OfxElement* account = statement.child(aggregate);
+  if (account == nullptr) return "";
+  return statementText(account->text("BANKID")) + " " + statementText(account->text("BROKERID")) +
+         " " + statementText(account->text("ACCTID"));
 }
 }  // namespace
 
-bool looksLikeOfx(const std::string& start) {
-  return start.find("OFXHEADER") != std::string::npos || start.find("<OFX>") != std::string::npos ||
-         start.find("<ofx>") != std::string::npos;
+bool looksLikeOfx(std::string_view start) {
+  return start.find("OFXHEADER") != std::string_view::npos ||
+         start.find("<OFX>") != std::string_view::npos ||
+         start.find("<ofx>") != std::string_view::npos;
 }
 
-std::variant<Statement, std::string> readOfxStatement(const std::string& path) {
-  quietLibofx();
-  Reading reading;
-  LibofxContextPtr context = libofx_get_new_context();
-  ofx_set_transaction_cb(context, onTransaction, &reading);
-  ofx_set_statement_cb(context, onStatement, &reading);
-  const int status = libofx_proc_file(context, path.c_str(), OFX);
-  libofx_free_context(context);
-  if (status != 0) return std::string("is damaged or not an OFX statement");
-  if (reading.badAmount) return std::string("holds a transaction without a readable amount");
-  if (reading.accounts.size() > 1)
-    return "holds the statements of " + std::to_string(reading.accounts.size()) +
-           " accounts; reconcile one account's statement";
-  return reading.statement;
+std::variant<Statement, std::string> readOfxStatement(std::string_view text) {
+  auto read = readOfxElements(text);
+  if (const auto* problem = std::get_if<std::string>(&read)) return *problem;
+  const OfxElement& ofx = std::get<OfxElement>(read);
+  const OfxElement* signOn = ofx.child("SIGNONMSGSRSV1");
+  if (auto reply = errorReply(signOn ? signOn->child("SONRS") : nullptr, false)) return *reply;
+
+  Statement statement;
+  std::set<std::string> accounts;
+  for (const StatementSet& set : kSets) {
+    const OfxElement* messages = ofx.child(set.messages);
+    if (messages == nullptr) continue;
+    for (const OfxElement& response : messages->children) {
+      if (response.name != set.response) continue;
+      const OfxElement* found = response.child(set.statement);
+      if (auto reply = errorReply(&response, found != nullptr)) return *reply;
+      if (found == nullptr) continue;
+      accounts.insert(accountOf(*found, set.account));
+      statement.account = set.kind;
+      const OfxElement* list =
+          found->child(set.kind == StatementAccount::Investment ? "INVTRANLIST" : "BANKTRANLIST");
+      if (list != nullptr)
+        for (const OfxElement& transaction : list->children) {
+          if (transaction.name != "STMTTRN") continue;
+          auto item = transactionOf(transaction);
+          if (const auto* problem = std::get_if<std::string>(&item)) return *problem;
+          statement.items.push_back(std::get<StatementItem>(std::move(item)));
+        }
+      statement.closingBalance.reset();
+      if (const OfxElement* ledger = found->child("LEDGERBAL")) {
+        const std::string balance = statementText(ledger->text("BALAMT"));
+        if (!balance.empty()) {
+          statement.closingBalance = ofxAmount(balance);
+          if (!statement.closingBalance)
+            return "holds a closing balance \"" + balance + "\" that cannot be read";
+        }
+      }
+    }
+  }
+  if (accounts.empty()) return std::string("holds no statement");
+  if (accounts.size() > 1)
+    return "holds the statements of " + std::to_string(accounts.size()) +
+           " accounts; give one account's statement";
+  return statement;
 }
 
 }  // namespace tallyup

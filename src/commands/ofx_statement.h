@@ -1,7 +1,8 @@
 #pragma once
 // Bank statements as OFX or QFX files (the banks' Open Financial Exchange
-// downloads), read through libofx.
+// downloads, version 1 or 2).
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "commands/bank_statement.h"
@@ -9,13 +10,15 @@
 namespace tallyup {
 
 // The statement of the file's one account, its closing balance the ledger
-// balance; or what is wrong with the file ("is damaged ...", to follow its
-// name). A file libofx cannot read to its
-// end is damaged: nothing of it is used.
-std::variant<Statement, std::string> readOfxStatement(const std::string& path);
+// balance (none when the bank leaves it empty); or what is wrong with the
+// file, to follow its name ("is damaged ...", "holds no statement.", the
+// bank's error reply with its code and message). Elements a bank adds of its
+// own are passed over; a transaction's amount or date that cannot be read
+// refuses the file.
+std::variant<Statement, std::string> readOfxStatement(std::string_view text);
 
 // Whether the text starts as an OFX file does (a header, or the <OFX> element
 // near the top).
-bool looksLikeOfx(const std::string& start);
+bool looksLikeOfx(std::string_view start);
 
 }  // namespace tallyup

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <ostream>
 
-#include "commands/command_options.h"
+#include "commands/command_start.h"
 #include "commands/data_folder.h"
 #include "commands/pdf_document.h"
 #include "commands/printed_pages.h"
@@ -56,24 +56,30 @@ std::string clearPrinterFile(const std::string& path, std::size_t printedSize) {
   return problem;
 }
 
+struct PdfOptions {
+  std::filesystem::path folder;
+  std::string target;
+  bool clear = false;
+};
+
+std::variant<PdfOptions, std::string> checkedOptions(const CommandOptions& given) {
+  PdfOptions options{given.dataFolder(), "", given.has("--clear")};
+  const std::optional<std::string> out = given.value("--out");
+  if (out && out->empty()) return std::string("--out needs a file name");
+  options.target = out ? *out : (options.folder / kPdfName).string();
+  if (isExistingDataFile(options.target)) return "--out names a data file: " + options.target;
+  return options;
+}
+
+const CommandSpec kCommand{kName, kOptions, kUsage};
+
 }  // namespace
 
 int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  const auto parsed = parseCommandOptions(kOptions, arguments);
-  if (const auto* message = std::get_if<std::string>(&parsed))
-    return commandUsageError(err, kName, *message);
-  const CommandOptions& options = std::get<CommandOptions>(parsed);
-  if (options.help) {
-    out << kUsage;
-    return 0;
-  }
-  const std::filesystem::path folder = options.dataFolder();
-  const std::optional<std::string> given = options.value("--out");
-  if (given && given->empty()) return commandUsageError(err, kName, "--out needs a file name");
-  const std::string target = given ? *given : (folder / kPdfName).string();
+  const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
+  if (const int* status = std::get_if<int>(&started)) return *status;
+  const auto& [folder, target, clear] = std::get<PdfOptions>(started);
 
-  if (const std::string problem = dataFolderProblem(folder); !problem.empty())
-    return commandFileError(err, kName, problem);
   const std::string printerPath = dataFilePath(folder, kPrinterFileName);
   if (!std::filesystem::exists(printerPath))
     return commandFileError(err, kName, printerPath + " not found: nothing printed.");
@@ -85,14 +91,12 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   if (pages.empty())
     return commandFileError(err, kName, (printerPath) + " is empty: nothing printed.");
 
-  if (isExistingDataFile(target))
-    return commandUsageError(err, kName, "--out names a data file: " + target);
   const std::optional<std::string> pdf = pdfDocument(pages, linesPerPage);
   if (!pdf) return commandFileError(err, kName, "the PDF could not be made.");
   if (const FileProblem problem = rewriteFile(target, *pdf); problem != FileProblem::None)
     return commandFileError(err, kName, fileProblemText(target, problem));
   out << (target) << ": " << pages.size() << (pages.size() == 1 ? " page" : " pages") << "\n";
-  if (options.has("--clear")) {
+  if (clear) {
     if (const std::string problem = clearPrinterFile(printerPath, printed.size()); !problem.empty())
       return commandFileError(err, kName, problem);
   }

@@ -1,30 +1,13 @@
 #include "commands/year_books.h"
 
-#include <algorithm>
-
 #include "commands/data_folder.h"
 #include "kit/conversions.h"
 #include "kit/settings.h"
 #include "runtime/data_file.h"
-#include "runtime/letter_case.h"
 
 namespace tallyup {
 
 namespace {
-
-// Nothing when the file is missing; the message when it cannot be read or is damaged.
-template <typename Record>
-std::variant<std::vector<Record>, std::string, std::monostate> readRecords(
-    const std::string& path) {
-  const auto file = DataFile<Record>::open(path, FileAccess::Read);
-  if (!file.isOpen()) {
-    if (file.problem() == FileProblem::Missing) return std::monostate{};
-    return path + " cannot be opened.";
-  }
-  if (file.damaged())
-    return path + " is damaged: only " + std::to_string(file.wholeRecords()) + " whole records.";
-  return file.readAll();
-}
 
 std::string trimmed(const std::string& text) {
   const std::string plain = nulAsEmpty(text);
@@ -32,76 +15,55 @@ std::string trimmed(const std::string& text) {
   return end == std::string::npos ? "" : plain.substr(0, end + 1);
 }
 
-void readNames(const std::filesystem::path& folder, YearBooks& books) {
+}  // namespace
+
+std::vector<std::string> taxCodeNames(const Settings& first) {
+  std::vector<std::string> names{""};
+  for (const std::string& name : builtInTaxCodeNames()) names.push_back(name);
+  names.push_back(trimmed(first.taxCode43));
+  names.push_back(trimmed(first.taxCode44));
+  return names;
+}
+
+std::variant<std::vector<BankAccountBooks>, std::string> readBankAccounts(
+    const std::filesystem::path& folder, const std::string& year) {
+  std::vector<BankAccountBooks> accounts;
+  for (int account = 1; account <= 9; ++account) {
+    const std::string path = dataFilePath(folder, "BANK" + std::to_string(account) + year + ".DAT");
+    auto read = readDataRecords<BankRecord>(path);
+    if (auto* message = std::get_if<std::string>(&read)) return *message;
+    auto* records = std::get_if<std::vector<BankRecord>>(&read);
+    if (records == nullptr) continue;
+    BankAccountBooks bank{account, std::move(*records), 0};
+    if (!bank.records.empty()) bank.balance = bank.records.back().balance;
+    accounts.push_back(std::move(bank));
+  }
+  return accounts;
+}
+
+std::string CodeNames::of(const std::vector<std::string>& names, int code) {
+  return code >= 1 && code < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(code)]
+                                                            : "";
+}
+
+CodeNames readCodeNames(const std::filesystem::path& folder) {
   const RecordFile settings(dataFilePath(folder, kSettingsFileName), kSettingsRecordLength,
                             FileAccess::Read);
   const Settings first = settings.isOpen() ? Settings::decode(settings.read(1)) : Settings{};
-  books.taxCodeNames = {""};
-  for (const std::string& name : builtInTaxCodeNames()) books.taxCodeNames.push_back(name);
-  books.taxCodeNames.push_back(trimmed(first.taxCode43));
-  books.taxCodeNames.push_back(trimmed(first.taxCode44));
-  books.accountNames = {""};
-  for (const std::string& name : builtInAccountNames()) books.accountNames.push_back(name);
-  if (!settings.isOpen()) return;
-  for (int code = 1; code < static_cast<int>(books.accountNames.size()); ++code) {
+  CodeNames names{taxCodeNames(first), {""}};
+  for (const std::string& name : builtInAccountNames()) names.accounts.push_back(name);
+  if (!settings.isOpen()) return names;
+  for (int code = 1; code < static_cast<int>(names.accounts.size()); ++code) {
     const auto slot = accountNameSlot(code);
     if (!slot) continue;
     const RecordBytes record = settings.read(slot->record);
     const std::string name = trimmed(std::string(
         record.begin() + static_cast<std::ptrdiff_t>(slot->offset),
         record.begin() + static_cast<std::ptrdiff_t>(slot->offset + kAccountNameLength)));
-    if (!name.empty() && record[slot->offset] != 0) books.accountNames[code] = name;
+    if (!name.empty() && record[slot->offset] != 0)
+      names.accounts[static_cast<std::size_t>(code)] = name;
   }
-}
-
-// The journals of the folder: files ending in ".ACC" in any letter case.
-std::vector<std::filesystem::path> journalFiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string extension = upperCased(entry.path().extension().string());
-    if (extension == ".ACC" && entry.is_regular_file(error)) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-}  // namespace
-
-std::variant<YearBooks, std::string> readYearBooks(const std::filesystem::path& folder,
-                                                   const std::string& year) {
-  YearBooks books;
-  books.year = year;
-  books.fullYear = 1900 + yearOfTyped(year).value_or(0);
-  readNames(folder, books);
-  for (int account = 1; account <= 9; ++account) {
-    const std::string path = dataFilePath(folder, "BANK" + std::to_string(account) + year + ".DAT");
-    auto read = readRecords<BankRecord>(path);
-    if (auto* message = std::get_if<std::string>(&read)) return *message;
-    auto* records = std::get_if<std::vector<BankRecord>>(&read);
-    if (records == nullptr) continue;
-    BankAccountBooks bank{account, std::move(*records), 0};
-    if (!bank.records.empty()) bank.balance = bank.records.back().balance;
-    books.bankAccounts.push_back(std::move(bank));
-  }
-  auto taxes = readRecords<TaxRecord>(dataFilePath(folder, "TAXES" + year + ".DAT"));
-  if (auto* message = std::get_if<std::string>(&taxes)) return *message;
-  if (auto* records = std::get_if<std::vector<TaxRecord>>(&taxes))
-    books.taxes = std::move(*records);
-  for (const std::filesystem::path& path : journalFiles(folder)) {
-    auto read = readRecords<JournalRecord>(path.string());
-    if (auto* message = std::get_if<std::string>(&read)) return *message;
-    auto* records = std::get_if<std::vector<JournalRecord>>(&read);
-    if (records == nullptr) continue;
-    BusinessBooks business{path.stem().string(), {}};
-    for (std::size_t k = 0; k < records->size(); ++k) {
-      const JournalRecord& record = (*records)[k];
-      if (dayNumber(record.date) == 0 || unpackDate(record.date).year + 1900 == books.fullYear)
-        business.postings.push_back({static_cast<int>(k) + 1, record});
-    }
-    books.businesses.push_back(std::move(business));
-  }
-  return books;
+  return names;
 }
 
 }  // namespace tallyup

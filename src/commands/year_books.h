@@ -1,7 +1,6 @@
 #pragma once
-// A year's books as the data folder holds them, read through the record
-// files: every bank account's file of the year, the year's tax file and each
-// business journal's postings of the year, with the names of the codes.
+// A year's bank accounts as the data folder holds them, read through the
+// record files, and the names of the codes.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "bank/bank_record.h"
 #include "business/journal_record.h"
+#include "kit/settings.h"
 #include "taxrecords/tax_record.h"
 
 namespace tallyup {
@@ -20,29 +20,25 @@ struct BankAccountBooks {
   std::int32_t balance = 0;  // the balance field of the last record: the account's balance
 };
 
-struct NumberedPosting {
-  int number = 0;  // the record number in the journal
-  JournalRecord record;
+// The names of the codes: the built-in ones and the user's of the settings.
+struct CodeNames {
+  std::vector<std::string> taxCodes;  // index 1..44
+  std::vector<std::string> accounts;  // index 1..40
+
+  // The name of a code of the list; empty for a code outside it.
+  static std::string of(const std::vector<std::string>& names, int code);
 };
 
-struct BusinessBooks {
-  std::string name;  // the journal's file name without ".ACC", as the file system spells it
-  std::vector<NumberedPosting> postings;  // those dated in the year, and those without a date
-};
+// The 44 tax code names (index 1..44): the built-in ones and the two of the settings.
+std::vector<std::string> taxCodeNames(const Settings& first);
 
-struct YearBooks {
-  std::string year;  // two digits, as in the file names
-  int fullYear = 0;  // 1980 to 2079
-  std::vector<BankAccountBooks> bankAccounts;
-  std::vector<TaxRecord> taxes;
-  std::vector<BusinessBooks> businesses;
-  std::vector<std::string> taxCodeNames;  // index 1..44
-  std::vector<std::string> accountNames;  // index 1..40
-};
+// The bank files of the year there are, read only; a file that cannot be
+// read, or that is damaged, is the message.
+std::variant<std::vector<BankAccountBooks>, std::string> readBankAccounts(
+    const std::filesystem::path& folder, const std::string& year);
 
-// Reads them only; a file that cannot be read, or that is damaged (not a
-// whole number of records), is the message.
-std::variant<YearBooks, std::string> readYearBooks(const std::filesystem::path& folder,
-                                                   const std::string& year);
+// The names as the folder's settings give them (the built-in ones without
+// a settings file).
+CodeNames readCodeNames(const std::filesystem::path& folder);
 
 }  // namespace tallyup

@@ -17,4 +17,12 @@ static_assert(sizeof kDateFieldMask - 1 == kDateFieldWidth);
 // month/day/year, is stored as no date.
 std::optional<std::string> dateFieldProblem(const std::string& typed);
 
+inline constexpr char kNotADateMessage[] = "Not a date: type month/day/year, e.g. 06/30/91";
+
+// For a date field whose empty text is no date but which takes no other text
+// that is not a date: dateFieldProblem's message, or kNotADateMessage for a
+// text that is neither empty, nor the zero date as it is shown (00/00/0),
+// nor a valid month/day/year.
+std::optional<std::string> typedDateProblem(const std::string& typed);
+
 }  // namespace tallyup

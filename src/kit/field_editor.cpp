@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "kit/help.h"
 #include "kit/key_labels.h"
@@ -94,16 +95,19 @@ std::optional<char> acceptedChar(unsigned char mask, unsigned char ch) {
 
 class FieldEditor {
  public:
-  FieldEditor(App& app, const std::string& value, std::string& mask, int position, int helpNumber)
+  FieldEditor(App& app, const std::string& value, std::string& mask, int position, int helpNumber,
+              const FieldView& view)
       : app_(app),
         mask_(mask),
         work_(value),
         row_(app.screen.row()),
         column_(app.screen.column()),
         position_(position),
-        help_(helpNumber) {
+        help_(helpNumber),
+        offered_(view.offered) {
     if (work_.size() < mask_.size()) work_.resize(mask_.size(), kFill);
     if (work_.size() > mask_.size()) mask_.resize(work_.size(), '?');
+    width_ = view.width > 0 ? std::min(view.width, length()) : length();
     if (std::all_of(work_.begin(), work_.end(), [](char ch) { return ch == ' '; }))
       std::fill(work_.begin(), work_.end(), kFill);
     if (position_ < 1 || position_ > length()) position_ = 1;
@@ -122,6 +126,7 @@ class FieldEditor {
       placeCursor();
       const Key key = waitForKey();
       app_.video.cursor.visible = false;
+      const bool offered = std::exchange(offered_, false);
       if (isExitKey(key)) {
         if (const int missing = firstMissingRequired(); missing > 0) {
           position_ = missing;
@@ -131,6 +136,7 @@ class FieldEditor {
         return finish(key);
       }
       direction_ = 1;
+      if (offered && !isExtended(key)) replaceOfferedAnswer(key);
       next = isExtended(key) ? actOnExtended(key) : actOnCharacter(key);
     }
   }
@@ -146,8 +152,31 @@ class FieldEditor {
   }
   char& charAt(int position) { return work_[position - 1]; }
 
+  // The part of the text in view, from the first column scrolled to.
   void show(const std::string& text) {
-    writeText(app_, text, 0, row_, column_, app_.screen.attribute());
+    writeText(app_, text.substr(scrolled_, width_), 0, row_, column_, app_.screen.attribute());
+  }
+
+  // Scrolls a field wider than its columns so that the cursor is in view,
+  // and no further than the text needs: a text that fits is shown whole.
+  void keepCursorInView() {
+    const int before = scrolled_;
+    const int least = std::max(0, position_ - width_);
+    scrolled_ = std::clamp(scrolled_, least, position_ - 1);
+    scrolled_ = std::max(least, std::min(scrolled_, afterLastCharacter() - width_));
+    if (scrolled_ != before) show(work_);
+  }
+
+  // A character typed first over an offered answer starts a new one, when the
+  // first editable position takes it.
+  void replaceOfferedAnswer(const Key& key) {
+    if (key.size() != 1 || key == keys::Backspace || key == keys::Tab) return;
+    int first = 1;
+    while (first < length() && isFixed(maskAt(first))) ++first;
+    if (!acceptedChar(maskAt(first), static_cast<unsigned char>(key[0]))) return;
+    for (int p = 1; p <= length(); ++p)
+      if (!isFixed(maskAt(p))) charAt(p) = kFill;
+    position_ = first;
   }
 
   void skipFixedPositions() {
@@ -165,7 +194,8 @@ class FieldEditor {
   }
 
   void placeCursor() {
-    app_.screen.locate(row_, column_ + position_ - 1);
+    keepCursorInView();
+    app_.screen.locate(row_, column_ + position_ - 1 - scrolled_);
     app_.video.cursor.visible = true;
     app_.video.cursor.shape = insert_ ? CursorShape::Insert : CursorShape::Overwrite;
   }
@@ -296,7 +326,8 @@ class FieldEditor {
     std::string shown = value;
     shown.resize(mask_.size(), ' ');
     show(shown);
-    app_.screen.locate(row_, column_ + static_cast<int>(value.size()));
+    app_.screen.locate(row_,
+                       column_ + std::clamp(static_cast<int>(value.size()) - scrolled_, 0, width_));
     return FieldEdit{value, key, position_};
   }
 
@@ -307,6 +338,9 @@ class FieldEditor {
   const int column_;
   int position_;
   const int help_;
+  int width_ = 0;     // the columns shown
+  int scrolled_ = 0;  // the positions scrolled out of view at the left
+  bool offered_;
   int direction_ = 1;
   bool insert_ = false;
 };
@@ -318,9 +352,9 @@ bool hasEditablePosition(const std::string& mask) {
 }
 
 FieldEdit editField(App& app, const std::string& value, std::string& mask, int position,
-                    int helpNumber) {
+                    int helpNumber, const FieldView& view) {
   if (!hasEditablePosition(mask)) return FieldEdit{"", "", position};
-  return FieldEditor(app, value, mask, position, helpNumber).run();
+  return FieldEditor(app, value, mask, position, helpNumber, view).run();
 }
 
 }  // namespace tallyup

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "kit/mouse.h"
@@ -134,37 +135,29 @@ std::optional<HelpText> loadHelpFile(const std::string& path) {
   if (!fs::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  HelpText help;
-  std::string line;
-  while (static_cast<int>(help.lines.size()) < kHelpMaxLines && std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    help.lines.push_back(line);
-    if (line.starts_with('<') && static_cast<int>(help.markers.size()) < kHelpMaxMarkers)
-      help.markers.push_back(static_cast<int>(help.lines.size()));
-  }
-  return help;
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad()) return std::nullopt;
+  return readHelpText(text);
 }
 
-std::optional<std::vector<std::string>> helpTopic(const HelpText& help, int number) {
-  if (number < 1 || number >= static_cast<int>(help.markers.size())) return std::nullopt;
-  const int start = help.markers[number - 1];  // line numbers, 1-based
-  const int end = help.markers[number];
-  return std::vector<std::string>(help.lines.begin() + start, help.lines.begin() + end - 1);
+std::optional<HelpText> findHelpFile(const std::string& fileName) {
+  for (const fs::path& directory : helpDirectories()) {
+    const std::string found = findExistingPath((directory / fileName).string());
+    if (found.empty()) continue;
+    if (std::optional<HelpText> help = loadHelpFile(found)) return help;
+  }
+  return std::nullopt;
+}
+
+std::string missingHelpText(const std::string& fileName) {
+  return "Help file " + fileName + " not found: F1 shows nothing";
 }
 
 void startHelp(App& app, const std::string& fileName) {
   app.helpFileName = fileName;
-  app.help = HelpText{};
-  app.shared.helpAvailable = false;
-  for (const fs::path& directory : helpDirectories()) {
-    const std::string found = findExistingPath((directory / fileName).string());
-    if (found.empty()) continue;
-    if (std::optional<HelpText> help = loadHelpFile(found)) {
-      app.help = std::move(*help);
-      app.shared.helpAvailable = true;
-      return;
-    }
-  }
+  std::optional<HelpText> help = findHelpFile(fileName);
+  app.shared.helpAvailable = help.has_value();
+  app.help = help ? std::move(*help) : HelpText{};
 }
 
 void showHelp(App& app, int helpNumber) {

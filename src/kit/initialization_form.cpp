@@ -56,6 +56,8 @@ constexpr int kTaxCode44Field = 17;
 constexpr int kColourField = 18;
 constexpr int kLinesPerPageField = 19;
 constexpr int kPageWidthField = 20;
+constexpr std::int16_t kNewFileLinesPerPage = 66;
+constexpr std::int16_t kNewFilePageWidth = 80;
 
 // cents / 100 as plainNumber writes it ("12.5", ".05", "-3"), built from the
 // exact cents: a single's seven digits would change a larger amount that is
@@ -158,6 +160,17 @@ Settings settingsFromForm(FormReader& form) {
   return s;
 }
 
+// Record 1, or for a new settings file (no record 1 yet) the printer of the
+// siblings' test setup: 66 lines a page, 80 columns. Saved as they stand, the
+// zeros of a new file would make every printed line start a new page.
+Settings settingsToEdit(App& app) {
+  if (openSettingsFile(app).count() >= 1) return readSettings(app);
+  Settings fresh;
+  fresh.linesPerPage = kNewFileLinesPerPage;
+  fresh.pageWidth = kNewFilePageWidth;
+  return fresh;
+}
+
 // "TALLYUP.INI could not be written." and why.
 std::string writeProblem(FileProblem problem) {
   return std::string(kSettingsFileName) + " could not be written." + fileProblemReason(problem);
@@ -172,7 +185,7 @@ void runInitializationForm(App& app) {
   drawScreenFrame(app, "INITIALIZATION DATA", kEscLabelMain);
   Form form = readFormTable(app, initializationFormTable());
 
-  form.value = formValues(readSettings(app));
+  form.value = formValues(settingsToEdit(app));
   setColour(app, shared.textColour + 8, shared.backColour);
   for (int field = 1; field <= form.count(); ++field)
     if (!form.value[static_cast<std::size_t>(field - 1)].empty()) showFormValue(app, form, field);

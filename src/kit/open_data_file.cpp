@@ -23,23 +23,6 @@ std::string damageMessage(const RecordFile& file) {
                                   (whole == 1 ? "" : "s") + ".");
 }
 
-std::string problemText(FileProblem problem) {
-  switch (problem) {
-    case FileProblem::Missing:
-      return " not found.";
-    case FileProblem::NotAFile:
-      return " is not a file.";
-    case FileProblem::ReadOnly:
-      return " is read-only.";
-    case FileProblem::DiskFull:
-      return ": the disk is full.";
-    case FileProblem::TooLarge:
-      return " reached the size limit.";
-    default:
-      return " could not be written.";
-  }
-}
-
 std::string openProblemMessage(const std::string& name, FileProblem problem, FileAccess access) {
   if (problem == FileProblem::Missing) return message(name, " not found.");
   if (problem == FileProblem::NotAFile) return message(name, " is not a file.");
@@ -53,13 +36,19 @@ Key askToCreate(App& app, const std::string& name) {
   return askChoice(app, "YN", kCreateFileHelp);
 }
 
+std::string fileMessage(const std::string& name, const std::string& text) {
+  return message(name, text);
+}
+
 std::string fileProblemMessage(const std::string& name, FileProblem problem) {
   return fileProblemMessage(name, problem, "");
 }
 
 std::string fileProblemMessage(const std::string& name, FileProblem problem,
                                const std::string& after) {
-  return message(name, problemText(problem) + after);
+  // A file in use was not touched: what to do is to try again in a moment.
+  return message(
+      name, fileProblemSentence(problem) + (problem == FileProblem::InUse ? " Try again." : after));
 }
 
 std::string fileProblemReason(FileProblem problem) {
@@ -72,6 +61,10 @@ std::string fileProblemReason(FileProblem problem) {
       return " It reached the size limit.";
     case FileProblem::NotAFile:
       return " It is not a file.";
+    case FileProblem::InUse:
+      return " It is in use by another TALLYUP program.";
+    case FileProblem::Changed:
+      return " It was changed by another TALLYUP program.";
     default:
       return "";
   }

@@ -27,11 +27,16 @@ enum class WhenMissing {
 // and returns the askChoice answer over "YN".
 Key askToCreate(App& app, const std::string& name);
 
+// The file's name and a text after it for the message line, the name
+// shortened at its start so that the text fits.
+std::string fileMessage(const std::string& name, const std::string& text);
+
 // The message for a file that could not be opened or written, by its problem:
 // name + " is read-only.", "The disk is full: ..." and so on.
 std::string fileProblemMessage(const std::string& name, FileProblem problem);
 
-// The same with a sentence after it, the name shortened so that both fit.
+// The same with a sentence after it, the name shortened so that both fit;
+// a file in use by another program is followed by " Try again." instead.
 std::string fileProblemMessage(const std::string& name, FileProblem problem,
                                const std::string& after);
 

@@ -136,9 +136,11 @@ int runList(App& app, PickList& list, const std::vector<int>& helpNumbers) {
     const int help = current <= static_cast<int>(helpNumbers.size()) ? helpNumbers[current - 1] : 0;
     const Key key = readKey(app, help);
     if (mouseLeaves(app)) return 0;
-    if (key == keys::Enter) return current;
-    if (key == keys::Esc) return 0;
     const int n = list.count();
+    // An empty list still takes its ENTER or ESC: nothing was chosen.
+    if (key == keys::Enter) return n == 0 ? 0 : current;
+    if (key == keys::Esc) return 0;
+    if (n == 0) continue;
     if (key == keys::Down)
       list.moveTo(stepped(current, 1, n));
     else if (key == keys::Up)
@@ -161,7 +163,6 @@ int runList(App& app, PickList& list, const std::vector<int>& helpNumbers) {
 
 int pickFromList(App& app, const std::vector<std::string>& items,
                  const std::vector<int>& helpNumbers) {
-  if (items.empty()) return 0;
   const SharedState& s = app.shared;
   writeText(app, kNote, 0, kNoteRow, kNoteColumn, textAttribute(s.textColour + 8, s.backColour));
   const ScreenSave saved = saveScreenRect(app, kBoxTop, kBoxBottom, kBoxLeft, kBoxRight);

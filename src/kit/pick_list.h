@@ -12,7 +12,8 @@ inline constexpr int kTaxCodeListHelp = 84;
 
 // Shows the items in columns over the current screen and restores it
 // afterwards. Returns the chosen item's number (1-based), or 0 on ESC. F1
-// shows the help number of the current item.
+// shows the help number of the current item. A list without items is shown
+// empty and gives 0 on ENTER or ESC.
 int pickFromList(App& app, const std::vector<std::string>& items,
                  const std::vector<int>& helpNumbers);
 

@@ -29,9 +29,18 @@ ListingPager::Heading ListingPager::titleLine(std::string titles) {
     out.print(titles);
     out.newLine();
     out.newLine();
-    return 2;
   };
 }
+
+// Where details are tried: a screen of its own, or a printer channel that
+// never writes its bytes.
+struct ListingPager::Scratch {
+  VideoBuffer video;
+  TextScreen screen{video};
+  ScreenChannel screenChannel{screen};
+  PrinterChannel printer;
+  ~Scratch() { printer.discard(); }
+};
 
 ListingPager::ListingPager(App& app, int destination, Heading heading, int screenPageLines)
     : app_(app),
@@ -40,19 +49,20 @@ ListingPager::ListingPager(App& app, int destination, Heading heading, int scree
       heading_(std::move(heading)),
       pageLines_(toPrinter() ? app.shared.linesPerPage - 6 : screenPageLines) {}
 
-void ListingPager::startPage() {
-  counter_ = heading_(out_);
+ListingPager::~ListingPager() = default;
+
+OutputChannel& ListingPager::scratchChannel() {
+  if (!scratch_) scratch_ = std::make_unique<Scratch>();
+  if (!toPrinter()) {
+    scratch_->screen.locate(1, 1);
+    return scratch_->screenChannel;
+  }
+  scratch_->printer.discard();
+  scratch_->printer.setWidth(out_.width());
+  return scratch_->printer;
 }
 
-void ListingPager::beforeDetail() {
-  if (started_) return;
-  started_ = true;
-  startPage();
-}
-
-void ListingPager::afterDetail(int lines) {
-  counter_ += lines;
-  if (counter_ < pageLines_) return;
+void ListingPager::newPage() {
   if (toPrinter()) {
     out_.formFeed();
     out_.newLine();
@@ -61,7 +71,18 @@ void ListingPager::afterDetail(int lines) {
     setColour(app_, app_.shared.textColour + 8, app_.shared.backColour);
     app_.screen.clear();
   }
-  startPage();
+  counter_ = 0;
+  detailsOnPage_ = 0;
+  headed_ = false;
+}
+
+void ListingPager::startSection(Heading heading) {
+  heading_ = std::move(heading);
+  headed_ = false;
+  if (toPrinter()) return;
+  app_.screen.clear();
+  counter_ = 0;
+  detailsOnPage_ = 0;
 }
 
 bool ListingPager::finish() {

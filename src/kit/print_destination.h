@@ -2,6 +2,7 @@
 // Where a report goes (the screen or the printer), the printer file, and the
 // paging every listing of the main program shares.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "kit/app.h"
@@ -27,42 +28,105 @@ int askPrintDestination(App& app);
 // was before the report.
 bool finishPrinting(App& app);
 
-// The page handling of a listing: the heading before the first detail line
-// and again on every new page, the line counter, the key wait on the screen
-// and the form feed on the printer at linesPerPage - 6.
+// The page handling of a listing: the heading before the first detail and
+// again on every new page, the line counter, the key wait on the screen and
+// the form feed on the printer once linesPerPage - 6 lines are counted. A
+// page breaks only when a detail is to follow (so that a listing never ends
+// on an empty page), and the lines a detail takes are counted as printed,
+// wrapped lines included. Near a page's end a detail is first tried on a
+// scratch channel: one that would not fit goes to the next page whole, and
+// the last one takes the report's closing lines (its total) along.
 class ListingPager {
  public:
-  // Prints the heading lines and returns how many of them the counter takes.
-  using Heading = std::function<int(OutputChannel&)>;
+  using Heading = std::function<void(OutputChannel&)>;
   // The heading of the main program's listings: one line of column titles
   // and an empty line.
   static Heading titleLine(std::string titles);
 
   ListingPager(App& app, int destination, Heading heading, int screenPageLines = kScreenPageLines);
+  ~ListingPager();
+  ListingPager(const ListingPager&) = delete;
+  ListingPager& operator=(const ListingPager&) = delete;
 
   OutputChannel& out() { return out_; }
   bool toPrinter() const { return destination_ == kPrinterChannel; }
+  // True once a detail has been printed.
   bool started() const { return started_; }
 
-  // Before each detail line: the heading, the first time.
-  void beforeDetail();
-  // After a detail line (or the lines of one record): counts them and starts
-  // a new page when this one is full.
-  void afterDetail(int lines = 1);
+  // A section of its own heading (the ledger's accounts): on the screen it
+  // starts on a fresh screen; on the printer it follows on the page when its
+  // heading and first detail fit there.
+  void startSection(Heading heading);
+
+  // One record's lines, printed through print(out()). print may be called
+  // more than once (the tries write to a scratch channel).
+  template <typename Print>
+  void detail(Print&& print) {
+    place(print, [](OutputChannel&) {});
+  }
+  // The last record and the lines that end the report, on one page.
+  template <typename Print, typename Closing>
+  void lastDetail(Print&& print, Closing&& closing) {
+    place(print, closing);
+  }
+
   // Ends the report. A printed one is put on the disk; when the printer file
   // cannot be written the user is told, and false is returned.
   bool finish();
 
  private:
-  void startPage();
+  // With this much room left on a page no detail of a listing can overflow
+  // it, and none is tried first.
+  static constexpr int kSureRoom = 8;
+  struct Scratch;
+
+  template <typename Print, typename Closing>
+  void place(const Print& print, const Closing& closing) {
+    if (detailsOnPage_ > 0 && !fits(print, closing)) newPage();
+    if (!headed_) {
+      counted(heading_);
+      headed_ = true;
+    }
+    counted(print);
+    counted(closing);
+    ++detailsOnPage_;
+    started_ = true;
+  }
+  template <typename Print, typename Closing>
+  bool fits(const Print& print, const Closing& closing) {
+    if (counter_ >= pageLines_) return false;
+    if (pageLines_ - counter_ >= kSureRoom) return true;
+    int needed = linesOf(print) + linesOf(closing);
+    if (!headed_) needed += linesOf(heading_);
+    return counter_ + needed <= pageLines_;
+  }
+  template <typename Print>
+  void counted(const Print& print) {
+    const long before = out_.lines();
+    print(out_);
+    counter_ += static_cast<int>(out_.lines() - before);
+  }
+  template <typename Print>
+  int linesOf(const Print& print) {
+    OutputChannel& scratch = scratchChannel();
+    const long before = scratch.lines();
+    print(scratch);
+    return static_cast<int>(scratch.lines() - before);
+  }
+  // A channel like the destination, at the start of a line.
+  OutputChannel& scratchChannel();
+  void newPage();
 
   App& app_;
   int destination_;
   OutputChannel& out_;
   Heading heading_;
   int pageLines_;
-  int counter_ = 0;
+  int counter_ = 0;        // lines on this page
+  int detailsOnPage_ = 0;  // details on this page
+  bool headed_ = false;    // the section's heading is on this page
   bool started_ = false;
+  std::unique_ptr<Scratch> scratch_;
 };
 
 }  // namespace tallyup

@@ -38,15 +38,9 @@ int choiceWidth(int firstColumn, int count) {
 }
 
 constexpr int kMessageRow = 22;
-constexpr std::size_t kRepairLength = 50;
+constexpr int kPressAnyKeyRow = 24;
+constexpr int kPressAnyKeyColumn = 28;
 const std::string kPressAnyKey = "PRESS ANY KEY TO CONTINUE";
-
-void repairMessageLine(App& app) {
-  const std::uint8_t attr = textAttribute(app.shared.frameColour, app.shared.backColour);
-  writeText(app, std::string(10, '\xCD') + "\xBB", 0, kMessageRow, 2, attr);
-  writeText(app, std::string(56, ' '), 0, kMessageRow, 13, attr);
-  writeText(app, "\xC9" + std::string(10, '\xCD'), 0, kMessageRow, 68, attr);
-}
 
 // The letter whose box holds the mouse column, or no key.
 Key choiceUnderMouse(const MouseState& mouse, const std::string& letters, int start, int width) {
@@ -115,17 +109,18 @@ Key askChoice(App& app, const std::string& letters, int helpNumber) {
   }
 }
 
+// What a transient text covers is saved first and given back afterwards, so
+// that a prompt, a figure of a report or a piece of the frame under it comes
+// back whole (over an empty message line this is the blanking it always was).
 Key showMessage(App& app, const std::string& text) {
   const std::string shown = shortenedAtStart(text, kMessageRoom);
   const int column = centredColumn(shown.size());
+  const int last = column + static_cast<int>(shown.size()) - 1;
   const SharedState& s = app.shared;
+  const ScreenSave covered = saveScreenRect(app, kMessageRow, kMessageRow, column, last);
   writeText(app, shown, 0, kMessageRow, column, textAttribute(s.textColour + 8, s.alertColour));
   Key key = waitAnyKey(app);
-  if (shown.size() < kRepairLength)
-    writeText(app, std::string(shown.size(), ' '), 0, kMessageRow, column,
-              textAttribute(s.textColour, s.backColour));
-  else
-    repairMessageLine(app);
+  restoreScreenRect(app, kMessageRow, kMessageRow, column, last, covered);
   return key;
 }
 
@@ -133,7 +128,11 @@ Key waitAnyKey(App& app) {
   const int row = app.screen.row();
   const int column = app.screen.column();
   const SharedState& s = app.shared;
-  writeText(app, kPressAnyKey, 0, 24, 28, textAttribute(s.backColour + 24, s.textColour));
+  const int last = kPressAnyKeyColumn + static_cast<int>(kPressAnyKey.size()) - 1;
+  const ScreenSave covered =
+      saveScreenRect(app, kPressAnyKeyRow, kPressAnyKeyRow, kPressAnyKeyColumn, last);
+  writeText(app, kPressAnyKey, 0, kPressAnyKeyRow, kPressAnyKeyColumn,
+            textAttribute(s.backColour + 24, s.textColour));
   waitMouseRelease(app);
   Key key;
   while (key.empty()) {
@@ -144,8 +143,7 @@ Key waitAnyKey(App& app) {
     }
   }
   waitMouseRelease(app);
-  writeText(app, std::string(kPressAnyKey.size(), ' '), 0, 24, 28,
-            textAttribute(s.textColour, s.backColour));
+  restoreScreenRect(app, kPressAnyKeyRow, kPressAnyKeyRow, kPressAnyKeyColumn, last, covered);
   app.screen.locate(row, column);
   return key;
 }

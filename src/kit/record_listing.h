@@ -20,7 +20,8 @@ struct ListingTexts {
 
 // selected(record) -> bool; line(out, n, record) prints one record's line;
 // amount(record) is what the total adds; totalLine(out, total) ends the
-// listing. True when at least one record was listed.
+// listing, on the page of the last record. True when at least one record
+// was listed.
 template <typename Record, typename Selected, typename Line, typename Amount, typename TotalLine>
 bool listRecords(App& app, const DataFile<Record>& file, const ListingTexts& texts,
                  Selected selected, Line line, Amount amount, TotalLine totalLine) {
@@ -28,18 +29,23 @@ bool listRecords(App& app, const DataFile<Record>& file, const ListingTexts& tex
   app.screen.clear();
   ListingPager pager(app, destination, ListingPager::titleLine(texts.heading));
   std::int64_t total = 0;
+  // Each record is printed once the next one is found, so that the last one
+  // is known and keeps the total on its page.
+  int held = 0;
+  Record heldRecord{};
+  const auto heldLine = [&](OutputChannel& out) { line(out, held, heldRecord); };
   file.forEach([&](int n, const Record& r) {
     if (!selected(r)) return;
-    pager.beforeDetail();
-    line(pager.out(), n, r);
+    if (held > 0) pager.detail(heldLine);
+    held = n;
+    heldRecord = r;
     total += amount(r);
-    pager.afterDetail();
   });
-  if (!pager.started()) {
+  if (held == 0) {
     showMessage(app, texts.noEntries);
     return false;
   }
-  totalLine(pager.out(), total);
+  pager.lastDetail(heldLine, [&](OutputChannel& out) { totalLine(out, total); });
   pager.finish();
   return true;
 }

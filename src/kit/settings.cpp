@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/conversions.h"
+#include "kit/record_text.h"
 #include "runtime/atomic_rewrite.h"
 #include "runtime/field_codec.h"
 
@@ -153,6 +154,26 @@ std::optional<AccountNameSlot> accountNameSlot(int code) {
   return std::nullopt;
 }
 
+namespace {
+// A built-in name as its 25-byte slot would hold it.
+std::string inSlot(std::string name) {
+  if (name.size() > kAccountNameLength) name.resize(kAccountNameLength);
+  return name;
+}
+}  // namespace
+
+std::string storedAccountName(int code, const std::string& typed) {
+  const std::string name = withoutTrailingBlanks(typed);
+  const std::vector<std::string>& builtIn = builtInAccountNames();
+  if (code >= 1 && code <= kAccountCodes) {
+    const std::string& own = builtIn[static_cast<std::size_t>(code - 1)];
+    // A name left as it came keeps the slot blank: the built-in one may be
+    // longer than the slot (code 27's is 26 characters) and would lose its end.
+    if (name == own || name == inSlot(own)) return std::string();
+  }
+  return name;
+}
+
 void loadAccountNames(App& app) {
   const std::vector<std::string>& builtIn = builtInAccountNames();
   app.accountNames.assign(1, std::string());
@@ -166,8 +187,10 @@ void loadAccountNames(App& app) {
     if (!slot) continue;
     const std::string name = withoutTrailingBlanksAndNuls(
         codec::getText(records[slot->record - 2], slot->offset, kAccountNameLength));
-    // A blank slot, or one never written, keeps the built-in name.
-    if (!name.empty() && name[0] != '\0') app.accountNames[static_cast<std::size_t>(code)] = name;
+    // A blank slot, or one never written, keeps the built-in name; so does a
+    // slot that holds only the built-in name cut to its size.
+    if (!name.empty() && name[0] != '\0' && !storedAccountName(code, name).empty())
+      app.accountNames[static_cast<std::size_t>(code)] = name;
   }
   app.accountNamesLoaded = true;
 }

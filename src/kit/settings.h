@@ -80,6 +80,11 @@ struct AccountNameSlot {
 };
 std::optional<AccountNameSlot> accountNameSlot(int code);
 
+// What the slot of code's name holds for the name typed: blanks (empty) when
+// it is the built-in name, whole or cut to the slot, else the name without
+// trailing blanks.
+std::string storedAccountName(int code, const std::string& typed);
+
 // The 40 account code names (index 1..40) and the 44 tax code names (1..44)
 // into the App, with their loaded flags.
 void loadAccountNames(App& app);

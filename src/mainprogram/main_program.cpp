@@ -20,6 +20,7 @@ namespace tallyup {
 
 namespace {
 const std::string kMainTitle = "T A L L Y U P  Version 1.0";
+const std::string kSiblingsHelpFile = "TALLYUP2.HLP";
 
 // Display, mouse, colours, credits and the data location; ends the program
 // (endProgram) when the user gives no data location.
@@ -33,6 +34,7 @@ void startFresh(App& app, const std::optional<std::string>& dataLocation) {
   s.titleColour = 15;
   s.itemColour = 7;
   showCredits(app);
+  tellMissingHelp(app, kSiblingsHelpFile);
   s.screenTitle = kMainTitle;
   startUpDialogue(app, dataLocation);
   openOutputChannels(app);

@@ -12,11 +12,17 @@ std::string bondFileName(const std::string& year) {
   return "BONDS" + year + ".DTA";
 }
 
+std::string bondDataPath(const std::string& dataPath, const std::string& name) {
+  const std::string inFolder = dataPath + name;
+  if (!fileExists(inFolder) && fileExists(name)) return name;
+  return inFolder;
+}
+
 std::optional<OpenBondFile> openBondFile(App& app, const std::string& year) {
-  const std::string name = bondFileName(year);
+  const std::string name = bondDataPath(app.shared.dataPath, bondFileName(year));
   WhenMissing missing = WhenMissing::Report;
   if (!fileExists(name)) {
-    showMessage(app, name + "  FILE NOT ON DISKETTE");
+    showMessage(app, fileMessage(name, "  FILE NOT ON DISKETTE"));
     if (askYesNo(app, "Do you want to start a new file? ") != "Y") return std::nullopt;
     missing = WhenMissing::Create;
   }

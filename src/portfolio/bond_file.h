@@ -1,5 +1,5 @@
 #pragma once
-// The year's bond file "BONDS" + year + ".DTA" in the current directory: the
+// The year's bond file "BONDS" + year + ".DTA" in the data folder: the
 // holdings in records 1..bondCount, then the end record.
 #include <optional>
 #include <string>
@@ -17,6 +17,11 @@ using BondFile = DataFile<BondRecord>;
 inline constexpr int kMostBondLines = 68;
 
 std::string bondFileName(const std::string& year);
+
+// Where a bond file or the bond price history of that name is kept: in the
+// data folder like every data file; one found only in the current directory,
+// where an earlier setup kept it, is used there.
+std::string bondDataPath(const std::string& dataPath, const std::string& name);
 
 // The open bond file of the year and its line count, kept from one bond
 // operation to the next.

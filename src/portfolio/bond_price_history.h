@@ -1,5 +1,5 @@
 #pragma once
-// The bond price history "BONDPRIC.DAT" (in the current directory, rewritten
+// The bond price history "BONDPRIC.DAT" (beside the bond files, rewritten
 // through "TEMPO.DAT"): one block per saved valuation, a header with the
 // as-of date and then one line per bond line: its 27-character name, the
 // price in dollars and the interest or dividend received at that date.

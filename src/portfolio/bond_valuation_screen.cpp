@@ -119,7 +119,8 @@ Entry entryScreens(App& app, Valuation& v, Screen screen) {
 }
 
 void retrieveHistory(App& app, const Portfolio& portfolio, Valuation& v) {
-  const std::optional<std::string> text = askToRetrieveHistory(app, kBondPriceFileName);
+  const std::optional<std::string> text =
+      askToRetrieveHistory(app, bondDataPath(app.shared.dataPath, kBondPriceFileName));
   if (!text) return;
   v.history = findBondPrices(*text, portfolio.asOfDate);
   if (!v.history) showMessage(app, "DATA NOT FOUND FOR THAT DATE");
@@ -148,7 +149,8 @@ bool saveBondHistory(App& app, const Portfolio& portfolio, const std::vector<std
   for (std::size_t i = 0; i < names.size() && i < quotes.size(); ++i)
     block.lines.push_back(
         {names[i], static_cast<double>(quotes[i].priceCents) / 100, quotes[i].dividend});
-  return rewriteHistory(app, kBondPriceFileName, kBondPriceFileName,
+  const std::string path = bondDataPath(app.shared.dataPath, kBondPriceFileName);
+  return rewriteHistory(app, path, path,
                         [&](std::string_view text) { return saveBondPrices(text, block); });
 }
 

@@ -12,8 +12,9 @@
 namespace tallyup {
 
 int runPortfolioProgram(App& app) {
-  if (!requireStarted(app, "TALLYUP3")) return 0;
+  if (!requireStarted(app, "TALLYUP3")) return kNotStartedStatus;
   buildStartValues(app, "TALLYUP2.HLP");
+  if (!app.shared.started) tellMissingHelp(app);  // the test setup
   Portfolio portfolio;
   // However a part is left, the main menu comes next.
   auto part = [&portfolio](void (*run)(App&, Portfolio&)) {

@@ -88,9 +88,36 @@ std::string readItem(std::string_view text, std::size_t& at) {
   return item;
 }
 
+// Where a data line's quoted key ends when the key holds a double quote of
+// its own (THE "A" FUND): numbers hold neither quotes nor commas, so the key
+// is everything before the line's last numbersPerLine items, and it ends at
+// the last quote there. Nothing for a line that has no quote inside its key.
+std::optional<std::size_t> innerQuotedKeyEnd(std::string_view line, std::size_t numbersPerLine) {
+  const std::size_t open = line.find_first_not_of(' ');
+  if (open == std::string_view::npos || line[open] != '"') return std::nullopt;
+  std::size_t keyEnd = line.size();
+  for (std::size_t n = 0; n < numbersPerLine; ++n) {
+    keyEnd = keyEnd == 0 ? std::string_view::npos : line.rfind(',', keyEnd - 1);
+    if (keyEnd == std::string_view::npos || keyEnd <= open) return std::nullopt;
+  }
+  const std::size_t close = line.rfind('"', keyEnd);
+  if (close == open || line.find('"', open + 1) == close) return std::nullopt;
+  return close;
+}
+
 Line readDataLine(std::string_view text, std::size_t& at, std::size_t numbersPerLine) {
   Line line;
-  line.key = readItem(text, at);
+  std::size_t end = at;
+  while (end < text.size() && !isLineEnd(text[end])) ++end;
+  if (const auto close = innerQuotedKeyEnd(text.substr(at, end - at), numbersPerLine)) {
+    const std::size_t open = text.find('"', at);
+    line.key = std::string(text.substr(open + 1, at + *close - open - 1));
+    at += *close;
+    while (at < end && text[at] != ',') ++at;
+    if (at < end) ++at;
+  } else {
+    line.key = readItem(text, at);
+  }
   while (at < text.size() && !isLineEnd(text[at])) {
     const std::string item = readItem(text, at);
     if (line.numbers.size() < numbersPerLine) line.numbers.push_back(val(item));

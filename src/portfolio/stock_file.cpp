@@ -9,6 +9,7 @@
 #include "portfolio/record_writes.h"
 #include "portfolio/stock_price_history.h"
 #include "runtime/cp437.h"
+#include "runtime/file_lookup.h"
 
 namespace tallyup {
 
@@ -16,8 +17,8 @@ StockFileName stockFileName(const App& app, const std::string& typed) {
   const std::string& dataPath = app.shared.dataPath;
   const std::string file = typed + ".DTA";
   const std::string prices = stockPriceFileName(typed);
-  return {typed, dataPath + codePageToPath(file), pathToCodePage(dataPath) + file,
-          dataPath + codePageToPath(prices), pathToCodePage(dataPath) + prices};
+  return {typed, typedNamePath(dataPath, file), pathToCodePage(dataPath) + file,
+          typedNamePath(dataPath, prices), pathToCodePage(dataPath) + prices};
 }
 
 std::optional<StockFileName> askPortfolioName(App& app, const std::string& prompt) {

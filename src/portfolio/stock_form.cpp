@@ -1,6 +1,7 @@
 #include "portfolio/stock_form.h"
 
 #include "kit/conversions.h"
+#include "kit/date_field.h"
 #include "kit/record_text.h"
 #include "runtime/rounding.h"
 
@@ -22,7 +23,8 @@ const std::vector<FormField>& stockFormTable() {
       {"Total Amount Paid", 7, 10, 42, 66, "#########"},
       {"First Dividend Month", 1, 12, 6, 67, "#"},
       {"Dividend Day of Month", 2, 12, 42, 68, "##"},
-      {"Date Stock Bought (M/D/Y)", 8, 14, 6, 69, "########"},
+      // Any character, so that the "/" of the label's M/D/Y can be typed.
+      {"Date Stock Bought (M/D/Y)", 8, 14, 6, 69, "????????"},
       {"Gross Dividend This Year", 7, 14, 42, 70, "#######"},
       {"Type Indicator (M, N, or R)", 1, 16, 6, 71, "?"},
   };
@@ -42,6 +44,17 @@ StockFormTexts stockFormTexts(const StockRecord& r) {
           dateText(bought.month, bought.day, bought.year),
           dollarsText(r.grossDividend),
           r.type};
+}
+
+namespace {
+constexpr std::size_t kDateBoughtField = 9;
+}  // namespace
+
+std::optional<StockFormProblem> stockFormProblem(const StockFormTexts& texts) {
+  if (texts.size() < kDateBoughtField) return std::nullopt;
+  if (auto problem = typedDateProblem(texts[kDateBoughtField - 1]))
+    return StockFormProblem{static_cast<int>(kDateBoughtField), *problem};
+  return std::nullopt;
 }
 
 std::optional<StockRecord> stockFromForm(const StockFormTexts& texts, const StockRecord& buffer) {

@@ -24,6 +24,14 @@ const std::vector<FormField>& stockFormTable();
 // numbers of dollars ("4.84", "2500"), the date bought as 03/07/91.
 StockFormTexts stockFormTexts(const StockRecord& record);
 
+// A text of the form that cannot be taken: a date bought that was typed and
+// is not a date (an empty one, or the zero date as shown, is no date).
+struct StockFormProblem {
+  int field;  // 1-based
+  std::string message;
+};
+std::optional<StockFormProblem> stockFormProblem(const StockFormTexts& texts);
+
 // The record from the texts: symbol and broker as typed, the type in upper
 // case, amounts times 100 and counts rounded halves to even, the date as
 // typed month/day/year (the zero date when it is not one). The reserved

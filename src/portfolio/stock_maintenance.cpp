@@ -42,7 +42,12 @@ std::optional<int> askLineNumber(App& app, const std::string& prompt, int helpNu
 // The form edited until F5 gives a record; nothing after F4.
 std::optional<StockRecord> editStockForm(App& app, Form& form, const StockRecord& buffer) {
   std::optional<StockRecord> record;
-  editUntilAccepted(app, form, [&](const Form& f) {
+  editUntilAccepted(app, form, [&](const Form& f, FormPosition& where) {
+    if (const auto problem = stockFormProblem(f.value)) {
+      showMessage(app, problem->message);
+      where = FormPosition{problem->field, 1};
+      return false;
+    }
     record = formToStock(app, f, buffer);
     return record.has_value();
   });

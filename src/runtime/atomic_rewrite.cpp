@@ -36,41 +36,80 @@ void syncFolder(const std::string& path) {
 }
 }  // namespace
 
-FileProblem rewriteFile(const std::string& path, std::string_view bytes, const FileCalls& calls) {
-  const std::string target = targetOf(path);
-  mode_t mode = 0644;
+FileRewrite::FileRewrite(const std::string& path, const FileCalls& calls)
+    : calls_(calls), target_(targetOf(path)), temporary_(target_ + ".new") {
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) return FileProblem::NotAFile;
-    if (::access(target.c_str(), W_OK) != 0) return FileProblem::ReadOnly;
-    mode = info.st_mode & 07777;
+  if (::stat(target_.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) {
+      problem_ = FileProblem::NotAFile;
+      return;
+    }
+    if (::access(target_.c_str(), W_OK) != 0) {
+      problem_ = FileProblem::ReadOnly;
+      return;
+    }
+    mode_ = info.st_mode & 07777;
   }
-  const std::string temporary = target + ".new";
   // O_NOFOLLOW: a link planted under the temporary name is not written through.
-  const int fd =
-      calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd < 0) return fileProblemOf(errno);
-  int error = 0;
+  fd_ = calls_.open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                    static_cast<mode_t>(mode_));
+  if (fd_ < 0) problem_ = fileProblemOf(errno);
+}
+
+FileRewrite::~FileRewrite() {
+  discard();
+}
+
+void FileRewrite::discard() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(temporary_.c_str());
+}
+
+bool FileRewrite::write(std::string_view bytes) {
   std::size_t done = 0;
-  while (error == 0 && done < bytes.size()) {
-    const ssize_t put =
-        calls.pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+  while (problem_ == FileProblem::None && done < bytes.size()) {
+    const ssize_t put = calls_.pwrite(fd_, bytes.data() + done, bytes.size() - done, written_);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0)
-      error = put < 0 ? errno : ENOSPC;
-    else
+    if (put <= 0) {
+      problem_ = fileProblemOf(put < 0 ? errno : ENOSPC);
+      discard();
+    } else {
       done += static_cast<std::size_t>(put);
+      written_ += put;
+    }
   }
-  if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && calls.fdatasync(fd) != 0) error = errno;
-  ::close(fd);
-  if (error == 0 && calls.rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return fileProblemOf(error);
+  return problem_ == FileProblem::None;
+}
+
+FileProblem FileRewrite::commit(const AcceptWritten& accept) {
+  if (problem_ != FileProblem::None) return problem_;
+  int error = 0;
+  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) error = errno;
+  if (error == 0 && calls_.fdatasync(fd_) != 0) error = errno;
+  ::close(fd_);
+  fd_ = -1;
+  const bool refused = error == 0 && accept && !accept(temporary_);
+  if (!refused && error == 0 && calls_.rename(temporary_.c_str(), target_.c_str()) != 0)
+    error = errno;
+  if (refused || error != 0) {
+    ::unlink(temporary_.c_str());
+    return problem_ = refused ? FileProblem::Failed : fileProblemOf(error);
   }
-  syncFolder(target);
+  syncFolder(target_);
   return FileProblem::None;
+}
+
+FileProblem rewriteFile(const std::string& path, std::string_view bytes, const FileCalls& calls) {
+  return rewriteFile(path, bytes, AcceptWritten{}, calls);
+}
+
+FileProblem rewriteFile(const std::string& path, std::string_view bytes,
+                        const AcceptWritten& accept, const FileCalls& calls) {
+  FileRewrite rewrite(path, calls);
+  rewrite.write(bytes);
+  return rewrite.commit(accept);
 }
 
 }  // namespace tallyup

@@ -46,21 +46,34 @@ constexpr char kHighAscii[] =
 static_assert(sizeof(kLowAscii) == 32 + 1);
 static_assert(sizeof(kHighAscii) == 128 + 1);
 
+// Bytes 176..219: the shades, the lines and corners of both weights, the full block.
+constexpr char kLineDrawing[] =
+    "aaaxuuukkuxkjjjk"
+    "mvwtqntt"
+    "mlvwtqnv"
+    "vwwmmllnnjl0";
+static_assert(sizeof(kLineDrawing) == 219 - 176 + 1 + 1);
+
+}  // namespace
+
 void appendUtf8(std::string& out, char32_t codePoint) {
   if (codePoint < 0x80) {
     out += static_cast<char>(codePoint);
   } else if (codePoint < 0x800) {
     out += static_cast<char>(0xC0 | (codePoint >> 6));
     out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {  // the code page's glyphs all lie below 0x10000
+  } else if (codePoint < 0x10000) {
     out += static_cast<char>(0xE0 | (codePoint >> 12));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (codePoint & 0x3F));
   }
 }
 
-// The code point of the UTF-8 sequence at text[at], advancing at past it; none
-// (at past the first byte only) for a byte that starts no well-formed sequence.
 std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
   if (lead < 0x80) return lead;
@@ -91,15 +104,11 @@ std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at) {
   at = next;
   return codePoint;
 }
-// Bytes 176..219: the shades, the lines and corners of both weights, the full block.
-constexpr char kLineDrawing[] =
-    "aaaxuuukkuxkjjjk"
-    "mvwtqntt"
-    "mlvwtqnv"
-    "vwwmmllnnjl0";
-static_assert(sizeof(kLineDrawing) == 219 - 176 + 1 + 1);
-
-}  // namespace
+bool isUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();)
+    if (!nextUtf8(text, at)) return false;
+  return true;
+}
 
 char32_t cp437ToUnicode(std::uint8_t byte) {
   if (byte < 32) return kLow[byte];

@@ -3,6 +3,7 @@
 // point, and as a plain ASCII stand-in for a terminal that can show nothing
 // else (line and block characters become + - | = #).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,13 @@ int unicodeToCp437(char32_t codePoint);
 // the code page lacks and for bytes that are not UTF-8.
 std::string codePageToPath(std::string_view text);
 std::string pathToCodePage(std::string_view path);
+
+// The code point as UTF-8 at the end of out.
+void appendUtf8(std::string& out, char32_t codePoint);
+// The code point of the UTF-8 sequence at text[at], advancing at past it; none
+// (at past the first byte only) for a byte that starts no well-formed sequence.
+std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at);
+// Whether every byte belongs to a well-formed UTF-8 sequence.
+bool isUtf8(std::string_view text);
 
 }  // namespace tallyup

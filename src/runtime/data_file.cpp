@@ -4,8 +4,20 @@
 
 namespace tallyup {
 
-bool DataTransaction::write(RecordFile& file, int n, const RecordBytes& data) {
+bool DataTransaction::hold(RecordFile& file) {
   if (failed_ != nullptr) return false;
+  if (std::find(held_.begin(), held_.end(), &file) != held_.end()) return true;
+  if (!file.lock()) {
+    failed_ = &file;
+    rollBack();
+    return false;
+  }
+  held_.push_back(&file);
+  return true;
+}
+
+bool DataTransaction::write(RecordFile& file, int n, const RecordBytes& data) {
+  if (!hold(file)) return false;
   RecordFile::Undo undo;
   if (!file.writeUnsynced(n, data, undo)) {
     failed_ = &file;
@@ -29,12 +41,19 @@ bool DataTransaction::commit() {
     synced.push_back(step.file);
   }
   steps_.clear();
+  letGo();
   return true;
 }
 
 void DataTransaction::rollBack() {
   for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) step->file->restore(step->undo);
   steps_.clear();
+  letGo();
+}
+
+void DataTransaction::letGo() {
+  for (RecordFile* file : held_) file->unlock();
+  held_.clear();
 }
 
 }  // namespace tallyup

@@ -48,7 +48,13 @@ class DataFile {
   Record read(int n) const { return Record::decode(file_.read(n)); }
   // On the disk before it returns, or the file as it was and false.
   bool write(int n, const Record& record) { return file_.write(n, record.encode()); }
-  bool append(const Record& record) { return write(count() + 1, record); }
+  // After the last record as the file holds it now, under the write lock.
+  bool append(const Record& record) {
+    if (!file_.lock()) return false;
+    const bool written = write(count() + 1, record);
+    file_.unlock();
+    return written;
+  }
 
   // visit(n, record) for every record in file order, read in large blocks.
   template <typename Visit>
@@ -67,8 +73,15 @@ class DataFile {
 
 // Writes to one or more files that stand or fall together: the first write
 // that fails puts back every write before it, and so does a transaction that
-// ends without commit() (a jump out of the middle included). The files must
+// ends without commit() (a jump out of the middle included). It holds the
+// write lock of every file it writes, from the first write (or hold()) to
+// its end, so that what it read under the lock stays so. The files must
 // outlive it.
+//
+//   DataTransaction t;
+//   if (!t.hold(bank)) ... in use: bank.problem() is FileProblem::InUse
+//   const BankRecord last = bank.read(bank.count());  // as the file is now
+//   t.append(bank, next) && t.commit();
 class DataTransaction {
  public:
   DataTransaction() = default;
@@ -76,20 +89,29 @@ class DataTransaction {
   DataTransaction& operator=(const DataTransaction&) = delete;
   ~DataTransaction() { rollBack(); }
 
+  // The file's write lock until the transaction ends, its size read afresh.
+  // False when it cannot be had (failedFile() is the file).
+  bool hold(RecordFile& file);
+  template <typename Record>
+  bool hold(DataFile<Record>& file) {
+    return hold(file.file());
+  }
+
   bool write(RecordFile& file, int n, const RecordBytes& data);
   template <typename Record>
   bool write(DataFile<Record>& file, int n, const Record& record) {
     return write(file.file(), n, record.encode());
   }
+  // After the last record as the file holds it under the lock.
   template <typename Record>
   bool append(DataFile<Record>& file, const Record& record) {
-    return write(file, file.count() + 1, record);
+    return hold(file) && write(file, file.count() + 1, record);
   }
 
   // Puts every file written on the disk; false (with every write put back)
-  // when one could not be.
+  // when one could not be. The locks are let go either way.
   bool commit();
-  // Puts back every write not yet committed.
+  // Puts back every write not yet committed and lets go of the locks.
   void rollBack();
 
   // The file whose write or sync failed, or nothing.
@@ -100,7 +122,10 @@ class DataTransaction {
     RecordFile* file;
     RecordFile::Undo undo;
   };
+  void letGo();
+
   std::vector<Step> steps_;
+  std::vector<RecordFile*> held_;
   const RecordFile* failed_ = nullptr;
 };
 

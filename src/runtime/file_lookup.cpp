@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "runtime/cp437.h"
+
 namespace tallyup {
 
 namespace fs = std::filesystem;
@@ -39,6 +41,13 @@ std::string findExistingPath(const std::string& path) {
 std::string existingOrGivenPath(const std::string& path) {
   std::string existing = findExistingPath(path);
   return existing.empty() ? path : existing;
+}
+
+std::string typedNamePath(const std::string& dataPath, const std::string& typedName) {
+  const std::string path = dataPath + codePageToPath(typedName);
+  const std::string codePage = dataPath + typedName;
+  if (codePage == path || !findExistingPath(path).empty()) return path;
+  return findExistingPath(codePage).empty() ? path : codePage;
 }
 
 }  // namespace tallyup

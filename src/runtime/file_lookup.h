@@ -15,4 +15,10 @@ std::string findExistingPath(const std::string& path);
 // when there is none (the name a new file gets).
 std::string existingOrGivenPath(const std::string& path);
 
+// The path of a data file named by what the user typed (a business, a
+// portfolio, a saved tax file): the data path and the typed code-page name in
+// UTF-8, as the file system holds names. An existing file whose name holds the
+// code-page bytes themselves, as earlier versions named it, is still found.
+std::string typedNamePath(const std::string& dataPath, const std::string& typedName);
+
 }  // namespace tallyup

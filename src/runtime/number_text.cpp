@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <string_view>
 
 namespace tallyup {
@@ -180,32 +179,38 @@ UsingPicture::UsingPicture(std::string_view picture) {
 }
 
 std::string UsingPicture::format(double value) const {
-  return formatRounded(value, std::numeric_limits<int>::max());
+  if (!std::isfinite(value)) return prefix_ + "%" + nonFiniteText(value) + suffix_;
+  Decimal d = exactDecimal(value);
+  // A double rounds once, on the value it holds, to whichever ends first: the
+  // picture's decimals or its 16 significant digits.
+  roundToDigits(d, std::min(d.exponent + decimals_ + 1, 16));
+  return digitsField(d.negative, d.digits, d.exponent);
 }
 
 std::string UsingPicture::formatSingle(float value) const {
-  return formatRounded(value, 7);
-}
-
-std::string UsingPicture::formatRounded(double value, int significantDigits) const {
   if (!std::isfinite(value)) return prefix_ + "%" + nonFiniteText(value) + suffix_;
   Decimal d = exactDecimal(value);
-  // One rounding only, to whichever ends first: the picture's decimals or the
-  // significant digits (a single's 0.255 still shows 0.25 in "#.##").
-  roundToDigits(d, std::min(d.exponent + decimals_ + 1, significantDigits));
+  // A single rounds from the 7 digits STR$ shows, then to the picture: 0.255
+  // (held just below it) is .2550000 and so shows 0.26 in "#.##".
+  roundToDigits(d, 7);
+  roundToDigits(d, d.exponent + decimals_ + 1);
+  return digitsField(d.negative, d.digits, d.exponent);
+}
+
+std::string UsingPicture::digitsField(bool negative, std::string_view digits, int exponent) const {
   auto digitAt = [&](int place) {  // the digit of 10^place
-    const int index = d.exponent - place;
-    return index >= 0 && index < static_cast<int>(d.digits.size())
-               ? d.digits[static_cast<std::size_t>(index)]
+    const int index = exponent - place;
+    return index >= 0 && index < static_cast<int>(digits.size())
+               ? digits[static_cast<std::size_t>(index)]
                : '0';
   };
   std::string integer;
-  if (!d.digits.empty()) {
-    for (int place = d.exponent; place >= 0; --place) integer += digitAt(place);
+  if (!digits.empty()) {
+    for (int place = exponent; place >= 0; --place) integer += digitAt(place);
   }
   std::string fraction;
   for (int place = -1; place >= -decimals_; --place) fraction += digitAt(place);
-  return field(d.negative, integer, fraction);
+  return field(negative, integer, fraction);
 }
 
 std::string UsingPicture::formatCents(std::int64_t cents) const {

@@ -24,17 +24,18 @@ class UsingPicture {
  public:
   explicit UsingPicture(std::string_view picture);
 
-  // Rounded from the value as held (a single passes exactly), ties away from
-  // zero; "%" and the whole number when it does not fit the field.
+  // A double: rounded from the value as held, ties away from zero, never more
+  // than 16 significant digits; "%" and the whole number when it does not fit.
   std::string format(double value) const;
-  // A single: as format, but never more than its 7 significant digits; where
-  // the picture asks for more, the digits past them are zeros.
+  // A single: rounded from its 7-digit decimal form (the digits STR$ shows),
+  // then to the picture, ties away from zero; past 7 digits only zeros.
   std::string formatSingle(float value) const;
   // The same from exact cents, so that money never picks up a binary error.
   std::string formatCents(std::int64_t cents) const;
 
  private:
-  std::string formatRounded(double value, int significantDigits) const;
+  // The rounded decimal digits of |value| = d1.d2d3... x 10^exponent.
+  std::string digitsField(bool negative, std::string_view digits, int exponent) const;
   // The field from the rounded number: its integer digits (none below 1) and
   // its first digits after the point; the picture's other decimals are zeros.
   std::string field(bool negative, std::string_view integer, std::string_view fraction) const;

@@ -49,6 +49,12 @@ void PrinterChannel::setWidth(int width) {
   if (width >= 1) width_ = width;
 }
 
+void PrinterChannel::discard() {
+  std::fill_n(buffer_.begin(), used_, ' ');
+  used_ = 0;
+  printed_ = 0;
+}
+
 void PrinterChannel::printBreaking(std::string_view text) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -26,6 +26,9 @@ class OutputChannel {
   // 1-based column where the next character goes.
   virtual int column() const = 0;
   virtual int width() const = 0;
+  // Lines ended so far, those the channel broke by itself included: what a
+  // page's line count goes by.
+  virtual long lines() const = 0;
 
   // Blanks up to column n; when the column is already past n the line ends
   // first. An n beyond the width counts from the start again.
@@ -47,6 +50,7 @@ class ScreenChannel : public OutputChannel {
   void formFeed() override { screen_.clear(); }
   int column() const override { return screen_.column(); }
   int width() const override { return 80; }
+  long lines() const override { return screen_.rowsAdvanced(); }
 
  private:
   TextScreen& screen_;
@@ -106,12 +110,17 @@ class PrinterChannel final : public OutputChannel {
   void newLine() override {
     append("\r\n");
     printed_ = 0;
+    ++lines_;
   }
   void formFeed() override;
   int column() const override { return printed_ + 1; }
   int width() const override { return width_; }
+  long lines() const override { return lines_; }
   // Widths below 1 are ignored.
   void setWidth(int width);
+  // Forgets what is pending, as if it had never been printed: a channel that
+  // only tries how many lines some output takes.
+  void discard();
 
   // Writes what is pending and makes it durable. False when any part of the
   // report since the last flush could not be written (problem() says why);
@@ -161,6 +170,7 @@ class PrinterChannel final : public OutputChannel {
   bool device_ = false;    // a printer device or a pipe: written in order, never taken back
   int printed_ = 0;        // printable bytes on the current line
   int width_ = 80;
+  long lines_ = 0;
 };
 
 }  // namespace tallyup

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "runtime/file_lock.h"
 #include "runtime/file_lookup.h"
 
 namespace tallyup {
@@ -30,6 +31,27 @@ FileProblem fileProblemOf(int error) {
       return FileProblem::TooLarge;
     default:
       return FileProblem::Failed;
+  }
+}
+
+std::string fileProblemSentence(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::Missing:
+      return " not found.";
+    case FileProblem::NotAFile:
+      return " is not a file.";
+    case FileProblem::ReadOnly:
+      return " is read-only.";
+    case FileProblem::DiskFull:
+      return ": the disk is full.";
+    case FileProblem::TooLarge:
+      return " reached the size limit.";
+    case FileProblem::InUse:
+      return " is in use by another TALLYUP program.";
+    case FileProblem::Changed:
+      return " was changed by another TALLYUP program.";
+    default:
+      return " could not be written.";
   }
 }
 
@@ -74,6 +96,7 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
       fd_(std::exchange(other.fd_, -1)),
       access_(other.access_),
       forWriting_(other.forWriting_),
+      locks_(std::exchange(other.locks_, 0)),
       size_(other.size_),
       problem_(other.problem_),
       calls_(other.calls_) {}
@@ -86,6 +109,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     access_ = other.access_;
     forWriting_ = other.forWriting_;
+    locks_ = std::exchange(other.locks_, 0);
     size_ = other.size_;
     problem_ = other.problem_;
     calls_ = other.calls_;
@@ -94,8 +118,10 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 }
 
 void RecordFile::close() {
+  // Closing the file lets go of its lock.
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  locks_ = 0;
 }
 
 void RecordFile::fail(int error) {
@@ -123,6 +149,9 @@ RecordBytes RecordFile::readRecords(int first, int count) const {
   RecordBytes data(records * static_cast<std::size_t>(length_), 0);
   if (fd_ < 0 || first < 1) return data;
   const off_t offset = static_cast<off_t>(first - 1) * length_;
+  // A writer that holds the lock is waited for; one that holds it past the
+  // wait does not keep the file from being read.
+  const bool shared = !locked() && lockWholeFile(fd_, LockKind::Read, calls_->lockWait);
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t got =
@@ -131,7 +160,37 @@ RecordBytes RecordFile::readRecords(int first, int count) const {
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }
+  if (shared) unlockWholeFile(fd_);
   return data;
+}
+
+bool RecordFile::stillHolds(int first, const RecordBytes& seen) const {
+  const auto records = static_cast<int>(seen.size() / static_cast<std::size_t>(length_));
+  return readRecords(first, records) == seen;
+}
+
+void RecordFile::refresh() {
+  struct stat info {};
+  if (fd_ >= 0 && ::fstat(fd_, &info) == 0) size_ = info.st_size;
+}
+
+bool RecordFile::lock() {
+  if (locks_ > 0) {
+    ++locks_;
+    return true;
+  }
+  if (!writable()) return false;
+  if (!lockWholeFile(fd_, LockKind::Write, calls_->lockWait)) {
+    problem_ = FileProblem::InUse;
+    return false;
+  }
+  locks_ = 1;
+  refresh();
+  return true;
+}
+
+void RecordFile::unlock() {
+  if (locks_ > 0 && --locks_ == 0 && fd_ >= 0) unlockWholeFile(fd_);
 }
 
 // A file opened for reading gets its descriptor for writing only when it is
@@ -207,11 +266,15 @@ bool RecordFile::restore(const Undo& undo) {
 }
 
 bool RecordFile::write(int n, const RecordBytes& data) {
+  if (!lock()) return false;
   Undo undo;
-  if (!writeUnsynced(n, data, undo)) return false;
-  if (sync()) return true;
-  restore(undo);
-  return false;
+  bool written = writeUnsynced(n, data, undo);
+  if (written && !sync()) {
+    restore(undo);
+    written = false;
+  }
+  unlock();
+  return written;
 }
 
 }  // namespace tallyup

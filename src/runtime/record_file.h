@@ -8,6 +8,10 @@
 // A write either completes and is on the disk, or leaves the file as it was:
 // when it stops part-way (disk full, the file size limit) or the sync fails,
 // the bytes it covered are put back and the file is cut to its old length.
+//
+// Two programs may work on one file: a write happens under the file's write
+// lock, and reads share its read lock, so that a reader sees a change whole
+// or not at all.
 #include <sys/types.h>
 
 #include <cstdint>
@@ -26,9 +30,24 @@ enum class FileAccess {
   Create,  // read and written; created empty when missing
 };
 
-// Why the last open or write of a file failed.
-enum class FileProblem { None, Missing, NotAFile, ReadOnly, DiskFull, TooLarge, Failed };
+// Why the last open or write of a file failed. InUse: another program held
+// its lock past the wait; Changed: another program changed what a write
+// rested on since it was read.
+enum class FileProblem {
+  None,
+  Missing,
+  NotAFile,
+  ReadOnly,
+  DiskFull,
+  TooLarge,
+  InUse,
+  Changed,
+  Failed
+};
 FileProblem fileProblemOf(int error);
+// What follows a file's name to say its problem: " is read-only.",
+// " is in use by another TALLYUP program." and so on.
+std::string fileProblemSentence(FileProblem problem);
 
 // file size / record length, rounded to the nearest whole record, a half
 // record to the even neighbour.
@@ -67,9 +86,24 @@ class RecordFile {
   // through a whole file; bytes past the end read as zeros.
   RecordBytes readRecords(int first, int count) const;
   // Writes record n (shorter data is padded with zero bytes) and puts it on
-  // the disk before returning. False, with the file as it was, when the write
-  // or the sync failed.
+  // the disk before returning, under the write lock. False, with the file as
+  // it was, when the lock, the write or the sync failed.
   bool write(int n, const RecordBytes& data);
+
+  // The write lock, held until as many unlock() calls: another program that
+  // writes the file, or reads it, waits. The size is read afresh when the
+  // lock is taken, so that the count and every record read under it are what
+  // the file holds now. False when the file cannot be opened for writing or
+  // another program held the lock past the wait (problem() InUse).
+  bool lock();
+  void unlock();
+  bool locked() const { return locks_ > 0; }
+  // The size read afresh: what a file kept open from one operation to the
+  // next holds now.
+  void refresh();
+  // Whether records first, first + 1 ... still hold the bytes read from them
+  // earlier. Under the lock, false means another program changed them.
+  bool stillHolds(int first, const RecordBytes& seen) const;
 
   // What one write changed, to put it back.
   struct Undo {
@@ -77,8 +111,8 @@ class RecordFile {
     RecordBytes old;  // the bytes the record covered, as far as the file went
     std::int64_t oldSize = 0;
   };
-  // write() without the sync, for a transaction that syncs once at its end.
-  // A failed write has already been put back.
+  // write() without the sync and the lock, for a transaction that holds the
+  // lock and syncs once at its end. A failed write has already been put back.
   bool writeUnsynced(int n, const RecordBytes& data, Undo& undo);
   bool sync();
   // Puts back what the write of the undo changed (the latest change first);
@@ -97,6 +131,7 @@ class RecordFile {
   int fd_ = -1;
   FileAccess access_ = FileAccess::Create;
   bool forWriting_ = false;
+  int locks_ = 0;
   std::int64_t size_ = 0;
   FileProblem problem_ = FileProblem::None;
   const FileCalls* calls_ = &systemFileCalls();

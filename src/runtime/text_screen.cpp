@@ -15,6 +15,7 @@ void TextScreen::locate(int row, int column) {
 void TextScreen::advanceRow() {
   Cursor& cursor = video_.cursor;
   cursor.column = 1;
+  ++rowsAdvanced_;
   if (cursor.row >= kLastScrollRow) {
     video_.scrollUp(1, kLastScrollRow, attr_);
     cursor.row = kLastScrollRow;

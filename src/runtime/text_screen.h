@@ -27,12 +27,15 @@ class TextScreen {
   void newLine();
   // Clears the page in the current attribute, cursor to row 1, column 1.
   void clear();
+  // How often printing went on to the next row (a line ended or wrapped).
+  long rowsAdvanced() const { return rowsAdvanced_; }
 
  private:
   void advanceRow();
   VideoBuffer& video_;
   std::uint8_t attr_ = 0x07;
   bool wrapped_ = false;
+  long rowsAdvanced_ = 0;
 };
 
 }  // namespace tallyup

@@ -5,7 +5,7 @@
 namespace tallyup {
 
 namespace {
-const std::string kVersion = "1.0";
+const std::string kVersion = TALLYUP_VERSION;
 const std::string kDataOption = "--data";
 }  // namespace
 
@@ -84,7 +84,11 @@ std::string usageText(const ProgramDescription& program, std::span<const Subcomm
 }
 
 std::string versionText(const ProgramDescription& program) {
-  return std::string(program.name) + " " + kVersion + "\n";
+  return std::string(program.name) + " " + kVersion +
+         "\n"
+         "Copyright (c) 2026 The TALLYUP developers\n"
+         "MIT License: free to use, copy, change and pass on, with no warranty;\n"
+         "the LICENSE file beside the README says it in full.\n";
 }
 
 }  // namespace tallyup

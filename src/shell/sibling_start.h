@@ -9,6 +9,8 @@
 namespace tallyup {
 
 inline constexpr char kTestSetupKey = 'T';
+// The exit status of a sibling that refused to run: it did not do its work.
+inline constexpr int kNotStartedStatus = 1;
 
 // Takes the state the main program handed over, then runs the sibling program
 // until it ends; returns the exit status.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kit/help.h"
+#include "kit/prompts.h"
 
 namespace tallyup {
 
@@ -19,6 +20,12 @@ void buildStartValues(App& app, const std::string& helpFileName) {
   // channels are opened by the fresh start (openOutputChannels) and each
   // report asks where it goes.
   startHelp(app, helpFileName);
+}
+
+void tellMissingHelp(App& app, const std::string& siblingsHelpFile) {
+  if (!app.shared.helpAvailable) showMessage(app, missingHelpText(app.helpFileName));
+  if (!siblingsHelpFile.empty() && !findHelpFile(siblingsHelpFile))
+    showMessage(app, missingHelpText(siblingsHelpFile) + " in tallyup2 and tallyup3");
 }
 
 }  // namespace tallyup

@@ -14,4 +14,10 @@ std::string todayTextOf(const ClockTime& date);
 // help file.
 void buildStartValues(App& app, const std::string& helpFileName);
 
+// Said once, at a start by the user rather than a hand-over, so that F1
+// showing nothing is no surprise: the program's own help file when it was not
+// found and, given its name, the siblings' file, which they load after a
+// hand-over without a word.
+void tellMissingHelp(App& app, const std::string& siblingsHelpFile = "");
+
 }  // namespace tallyup

@@ -1,7 +1,6 @@
 #include "taxcalc/business_income.h"
 
-#include <limits>
-
+#include "runtime/rounding.h"
 #include "taxcalc/exact_rounding.h"
 
 namespace tallyup {
@@ -19,11 +18,6 @@ bool counted(int account) {
 }
 bool income(int account) {
   return account < kFirstExpenseAccount;
-}
-
-bool fits32(std::int64_t cents) {
-  return cents >= std::numeric_limits<std::int32_t>::min() &&
-         cents <= std::numeric_limits<std::int32_t>::max();
 }
 
 }  // namespace
@@ -56,11 +50,11 @@ std::int64_t BusinessBalances::totalExpenses() const {
 
 bool addBusinessIncome(TaxTotals& totals, const BusinessBalances& business) {
   const std::int64_t net = business.netProfit();
-  if (!fits32(net)) return false;
+  if (!fitsInt32(net)) return false;
   const std::int64_t selfEmployment = -roundedQuotient(
       totals[kSelfEmploymentTaxCode] * kSelfEmploymentBase + net * kSelfEmploymentRate,
       kSelfEmploymentBase);
-  if (!fits32(selfEmployment)) return false;
+  if (!fitsInt32(selfEmployment)) return false;
   totals[kBusinessIncomeCode] = static_cast<std::int32_t>(net);
   totals[kSelfEmploymentTaxCode] = static_cast<std::int32_t>(selfEmployment);
   return true;

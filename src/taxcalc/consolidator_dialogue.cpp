@@ -123,7 +123,9 @@ void runConsolidatorDialogue(App& app, TaxSession& session) {
   if (session.taxpayer.source == "P") {
     gatherFromTaxFile(app, session);
   } else if (session.taxpayer.source == "S") {
-    if (!readSavedFile(app, askSavedFile(app), session)) goToMainMenu();
+    // A file that cannot be read is its message and the name question again.
+    while (!readSavedFile(app, askSavedFile(app), session)) {
+    }
   }
   runConsolidatorMenu(app, session);
 }

@@ -8,6 +8,8 @@
 #include "kit/plain_file_name.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
+#include "runtime/cp437.h"
+#include "runtime/file_lookup.h"
 #include "taxcalc/saved_tax_data.h"
 
 namespace tallyup {
@@ -53,9 +55,9 @@ std::string askBusinessFile(App& app) {
       showMessage(app, kPlainNameMessage);
       continue;
     }
-    const std::string path = app.shared.dataPath + name + ".ACC";
+    const std::string path = typedNamePath(app.shared.dataPath, name + ".ACC");
     if (fileExists(path)) return path;
-    showMessage(app, path + " not found.");
+    showMessage(app, pathToCodePage(path) + " not found.");
   }
 }
 
@@ -71,7 +73,7 @@ std::string askSavedFile(App& app) {
     }
     const std::string path = savedTaxFileName(app, typed);
     if (fileExists(path)) return path;
-    showMessage(app, path + " not found.");
+    showMessage(app, pathToCodePage(path) + " not found.");
   }
 }
 

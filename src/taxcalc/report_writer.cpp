@@ -8,15 +8,46 @@
 
 namespace tallyup {
 
+namespace {
+// Rows 1 to 23: row 24 is where the key wait is shown.
+constexpr int kScreenLines = 23;
+}  // namespace
+
 ReportWriter::ReportWriter(App& app, int channel)
-    : app_(app), channel_(channel), out_(app.channel(channel)) {}
+    : app_(app),
+      channel_(channel),
+      out_(app.channel(channel)),
+      pageLines_(toPrinter() ? app.shared.linesPerPage - 6 : kScreenLines),
+      linesAtBreak_(out_.lines()) {}
+
+void ReportWriter::beginLine() {
+  if (out_.column() != 1 || linesSinceBreak() < pageLines_ || linesSinceBreak() == 0) return;
+  if (toPrinter()) {
+    out_.formFeed();
+    out_.newLine();
+  } else {
+    waitAnyKey(app_);
+    setColour(app_, app_.shared.textColour + 8, app_.shared.backColour);
+  }
+  linesAtBreak_ = out_.lines();
+}
+
+void ReportWriter::keepTogether(int lines) {
+  if (toPrinter() && linesSinceBreak() > 0 && linesSinceBreak() + lines > pageLines_) {
+    out_.formFeed();
+    out_.newLine();
+    linesAtBreak_ = out_.lines();
+  }
+}
 
 ReportWriter& ReportWriter::text(const std::string& text) {
+  beginLine();
   out_.print(text);
   return *this;
 }
 
 ReportWriter& ReportWriter::at(int column, const std::string& text) {
+  beginLine();
   out_.tab(column);
   out_.print(text);
   return *this;
@@ -35,6 +66,7 @@ void ReportWriter::end() {
 }
 
 void ReportWriter::line(const std::string& text) {
+  beginLine();
   out_.print(text);
   out_.newLine();
 }
@@ -50,6 +82,7 @@ void ReportWriter::pause() {
   }
   waitAnyKey(app_);
   setColour(app_, app_.shared.textColour + 8, app_.shared.backColour);
+  linesAtBreak_ = out_.lines();
 }
 
 void ReportWriter::printerBlank() {
@@ -66,7 +99,10 @@ void runReport(App& app, bool estimating, const std::function<void(ReportWriter&
   write(printer);
   printer.line();
   printer.line();
-  if (estimating) showDisclaimer(app, kPrinterChannel);
+  if (estimating) {
+    printer.keepTogether(2);
+    showDisclaimer(app, kPrinterChannel);
+  }
   printer.line();
   finishPrinting(app);
 }

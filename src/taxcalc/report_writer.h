@@ -1,7 +1,10 @@
 #pragma once
 // How the tax program writes its reports: line by line to the screen or the
 // printer, amounts through the picture "###,###.##", and the print loop that
-// shows a report and prints it again on request.
+// shows a report and prints it again on request. A report of any length
+// keeps its pages: the screen waits before a line would scroll unread text
+// away, and the printer gets a form feed once linesPerPage - 6 lines are on
+// the page.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,12 +34,20 @@ class ReportWriter {
   void pause();
   // Printer only: a blank line.
   void printerBlank();
+  // Printer only: a new page unless `lines` more fit on this one.
+  void keepTogether(int lines);
 
  private:
+  // Before the first text of a line: the wait or the new page it needs.
+  void beginLine();
+  int linesSinceBreak() const { return static_cast<int>(out_.lines() - linesAtBreak_); }
+
   App& app_;
   int channel_;
   OutputChannel& out_;
   UsingPicture picture_{"###,###.##"};
+  int pageLines_;      // lines a screen (up to row 23) or a printed page holds
+  long linesAtBreak_;  // the channel's line count at the last wait or form feed
 };
 
 // Clears the screen and writes the report there, then asks whether to print

@@ -10,6 +10,8 @@
 #include "kit/prompts.h"
 #include "kit/record_text.h"
 #include "runtime/atomic_rewrite.h"
+#include "runtime/cp437.h"
+#include "runtime/file_lookup.h"
 #include "taxcalc/saved_tax_file.h"
 
 namespace tallyup {
@@ -35,7 +37,7 @@ std::optional<std::string> askSaveName(App& app, TaxSession& session) {
     }
     const std::string path = savedTaxFileName(app, name);
     if (!fileExists(path)) return path;
-    showMessage(app, path + " file already on disk.");
+    showMessage(app, pathToCodePage(path) + " file already on disk.");
     showPrompt(app, "Do you want to over-write it? ");
     if (askChoice(app, "YN", kYesNoHelp) != "N") return path;
   }
@@ -43,7 +45,7 @@ std::optional<std::string> askSaveName(App& app, TaxSession& session) {
 }  // namespace
 
 std::string savedTaxFileName(const App& app, const std::string& typed) {
-  return app.shared.dataPath + cutAtPoint(typed) + ".TAX";
+  return typedNamePath(app.shared.dataPath, cutAtPoint(typed) + ".TAX");
 }
 
 void saveTaxData(App& app, TaxSession& session) {
@@ -70,6 +72,14 @@ bool readSavedFile(App& app, const std::string& path, TaxSession& session) {
   std::optional<RecordFile> file =
       openRecordFile(app, path, kSavedTaxRecordLength, WhenMissing::Report, FileAccess::Read);
   if (!file) return false;
+  // Only a file of exactly its three records is read: an empty or short one
+  // would put zeros in place of the totals it lacks. A damaged one has had
+  // its message from the opening.
+  if (file->damaged()) return false;
+  if (file->count() != kSavedTaxRecords) {
+    showMessage(app, fileMessage(path, " is not a saved tax file."));
+    return false;
+  }
   restoreSavedTaxFile(SavedTaxFile::decode(file->readRecords(1, kSavedTaxRecords)), session.totals,
                       session.payers);
   return true;

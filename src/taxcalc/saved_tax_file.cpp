@@ -45,9 +45,15 @@ std::optional<SavedPayers> savedPayers(const PayerEntries& entries) {
   return payers;
 }
 
-void restorePayers(const SavedPayers& saved, PayerEntries& entries) {
-  for (std::size_t k = 0; k < entries.size(); ++k)
+// The file lists eight payers of a kind; what its total holds beyond them
+// came from payers the list had no room for.
+std::int64_t restorePayers(const SavedPayers& saved, std::int32_t total, PayerEntries& entries) {
+  std::int64_t unlisted = total;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
     entries[k] = {saved[k].name, centsText(saved[k].cents)};
+    unlisted -= saved[k].cents;
+  }
+  return unlisted;
 }
 
 }  // namespace
@@ -87,8 +93,9 @@ std::optional<SavedTaxFile> savedTaxFileFrom(const TaxTotals& totals, const Paye
 void restoreSavedTaxFile(const SavedTaxFile& saved, TaxTotals& totals, PayerList& payers) {
   for (std::size_t n = 0; n < saved.totals.size(); ++n)
     totals[static_cast<int>(n) + 1] = saved.totals[n];
-  restorePayers(saved.interest, payers.interest);
-  restorePayers(saved.dividends, payers.dividends);
+  payers.unlistedInterest = restorePayers(saved.interest, totals[kInterestCode], payers.interest);
+  payers.unlistedDividends =
+      restorePayers(saved.dividends, totals[kDividendCode], payers.dividends);
 }
 
 }  // namespace tallyup

@@ -41,8 +41,9 @@ struct SavedTaxFile {
 std::optional<SavedTaxFile> savedTaxFileFrom(const TaxTotals& totals, const PayerList& payers);
 
 // What reading a saved file gives: totals 1 to 42 and both payer lists, with
-// the names as stored and the amounts as centsText. Totals 0, 43 and 44 are
-// not in the file and keep their values.
+// the names as stored and the amounts as centsText; what a list's total holds
+// beyond its eight entries is its unlisted cents. Totals 0, 43 and 44 are not
+// in the file and keep their values.
 void restoreSavedTaxFile(const SavedTaxFile& saved, TaxTotals& totals, PayerList& payers);
 
 }  // namespace tallyup

@@ -140,13 +140,15 @@ void editPayers(App& app, TaxSession& session) {
     if (key == keys::Esc) goToMainMenu();
     if (key == keys::F4) goToStartOfDialogue();
     if (key != keys::F5) continue;
-    PayerList payers;
+    // The payers the form has no room for are kept as they were.
+    PayerList payers = session.payers;
     for (int i = 1; i <= kPayerFields; ++i) {
       Payer& payer = payerOf(payers, i);
       (i % 2 != 0 ? payer.name : payer.amount) = form.value[static_cast<std::size_t>(i - 1)];
     }
-    const std::optional<std::int32_t> interest = payerSum(payers.interest);
-    const std::optional<std::int32_t> dividends = payerSum(payers.dividends);
+    const std::optional<std::int32_t> interest = payerSum(payers.interest, payers.unlistedInterest);
+    const std::optional<std::int32_t> dividends =
+        payerSum(payers.dividends, payers.unlistedDividends);
     if (interest && dividends) {
       session.payers = payers;
       session.totals[kInterestCode] = *interest;

@@ -17,10 +17,12 @@ constexpr std::int64_t kJobExpenseFloor = 2;
 constexpr std::int64_t kJobExpenseFloorBase = 100;
 
 // The part of an expense above a share of the income, rounded to whole cents;
-// 0 when the expense does not reach it.
+// 0 when the expense does not reach it. A negative income sets no floor: the
+// deduction is never more than was paid.
 std::int64_t aboveFloor(std::int64_t expense, std::int64_t income, std::int64_t share,
                         std::int64_t base) {
-  return std::max<std::int64_t>(0, roundedQuotient(expense * base - income * share, base));
+  const std::int64_t floorIncome = std::max<std::int64_t>(0, income);
+  return std::max<std::int64_t>(0, roundedQuotient(expense * base - floorIncome * share, base));
 }
 
 float dollars(std::int64_t cents) {

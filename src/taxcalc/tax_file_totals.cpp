@@ -1,21 +1,12 @@
 #include "taxcalc/tax_file_totals.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "kit/conversions.h"
 #include "runtime/letter_case.h"
+#include "runtime/rounding.h"
 
 namespace tallyup {
-
-namespace {
-
-bool fits32(std::int64_t cents) {
-  return cents >= std::numeric_limits<std::int32_t>::min() &&
-         cents <= std::numeric_limits<std::int32_t>::max();
-}
-
-}  // namespace
 
 void TaxFileTally::add(const TaxRecord& record) {
   if (record.code < 0 || record.code > kHighestTaxCode) return;
@@ -38,7 +29,10 @@ void TaxFileTally::post(PayerSlots& payers, const TaxRecord& record) {
       return;
     }
   }
-  if (payers.used == kPayersListed) return;
+  if (payers.used == kPayersListed) {
+    payers.unlisted += record.amount;
+    return;
+  }
   PayerSlot& slot = payers.slots[static_cast<std::size_t>(payers.used++)];
   slot.key = key;
   slot.cents = record.amount;
@@ -48,13 +42,13 @@ TaxFileTotals TaxFileTally::result() const {
   TaxFileTotals out;
   for (int code = 0; code <= kHighestTaxCode; ++code) {
     const std::int64_t sum = sums_[static_cast<std::size_t>(code)];
-    if (!fits32(sum) && !out.overflowCode) out.overflowCode = code;
+    if (!fitsInt32(sum) && !out.overflowCode) out.overflowCode = code;
     out.totals[code] = static_cast<std::int32_t>(sum);
   }
   const auto list = [&out](const PayerSlots& payers, PayerEntries& entries, int code) {
     for (int i = 0; i < payers.used; ++i) {
       const PayerSlot& slot = payers.slots[static_cast<std::size_t>(i)];
-      if (!fits32(slot.cents)) {
+      if (!fitsInt32(slot.cents)) {
         out.overflowCode = std::min(out.overflowCode.value_or(code), code);
         continue;
       }
@@ -65,6 +59,8 @@ TaxFileTotals TaxFileTally::result() const {
   };
   list(interest_, out.payers.interest, kInterestCode);
   list(dividends_, out.payers.dividends, kDividendCode);
+  out.payers.unlistedInterest = interest_.unlisted;
+  out.payers.unlistedDividends = dividends_.unlisted;
   return out;
 }
 

@@ -34,6 +34,7 @@ class TaxFileTally {
   struct PayerSlots {
     std::array<PayerSlot, kPayersListed> slots;
     int used = 0;
+    std::int64_t unlisted = 0;  // the payers past the eighth
   };
   void post(PayerSlots& payers, const TaxRecord& record);
 
@@ -44,7 +45,7 @@ class TaxFileTally {
 
 // Codes outside 0 to 44 are skipped. Payers are told apart by their 20-character
 // payee field in upper case; a ninth payer of one kind is counted in the total
-// but not listed.
+// and in the list's unlisted cents, but not listed.
 template <std::ranges::input_range Records>
 TaxFileTotals totalTaxRecords(Records&& records) {
   TaxFileTally tally;

@@ -27,8 +27,9 @@ void runHandBackMenu(App& app) {
 }
 
 int runTaxProgram(App& app) {
-  if (!requireStarted(app, "TALLYUP2")) return 0;
+  if (!requireStarted(app, "TALLYUP2")) return kNotStartedStatus;
   buildStartValues(app, "TALLYUP2.HLP");
+  if (!app.shared.started) tellMissingHelp(app);  // the test setup
   TaxSession session;  // the totals outlive every return to the dialogue's start
   for (;;) {
     const Jump::Place left = runDialogue(app, session);

@@ -1,5 +1,6 @@
 #include "taxcalc/tax_reports.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "kit/frame.h"
@@ -100,7 +101,8 @@ void writeForm1040Details(ReportWriter& out, const ReportData& data) {
 void writeScheduleA(ReportWriter& out, const ReportData& data) {
   const Figures f{data};
   const TaxEstimate& e = data.estimate;
-  const float agi = static_cast<float>(e.adjustedGrossIncome) / 100.0f;
+  // The floors' line: a negative income sets a floor of 0, as in the estimate.
+  const float agi = static_cast<float>(std::max<std::int64_t>(0, e.adjustedGrossIncome)) / 100.0f;
   const auto entries = [&](int first, int last) {
     for (int code = first; code <= last; ++code)
       out.text(f.name(code)).cents(47, f.magnitude(code)).end();

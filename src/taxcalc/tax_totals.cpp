@@ -5,8 +5,8 @@
 
 namespace tallyup {
 
-std::optional<std::int32_t> payerSum(const PayerEntries& entries) {
-  double sum = 0;
+std::optional<std::int32_t> payerSum(const PayerEntries& entries, std::int64_t unlisted) {
+  double sum = static_cast<double>(unlisted);
   for (const Payer& payer : entries) sum = roundHalfEven(sum + numberOf(payer.amount) * 100.0);
   return roundToInt32(sum);
 }

@@ -37,11 +37,15 @@ using PayerEntries = std::array<Payer, kPayersListed>;
 struct PayerList {
   PayerEntries interest;   // tax code 2
   PayerEntries dividends;  // tax code 3
+  // The cents of the payers that the eight entries of a kind had no room
+  // for: they are in the total, and stay in it when the entries are changed.
+  std::int64_t unlistedInterest = 0;
+  std::int64_t unlistedDividends = 0;
   bool operator==(const PayerList&) const = default;
 };
 
-// The sum of the entries' amount texts in cents, each partial sum rounded to
-// whole cents; nothing when it does not fit 32 bits.
-std::optional<std::int32_t> payerSum(const PayerEntries& entries);
+// The unlisted cents plus the entries' amount texts in cents, each partial
+// sum rounded to whole cents; nothing when it does not fit 32 bits.
+std::optional<std::int32_t> payerSum(const PayerEntries& entries, std::int64_t unlisted);
 
 }  // namespace tallyup

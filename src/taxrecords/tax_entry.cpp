@@ -42,7 +42,8 @@ bool saveTaxRecord(App& app, const std::string& year, const Form& form, FormPosi
   }
   std::optional<TaxFile> tax = openTaxFile(app, year);
   if (!tax) return false;
-  if (!writeTaxRecord(*tax, form.value, tax->count() + 1)) {
+  const std::optional<TaxRecord> record = taxRecordFromTexts(form.value);
+  if (!record || !tax->append(*record)) {
     showMessage(app, fileProblemMessage(tax->path(), tax->problem(), " Nothing was saved."));
     return false;
   }

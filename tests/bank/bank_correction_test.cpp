@@ -58,6 +58,10 @@ struct AmountCase {
   std::int32_t lastBalance;
 };
 
+void PrintTo(const AmountCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class AmountCorrection : public BankCorrectionTest,
                          public ::testing::WithParamInterface<AmountCase> {};
 
@@ -82,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{"WithdrawalTypedWithItsSign", 2, retype(5, "-30"), -3000,
                                  99000 - 500},
                       AmountCase{"TheLastRecordItself", 4, retype(5, "20.00"), -2000, 99000 - 1000},
-                      AmountCase{"OnlyThePayee", 2, retype(7, "New Payee"), -2500, 99000}),
-    [](const auto& info) { return info.param.name; });
+                      AmountCase{"OnlyThePayee", 2, retype(7, "New Payee"), -2500, 99000}));
 
 TEST_F(BankCorrectionTest, AFourDigitYearIsStoredAsTypedAndOneThatWouldBeCutIsRefused) {
   choose(2);
@@ -172,6 +175,10 @@ struct RefusalCase {
   std::string message;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class Refusal : public BankCorrectionTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(Refusal, ShowsTheMessageAndKeepsEditing) {
@@ -193,8 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"Type", {"X"}, "Transaction Type must be W or D"},
                       RefusalCase{"Status", retype(9, "X"), "Status must be O or C"},
                       RefusalCase{"AmountPast32Bits", retype(5, "99999999"),
-                                  "Amount is too large"}),
-    [](const auto& info) { return info.param.name; });
+                                  "Amount is too large"}));
 
 }  // namespace
 }  // namespace tallyup

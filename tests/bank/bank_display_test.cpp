@@ -106,6 +106,29 @@ TEST_F(BankDisplayTest, TheScreenHolds21RecordsThenWaitsAndShowsTheHeadingAgain)
   EXPECT_EQ(m.text(4, 20, 37), "TOTAL:      -22.00");
 }
 
+TEST_F(BankDisplayTest, TwentyOneRecordsLeaveTheTotalNotAloneOnAScreen) {
+  std::vector<BankRecord> records(21, bankRecord("W", 7, -100, "O"));
+  BankFile file = writeBankFile(path(), records);
+  m.console.key("N");
+  // The 21st record and the total would pass row 23: the first screen ends
+  // with the 20th.
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_EQ(v.rowText(22).substr(0, 3), "20 ");
+    EXPECT_EQ(v.rowText(23), std::string(80, ' '));
+    EXPECT_EQ(v.rowText(24).substr(27, 25), "PRESS ANY KEY TO CONTINUE");
+  });
+  m.console.key(" ");
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_EQ(v.rowText(1).substr(0, kHeading.size()), kHeading);
+    EXPECT_EQ(v.rowText(3).substr(0, 3), "21 ");
+    EXPECT_EQ(v.rowText(4).substr(19, 18), "TOTAL:      -21.00");
+    EXPECT_NE(v.rowText(24).find("Any Corrections? "), std::string::npos);
+  });
+  m.console.key("N");
+  listBankRecords(m.app, file, BankSelection{});
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
 TEST_F(BankDisplayTest, NothingSelectedGivesTheMessageAndNoCorrection) {
   BankFile file = writeBankFile(path(), {bankRecord("W", 101, -2500, "O")});
   m.console.type("500\r").key("N");
@@ -123,6 +146,10 @@ struct SelectionCase {
   std::string answer;  // typed, or the status letter
   std::vector<int> listed;
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* out) {
+  *out << "item " << c.item << " " << c.answer;
+}
 
 class BankSelections : public BankDisplayTest,
                        public ::testing::WithParamInterface<SelectionCase> {};

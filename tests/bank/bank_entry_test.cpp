@@ -163,6 +163,10 @@ struct Transaction {
   std::int32_t balance;  // after it, from 100.00
 };
 
+void PrintTo(const Transaction& c, std::ostream* out) {
+  *out << c.type << " " << c.amount;
+}
+
 class BankEntryAmounts : public BankEntry, public ::testing::WithParamInterface<Transaction> {};
 
 TEST_P(BankEntryAmounts, TheRunningBalanceFollowsTheSignedAmount) {
@@ -290,6 +294,10 @@ struct EntryRefusal {
   std::vector<std::string> texts;  // fields 1..9
   std::string message;
 };
+
+void PrintTo(const EntryRefusal& c, std::ostream* out) {
+  for (std::size_t k = 0; k < c.texts.size(); ++k) *out << (k ? "|" : "") << c.texts[k];
+}
 
 class BankEntryRefusals : public BankEntry, public ::testing::WithParamInterface<EntryRefusal> {};
 

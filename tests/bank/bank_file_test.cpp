@@ -278,6 +278,10 @@ struct TextsCase {
   std::string problem;  // empty: fits
 };
 
+void PrintTo(const TextsCase& c, std::ostream* out) {
+  *out << "field " << c.field << " " << c.text;
+}
+
 class BankTexts : public BankTest, public ::testing::WithParamInterface<TextsCase> {};
 
 TEST_P(BankTexts, NumbersThatDoNotFitAreRefusedAndNothingIsWritten) {

@@ -20,6 +20,10 @@ struct MatchCase {
   std::vector<std::int32_t> depositsNotFound;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class Matching : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(Matching, FindsTheOpenItemsInListOrder) {
@@ -93,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                   100000 - 10 + 99,
                   {2, 3},
                   {},
-                  {}}),
-    [](const auto& info) { return info.param.name; });
+                  {}}));
 
 TEST(Matching, LeavesTheRecordsAsTheyWere) {
   const std::vector<BankRecord> records = {kOpening, bankRecord("W", 7, -100, "O")};

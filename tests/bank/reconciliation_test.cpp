@@ -78,6 +78,10 @@ struct CheckInputCase {
   bool fullMessage;
 };
 
+void PrintTo(const CheckInputCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class CheckInput : public ::testing::TestWithParam<CheckInputCase> {};
 
 TEST_P(CheckInput, StoresNumbersAndRangesUpToTheLimit) {
@@ -115,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckInputCase{"DescendingRangeStoresNothing", {"127-123", "0"}, {0}, false},
                       CheckInputCase{"RangeOf150StopsAt100", {"1-150"}, numbers(1, 100), true},
                       CheckInputCase{"NinetyNineSinglesAndTheClosingZero", singles(99),
-                                     withZero(numbers(1, 99)), true}),
-    [](const auto& info) { return info.param.name; });
+                                     withZero(numbers(1, 99)), true}));
 
 TEST(DepositInput, TheHundredthAmountEndsTheInputWithItsMessage) {
   TestMachine m;

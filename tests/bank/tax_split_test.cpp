@@ -18,6 +18,10 @@ struct SplitCase {
   std::vector<Expected> records;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class TaxSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(TaxSplit, GivesTheRecordsOfTheCode) {
@@ -74,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kDues,
                   kNegative,
                   kTax,
-                  {{1, 150000, "Acme"}, {40, 21000, "Union"}, {26, 30000, "IRS"}}}),
-    [](const auto& info) { return info.param.name; });
+                  {{1, 150000, "Acme"}, {40, 21000, "Union"}, {26, 30000, "IRS"}}}));
 
 TEST(TaxSplit, NeverWrittenSubCodeTextsAreEmpty) {
   Settings settings;

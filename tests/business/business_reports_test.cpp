@@ -77,24 +77,50 @@ TEST_F(BusinessReports, TheBalanceSheetOfTheExampleBalances) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
-// Typed as 6/30/91, the slashes fall on the number positions of the mask:
-// no date, and a sheet as of it would count nothing.
-TEST_F(BusinessReports, ABalanceSheetDateThatIsNotADateIsAskedAgain) {
+// The ending date reads as the income statement's does: short parts and a
+// four-digit year are the date typed; a text that is no date, or a year that
+// would be read as another, is the message and the question again.
+struct SheetDateCase {
+  const char* name;
+  const char* typed;    // after the offered date is cleared
+  const char* asOf;     // the sheet's date
+  const char* cash;     // its cash balance
+  const char* message;  // on row 22 when refused; then 1/20/91 is typed
+};
+
+class BalanceSheetDate : public BusinessReports,
+                         public ::testing::WithParamInterface<SheetDateCase> {};
+
+// Service fees come in on 1/15/91 and the advertising is paid on 2/3/91.
+TEST_P(BalanceSheetDate, IsTheDateTypedOrAskedAgain) {
+  const SheetDateCase& c = GetParam();
   writeExample();
-  m.console.key(keys::Home).type("6/30/91\r");
-  m.console.check([](const VideoBuffer& v) {
-    EXPECT_NE(v.rowText(22).find("Not a date: type month/day/year, e.g. 06/30/91"),
-              std::string::npos);
-  });
-  m.console.key(" ").key(keys::Home).type("06/30/91\r").type("N");
-  m.console.check([](const VideoBuffer& v) {
-    EXPECT_NE(v.rowText(1).find("as of 06/30/91"), std::string::npos);
-    EXPECT_AT(v, 3, 1, "Cash                                   $   450.00");
+  m.console.key(keys::Home).key(keys::CtrlEnd).type(c.typed).key(keys::Enter);
+  if (*c.message != '\0') {
+    m.console.check([&](const VideoBuffer& v) {
+      EXPECT_NE(v.rowText(22).find(c.message), std::string::npos) << v.rowText(22);
+    });
+    m.console.key(" ").key(keys::Home).key(keys::CtrlEnd).type("1/20/91\r");
+  }
+  m.console.type("N");
+  m.console.check([&](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(1).find(std::string("as of ") + c.asOf), std::string::npos) << v.rowText(1);
+    EXPECT_AT(v, 3, 1, std::string("Cash                                   $") + c.cash);
   });
   m.console.key(" ").key(" ");
   runBalanceSheet(m.app, business);
   EXPECT_TRUE(m.console.scriptDone());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceSheetDate,
+    ::testing::Values(SheetDateCase{"ShortParts", "1/1/91", "01/01/91", "     0.00", ""},
+                      SheetDateCase{"BeforeTheAdvertising", "1/20/91", "01/20/91", "   500.00", ""},
+                      SheetDateCase{"FourDigitYear", "12/31/1991", "12/31/91", "   450.00", ""},
+                      SheetDateCase{"NoDate", "31/12/91", "01/20/91", "   500.00", "Not a date"},
+                      SheetDateCase{"YearOfNoCentury", "1/1/9191", "01/20/91", "   500.00",
+                                    "The year must have two digits or be 1901 to 2079"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An empty beginning date starts with the first record; an empty ending date
 // is asked again.
@@ -132,6 +158,27 @@ TEST_F(BusinessReports, ARenamedIncomeCodeShowsOnTheNextStatement) {
   EXPECT_TRUE(m.console.scriptDone());
 }
 
+// Saving the expense form with one name changed writes that name alone: the
+// other slots stay blank, and code 27 keeps all 26 characters of its name.
+TEST_F(BusinessReports, SavingTheExpenseNamesKeepsTheBuiltInOnesBuiltIn) {
+  m.console.type("E").key(keys::Enter).key(keys::End);
+  for (int k = 0; k < 25; ++k) m.console.key(keys::Backspace);
+  m.console.type("Bad Loans").key(keys::F5).type("N");
+  modifyAccountNames(m.app);
+  const RecordBytes bytes = fileBytes("TALLYUP.INI");
+  ASSERT_GE(bytes.size(), 4u * 256);
+  const std::string record3(bytes.begin() + 2 * 256, bytes.begin() + 3 * 256);
+  const std::string record4(bytes.begin() + 3 * 256, bytes.begin() + 4 * 256);
+  EXPECT_EQ(record3.substr(0, 25), std::string(25, ' '));  // code 16
+  EXPECT_EQ(record3.substr(25, 25), "Bad Loans" + std::string(16, ' '));
+  EXPECT_EQ(record3.substr(50, 200), std::string(200, ' '));  // codes 18 to 25
+  EXPECT_EQ(record4.substr(0, 200), std::string(200, ' '));   // codes 26 to 33
+  loadAccountNames(m.app);
+  EXPECT_EQ(m.app.accountNames[17], "Bad Loans");
+  EXPECT_EQ(m.app.accountNames[27], "Interest on Business Debts");
+  EXPECT_EQ(m.app.accountNames[16], "Advertising");
+}
+
 TEST_F(BusinessReports, ALedgerOfOneAccountEndsWithItsTotals) {
   writeJournal({journalRecord(1, 11, 25000), journalRecord(2, 3, 1),
                 journalRecord(16, 1, 10000, packDate(2, 3, 91), 0, "Daily News")});
@@ -155,6 +202,10 @@ struct ListingCase {
   const char* criterion;
   std::vector<int> listed;
 };
+
+void PrintTo(const ListingCase& c, std::ostream* out) {
+  *out << "item " << c.item << " " << c.criterion;
+}
 
 class JournalListing : public BusinessReports, public ::testing::WithParamInterface<ListingCase> {};
 

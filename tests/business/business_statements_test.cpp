@@ -51,6 +51,7 @@ TEST(IncomeStatementFigures, ListsTheCodesThatMovedAndTheNet) {
        0,
        300},
       {"the last expense code", {{40, 2, 1}, {39, 2, 2}}, {}, {39, 40}, 0, 3, -3},
+      {"the last income code", {{2, 15, 400}, {2, 11, 1}}, {11, 15}, {}, 401, 0, 401},
   };
   for (const IncomeCase& c : cases) {
     const IncomeStatementFigures f = incomeStatementFigures(balancesOf(c.postings));
@@ -81,6 +82,9 @@ TEST(BalanceSheetFigures, TheEquityBalancesTheSheet) {
       {"equipment on a loan and a payable",
        {kOwnersDeposit, {4, 9, 30000}, {30, 7, 2500}},
        {100000, 30000, 130000, 2500, 30000, 97500, 130000}},
+      {"the last code of each class",
+       {{3, 10, 1000}, {6, 8, 20000}, {15, 3, 300}},
+       {700, 20000, 20700, 20000, 0, 700, 20700}},
   };
   for (const SheetCase& c : cases) {
     const BalanceSheetFigures f = balanceSheetFigures(balancesOf(c.postings));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "business/business_files.h"
 #include "business/business_test_fixture.h"
 #include "kit/plain_file_name.h"
 
@@ -65,6 +66,30 @@ TEST_F(BusinessFileQuestion, ANameThatIsNoPlainFileNameIsRefused) {
   m.console.type("ACME\r").key(" ").type("Y");
   EXPECT_EQ(choose().name, "ACME");
   EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(BusinessFileQuestion, ANameWithALetterOutsideAsciiNamesItsFilesInUtf8) {
+  m.console.type("Caf\x82\r");  // the code page's e acute
+  m.console.check([&](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(22).find("Caf\x82.ACC file not found"), std::string::npos);
+  });
+  m.console.key(" ").type("Y");
+  const Business business = choose();
+  EXPECT_EQ(business.name, "Caf\x82");
+  EXPECT_TRUE(openJournalFile(m.app, business));
+  EXPECT_TRUE(openProjectFile(m.app, business));
+  EXPECT_TRUE(exists("Caf\xc3\xa9.ACC"));
+  EXPECT_TRUE(exists("Caf\xc3\xa9.PRJ"));
+  EXPECT_FALSE(exists("Caf\x82.ACC"));
+}
+
+TEST_F(BusinessFileQuestion, AJournalNamedInTheCodePageByAnEarlierVersionIsStillFound) {
+  RecordFile(path("Caf\x82.ACC"), kJournalRecordLength);
+  m.console.type("Caf\x82\r");
+  const Business business = choose();
+  EXPECT_TRUE(m.console.scriptDone());  // no creation question
+  EXPECT_EQ(journalFileName(m.app, business), path("Caf\x82.ACC"));
+  EXPECT_FALSE(exists("Caf\xc3\xa9.ACC"));
 }
 
 }  // namespace

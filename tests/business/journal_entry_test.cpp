@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "business/business_test_fixture.h"
+#include "support/case_text.h"
 
 namespace tallyup {
 namespace {
@@ -53,6 +54,10 @@ struct Refusal {
   int fieldRow;  // where the cursor goes back to
   int fieldColumn;
 };
+
+void PrintTo(const Refusal& c, std::ostream* out) {
+  *out << testing::typedText(c.typed);
+}
 
 class JournalEntryRefusal : public JournalEntry, public ::testing::WithParamInterface<Refusal> {};
 
@@ -105,14 +110,32 @@ TEST_F(JournalEntry, F8ListsPutTheChoiceOrLeaveTheValue) {
   EXPECT_EQ(saved[0].project, 2);
 }
 
-TEST_F(JournalEntry, AnEmptyProjectListLeavesTheProjectAsItWas) {
+// Project 0 is never offered, so a business of one project has an empty list:
+// it is shown, and the key that closes it does not reach the form.
+class EmptyProjectList : public JournalEntry, public ::testing::WithParamInterface<Key> {};
+
+TEST_P(EmptyProjectList, IsShownAndClosedAndTheFormKeepsWhatWasTyped) {
   writeProjects({projectRecord("ACME itself")});
-  m.console.type("\r\r1\r11\r5").key(keys::F8).key(keys::Enter).key(keys::F5).type("N");
+  m.console.type("1/15/91\r250\r1\r11\r5").key(keys::F8);
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_EQ(rowText(v, 25, 15, 64), "Press <Enter> when the desired code is highlighted");
+    EXPECT_EQ(v.cell(0, 1, 1).ch, 218);  // the list's box
+    EXPECT_EQ(rowText(v, 2, 2, 78), std::string(77, ' '));
+  });
+  m.console.key(keys::Down).key(keys::End).key(GetParam());
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_EQ(rowText(v, 4, 29, 49), "BUSINESS JOURNAL FORM");
+    EXPECT_EQ(rowText(v, 11, 20, 20), "5");
+  });
+  m.console.key(keys::F5).type("N");
   run();
   EXPECT_TRUE(m.console.scriptDone());
   ASSERT_EQ(journal().size(), 1u);
   EXPECT_EQ(journal()[0].project, 5);
+  EXPECT_EQ(journal()[0].amount, 25000);
 }
+
+INSTANTIATE_TEST_SUITE_P(EnterOrEsc, EmptyProjectList, ::testing::Values(keys::Enter, keys::Esc));
 
 TEST_F(JournalEntry, EscGoesToTheMainMenuWithNothingWritten) {
   m.console.type("1/15/91\r5\r1\r11").key(keys::Esc);

@@ -52,6 +52,34 @@ TEST(GeneralLedger, GathersEachAccountsPostingsInFileOrder) {
   EXPECT_EQ(fees.credit, 25000);
 }
 
+TEST(GeneralLedger, TheTotalsArePrintedUnlessBothAreZero) {
+  const struct {
+    const char* what;
+    std::vector<JournalRecord> journal;
+    LedgerTotals totals;
+    bool printed;
+  } cases[] = {
+      {"debits only", {ledgerRecord(1, 11, 250), ledgerRecord(1, 12, 50)}, {300, 0}, true},
+      {"credits only", {ledgerRecord(16, 1, 100)}, {0, 100}, true},
+      {"both", {ledgerRecord(1, 11, 250), ledgerRecord(16, 1, 100)}, {250, 100}, true},
+      {"amounts of 0", {ledgerRecord(1, 11, 0), ledgerRecord(16, 1, 0)}, {0, 0}, false},
+      {"debits and credits that cancel",
+       {ledgerRecord(1, 11, 250), ledgerRecord(1, 11, -250)},
+       {0, 0},
+       false},
+  };
+  for (const auto& c : cases) {
+    GeneralLedger ledger({1});
+    for (std::size_t k = 0; k < c.journal.size(); ++k)
+      ledger.add(static_cast<int>(k) + 1, c.journal[k]);
+    const LedgerTotals totals = ledger.totals(1);
+    EXPECT_TRUE(ledger.hasPostings(1)) << c.what;
+    EXPECT_EQ(totals.debit, c.totals.debit) << c.what;
+    EXPECT_EQ(totals.credit, c.totals.credit) << c.what;
+    EXPECT_EQ(totals.printed(), c.printed) << c.what;
+  }
+}
+
 TEST(GeneralLedger, AnyCodeCanBeChosenAlone) {
   for (const int account : {0, 99, -5, 32767}) {
     GeneralLedger ledger({account});

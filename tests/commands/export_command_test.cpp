@@ -130,11 +130,16 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
     journal.append({packDate(4, 1, 93), 50000, 1, 11, 0, "INV-1", "Client", "Fees (paid)"});
     journal.append({packDate(4, 2, 92), 700, 16, 1, 0, "", "Last year", ""});
     journal.append({packDate(4, 3, 93), 300, 55, 1, 2, "", "Bad code", ""});
+    journal.append({PackedDate{}, 250, 18, 1, 0, "", "No date", ""});
   }
   const std::filesystem::path exported = m.dataDir / "books.journal";
   ASSERT_EQ(run({"--year", "93", "--out", exported.string()}), 0) << err.str();
-  const Ran check = hledger("-f '" + exported.string() + "' check");
+  const Ran check = hledger("-f '" + exported.string() + "' check --strict ordereddates");
   ASSERT_EQ(check.status, 0) << check.output << fileContents(exported);
+  // A journal spans years: its record without a date belongs to none.
+  EXPECT_EQ(err.str(),
+            "tallyup export: ACME.ACC: record 4 has no date and is left out: a journal spans "
+            "years, and a record belongs to the year of its date\n");
 
   const auto banks = hledgerBalances(exported, "^assets:bank");
   for (int account = 1; account <= 2; ++account) {
@@ -146,6 +151,11 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
     EXPECT_EQ(banks.at("assets:bank:" + std::to_string(account)), amountText(balance));
   }
   EXPECT_EQ(banks.at("assets:bank:1"), "1867.35");  // 400 + 1500 - 25 - 19.99 + 12.34
+  // The carried balance opens the year; only the F9 correction is left over.
+  const auto equity = hledgerBalances(exported, "^equity");
+  EXPECT_EQ(equity,
+            (std::map<std::string, std::string>{{"equity:balance corrections:bank:1", "-12.34"},
+                                                {"equity:opening balances", "-400.00"}}));
 
   const auto taxes = hledgerBalances(exported, "^taxes:");
   const std::pair<int, const char*> codes[] = {{1, "taxes:1 Wages, Salaries, Tips"},
@@ -159,6 +169,7 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
   // The business's postings of the year only, between its named accounts.
   const auto acme = hledgerBalances(exported, "business:ACME");
   EXPECT_EQ(acme.at("assets:business:ACME:Cash"), "497.00");
+  EXPECT_FALSE(acme.contains("expenses:business:ACME:Bank Service Charges"));
   EXPECT_EQ(acme.at("income:business:ACME:Service Fees"), "-500.00");
   EXPECT_EQ(acme.at("unknown:business:ACME:code 55"), "3.00");
   EXPECT_FALSE(acme.contains("expenses:business:ACME:Advertising"));
@@ -166,11 +177,12 @@ TEST_F(ExportTest, HledgerReadsTheJournalAndAgreesWithTheProgramsBalancesAndTaxT
   const std::string journal = fileContents(exported);
   const char* const lines[] = {
       "; no date in the record: dated the first day of the year\n1993-01-01 * Grocer | Food",
-      "1993-03-07 A, B / C | x, y: z  ; record:1, status:O, budget:A B, check:7\n",
+      "1993-03-07 A, B / C | x, y: z  ; account:2, record:1, status:O, budget:A B, check:7\n",
       "1993-12-31 * Caf\xc3\xa9 | Int\xc3\xa9r\xc3\xaat  ;",
       "1993-04-01 (INV-1) Client | Fees (paid)  ; business:ACME, record:1, project:0\n",
   };
   for (const char* line : lines) EXPECT_NE(journal.find(line), std::string::npos) << line;
+  EXPECT_EQ(journal.find("No date"), std::string::npos);
 }
 
 TEST_F(ExportTest, CsvFilesHoldOneKindOfRecordEach) {
@@ -180,9 +192,11 @@ TEST_F(ExportTest, CsvFilesHoldOneKindOfRecordEach) {
   records[0].taxCode = 29;
   writeBankFile(m.dataPath() + "BANK393.DAT", records);
   writeTaxes({{29, PackedDate{}, -2500, "Jones, Smith", "Checkup"}});
-  const std::filesystem::path folder = m.dataDir / "csv";
-  std::filesystem::create_directory(folder);
+  // A folder that is not there yet is made, as --out FILE makes the file.
+  const std::filesystem::path folder = m.dataDir / "exports" / "csv";
   ASSERT_EQ(run({"--year", "93", "--format", "csv", "--out", folder.string()}), 0) << err.str();
+  EXPECT_EQ(out.str(), (folder / "bank93.csv").string() + "\n" + (folder / "taxes93.csv").string() +
+                           "\n" + (folder / "journal93.csv").string() + "\n");
   EXPECT_EQ(fileContents(folder / "bank93.csv"),
             "account,record,date,type,check,budget_code,amount,tax_code,tax_code_name,payee,"
             "purpose,status,balance\r\n"
@@ -195,6 +209,106 @@ TEST_F(ExportTest, CsvFilesHoldOneKindOfRecordEach) {
   EXPECT_EQ(fileContents(folder / "journal93.csv"),
             "business,record,date,amount,debit_code,debit_account,credit_code,credit_account,"
             "project,reference,payee,remarks\r\n");
+  // A file of that name is no folder.
+  err.str("");
+  EXPECT_EQ(run({"--year", "93", "--format", "csv", "--out", (folder / "bank93.csv").string()}), 1);
+  EXPECT_EQ(err.str(),
+            "tallyup export: " + (folder / "bank93.csv").string() + " is not a folder.\n");
+}
+
+TEST_F(ExportTest, TwoYearsWithAnUndatedJournalRecordReadTogether) {
+  {
+    DataFile<JournalRecord> journal{RecordFile(m.dataPath() + "ACME.ACC", kJournalRecordLength)};
+    journal.append({packDate(6, 1, 92), 50000, 1, 11, 0, "", "Client", "June"});
+    journal.append({packDate(2, 1, 93), 30000, 1, 11, 0, "", "Client", "February"});
+    journal.append({PackedDate{}, 2500, 18, 1, 0, "", "Bank", "No date"});
+  }
+  writeBankFile(m.dataPath() + "BANK192.DAT",
+                {bankRecord("D", 0, 100000, "C", "Opening", "", "", packDate(1, 2, 92))});
+  writeBankFile(m.dataPath() + "BANK193.DAT",
+                {bankRecord("D", 0, 100000, "C", "Opening", "", "", packDate(1, 2, 93))});
+  std::string both;
+  for (const char* year : {"92", "93"}) {
+    SCOPED_TRACE(year);
+    const std::filesystem::path exported = m.dataDir / (std::string(year) + ".journal");
+    err.str("");
+    ASSERT_EQ(run({"--year", year, "--out", exported.string()}), 0) << err.str();
+    EXPECT_EQ(err.str(),
+              "tallyup export: ACME.ACC: record 3 has no date and is left out: a journal spans "
+              "years, and a record belongs to the year of its date\n");
+    const Ran check = hledger("-f '" + exported.string() + "' check --strict ordereddates");
+    EXPECT_EQ(check.status, 0) << check.output;
+    both += " -f '" + exported.string() + "'";
+  }
+  // Each posting once: the undated record is in neither year.
+  const Ran together = hledger(both + " bal --flat -N -O csv business:ACME");
+  ASSERT_EQ(together.status, 0) << together.output;
+  EXPECT_EQ(together.output,
+            "\"account\",\"balance\"\n"
+            "\"assets:business:ACME:Cash\",\"800.00\"\n"
+            "\"income:business:ACME:Service Fees\",\"-800.00\"\n");
+  EXPECT_EQ(hledger(both + " check --strict ordereddates").status, 0);
+}
+
+TEST_F(ExportTest, ABusinessNamedWithALetterOutsideAsciiIsExportedInUtf8) {
+  // One made in UTF-8 from the typed name, one an earlier version named in
+  // the code page (B\x81ro: the code page's u umlaut).
+  for (const char* name : {"Caf\xc3\xa9.ACC", "B\x81ro.ACC"}) {
+    DataFile<JournalRecord> journal{RecordFile(m.dataPath() + name, kJournalRecordLength)};
+    journal.append({packDate(3, 1, 93), 12000, 1, 11, 0, "", "Caf\x82 client", ""});
+  }
+  const std::filesystem::path exported = m.dataDir / "books.journal";
+  ASSERT_EQ(run({"--year", "93", "--out", exported.string()}), 0) << err.str();
+  const Ran check = hledger("-f '" + exported.string() + "' check --strict ordereddates");
+  ASSERT_EQ(check.status, 0) << check.output << fileContents(exported);
+  const auto balances = hledgerBalances(exported, "^assets");
+  EXPECT_EQ(balances,
+            (std::map<std::string, std::string>{{"assets:business:B\xc3\xbcro:Cash", "120.00"},
+                                                {"assets:business:Caf\xc3\xa9:Cash", "120.00"}}));
+  EXPECT_NE(fileContents(exported).find("Caf\xc3\xa9 client  ; business:Caf\xc3\xa9"),
+            std::string::npos);
+  const std::filesystem::path csv = m.dataDir / "csv";
+  ASSERT_EQ(run({"--year", "93", "--format", "csv", "--out", csv.string()}), 0) << err.str();
+  const std::string journal = fileContents(csv / "journal93.csv");
+  EXPECT_NE(journal.find("\r\nB\xc3\xbcro,1,1993-03-01,120.00,"), std::string::npos) << journal;
+  EXPECT_NE(journal.find("\r\nCaf\xc3\xa9,1,1993-03-01,120.00,"), std::string::npos) << journal;
+}
+
+TEST_F(ExportTest, EntriesStandInDateOrderAndTheOpeningDepositComesFromEquity) {
+  // The opening deposit, a check, one entered late with an earlier date, one
+  // without a date; a tax record between them.
+  writeBankFile(m.dataPath() + "BANK193.DAT",
+                {bankRecord("D", 0, 100000, "C", "Opening", "", "", packDate(1, 1, 93)),
+                 bankRecord("W", 101, -5000, "O", "Grocer", "", "", packDate(3, 5, 93)),
+                 bankRecord("W", 102, -2500, "O", "Garage", "", "", packDate(2, 1, 93)),
+                 bankRecord("W", 103, -1000, "O", "Club", "", "", PackedDate{})});
+  writeTaxes({{29, packDate(2, 15, 93), -2500, "Dr. Winston", "Checkup"}});
+  const std::filesystem::path exported = m.dataDir / "books.journal";
+  ASSERT_EQ(run({"--year", "93", "--out", exported.string()}), 0) << err.str();
+  const Ran check = hledger("-f '" + exported.string() + "' check --strict ordereddates");
+  ASSERT_EQ(check.status, 0) << check.output << fileContents(exported);
+  EXPECT_EQ(hledgerBalances(exported, "^equity"),
+            (std::map<std::string, std::string>{{"equity:opening balances", "-1000.00"}}));
+  const std::string journal = fileContents(exported);
+  const char* const sequence[] = {
+      "1993-01-01 * Opening  ; account:1, record:1",
+      "    assets:bank:1                                   1000.00 = 1000.00\n"
+      "    equity:opening balances                         -1000.00\n",
+      "; no date in the record: dated the first day of the year\n1993-01-01 Club  ; account:1, "
+      "record:4",
+      "1993-02-01 Garage  ; account:1, record:3",
+      "1993-02-15 Dr. Winston | Checkup  ; record:1, taxcode:29",
+      "1993-03-05 Grocer  ; account:1, record:2",
+      "1993-12-31 Balance of BANK193.DAT  ; account:1\n"
+      "    assets:bank:1                                   0.00 = 915.00\n",
+      "account equity:opening balances\n",
+  };
+  std::size_t at = 0;
+  for (const char* text : sequence) {
+    const std::size_t found = journal.find(text, at);
+    EXPECT_NE(found, std::string::npos) << text << "\n" << journal;
+    if (found != std::string::npos) at = found;
+  }
 }
 
 TEST_F(ExportTest, BadUsageAndBadFilesEndWithOneLine) {

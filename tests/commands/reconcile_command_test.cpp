@@ -11,6 +11,7 @@
 
 #include "bank/bank_test_file.h"
 #include "bank/reconciliation.h"
+#include "commands/statement_test_files.h"
 #include "support/data_files.h"
 #include "support/test_machine.h"
 
@@ -18,8 +19,12 @@ namespace tallyup {
 namespace {
 
 using testing::bankRecord;
+using testing::csvText;
 using testing::fileBytes;
+using testing::ofxText;
+using testing::replaced;
 using testing::TestMachine;
+using testing::Transaction;
 using testing::writeBankFile;
 namespace fs = std::filesystem;
 
@@ -31,13 +36,6 @@ std::vector<BankRecord> book() {
           bankRecord("W", 104, -7525, "O")};
 }
 
-struct Transaction {
-  const char* date;  // YYYYMMDD
-  const char* amount;
-  const char* check;
-  const char* name;
-};
-
 // What the bank shows: three checks of the book (one already cleared), one it
 // lacks, one of the two equal deposits, a deposit it lacks and a fee.
 const std::vector<Transaction> kStatement = {
@@ -47,43 +45,6 @@ const std::vector<Transaction> kStatement = {
     {"19910311", "-2.50", "", "SERVICE FEE"}};
 // 1000.00 before them.
 const char* const kLedgerBalance = "1070.58";
-
-std::string ofxText(const std::vector<Transaction>& transactions, const std::string& ledger,
-                    const std::string& account = "456") {
-  std::string text =
-      "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
-      "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>\n"
-      "<SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS>"
-      "<DTSERVER>19910331<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\n"
-      "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>\n"
-      "<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>123<ACCTID>" +
-      account +
-      "<ACCTTYPE>CHECKING</BANKACCTFROM>\n"
-      "<BANKTRANLIST><DTSTART>19910301<DTEND>19910331\n";
-  int id = 0;
-  for (const Transaction& t : transactions) {
-    const bool credit = t.amount[0] != '-';
-    text += std::string("<STMTTRN><TRNTYPE>") +
-            (credit     ? "CREDIT"
-             : *t.check ? "CHECK"
-                        : "FEE") +
-            "<DTPOSTED>" + t.date + "<TRNAMT>" + t.amount + "<FITID>" + std::to_string(++id);
-    if (*t.check) text += std::string("<CHECKNUM>") + t.check;
-    text += std::string("<NAME>") + t.name + "</STMTTRN>\n";
-  }
-  return text + "</BANKTRANLIST>\n<LEDGERBAL><BALAMT>" + ledger +
-         "<DTASOF>19910331</LEDGERBAL>\n</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>\n";
-}
-
-std::string csvText(const std::vector<Transaction>& transactions) {
-  std::string text = "Date,Description,Amount,Check\r\n";
-  for (const Transaction& t : transactions) {
-    const std::string date = t.date;
-    text += date.substr(4, 2) + "/" + date.substr(6, 2) + "/" + date.substr(0, 4) + ",\"" + t.name +
-            "\"," + t.amount + "," + t.check + "\r\n";
-  }
-  return text;
-}
 
 struct Outcome {
   int status;
@@ -165,44 +126,200 @@ TEST_F(ReconcileCommandTest, OfxAndCsvClearWhatTypingTheStatementOnTheScreenClea
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(fileBytes(data / "BANK191.DAT"), fileBytes(screenFolder / "BANK191.DAT"));
-    EXPECT_EQ(lineOf(r.out, "Balance is:"), screenBalance);
-    EXPECT_EQ(lineOf(r.out, "Checks Not Found:"), screenChecks);
     EXPECT_EQ(lineOf(r.out, "Deposits Not Found:"), screenDeposits);
-    EXPECT_EQ(lineOf(r.out, "  03/11/91"), "  03/11/91        -2.50  SERVICE FEE");
+    // The screen cannot tell check 102 was cleared before; the command can,
+    // and counts it: the balance is what the statement shows.
+    EXPECT_EQ(lineOf(r.out, "Balance is:"), "Balance is: $1049.75");
+    EXPECT_EQ(screenChecks, "Checks Not Found:  102  105 ");
+    EXPECT_EQ(lineOf(r.out, "Checks Not Found:"), "Checks Not Found:  105 ");
+    EXPECT_EQ(lineOf(r.out, "  03/07/91       -25.00"),
+              "  03/07/91       -25.00  check 102  CHECK 102  (record 3)");
   }
 }
 
-TEST_F(ReconcileCommandTest, TheReportSaysTheStartingBalanceItTookAndWhatElseItFound) {
+TEST_F(ReconcileCommandTest, TheReportSaysWhatItMarkedWhatNotAndLastTheDifference) {
   const fs::path data = folder("books");
   writeBankFile((data / "BANK391.DAT").string(), book());
   const fs::path statement = write(data / "march.ofx", ofxText(kStatement, kLedgerBalance));
-  const Outcome r = run({"--account", "3", "--year", "91", "--statement", statement.string(),
-                         "--data", data.string()});
+  const std::string bank = (data / "BANK391.DAT").string();
+  const std::string report =
+      "Starting balance: $1000.00 (the statement's closing balance less its transactions)\n"
+      "Balance is: $1049.75\n"
+      "Checks Not Found:  105 \n"
+      "Deposits Not Found:     33.33\n"
+      "Cleared before, not marked again:\n"
+      "  03/07/91       -25.00  check 102  CHECK 102  (record 3)\n"
+      "On the statement, not checks or deposits, to enter by hand:\n"
+      "  03/11/91        -2.50  SERVICE FEE\n";
+  const std::string marked =
+      "  03/07/91       -50.00  check 101  CHECK 101  (record 2)\n"
+      "  03/08/91       200.00  DEPOSIT  (record 5)\n"
+      "  03/08/91       -75.25  check 104  CHECK 104  (record 7)\n"
+      "Difference: $-20.83 (the balance less the statement's closing balance, $1070.58)\n";
+  const std::vector<std::string> arguments = {
+      "--account", "3", "--year", "91", "--statement", statement.string(), "--data", data.string()};
+  std::vector<std::string> dryRun = arguments;
+  dryRun.push_back("--dry-run");
+  const auto before = fileBytes(data / "BANK391.DAT");
+  const Outcome tried = run(dryRun);
+  ASSERT_EQ(tried.status, 0) << tried.err;
+  EXPECT_EQ(tried.out,
+            report + "Dry run: 3 records of " + bank + " would be marked cleared:\n" + marked);
+  EXPECT_EQ(fileBytes(data / "BANK391.DAT"), before);
+
+  const Outcome r = run(arguments);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "Starting balance: $1000.00 (the statement's closing balance less its transactions)\n"
-            "The statement's closing balance: $1070.58\n"
-            "Balance is: $1074.75\n"
-            "Checks Not Found:  102  105 \n"
-            "Deposits Not Found:     33.33\n"
-            "On the statement, not checks or deposits, to enter by hand:\n"
-            "  03/11/91        -2.50  SERVICE FEE\n"
-            "3 records of " +
-                (data / "BANK391.DAT").string() + " marked cleared.\n");
+  EXPECT_EQ(r.out, report + "3 records of " + bank + " marked cleared:\n" + marked);
+  EXPECT_EQ(statuses(data / "BANK391.DAT"),
+            (std::vector<std::string>{"C", "C", "C", "O", "C", "O", "C"}));
 }
 
-TEST_F(ReconcileCommandTest, ADryRunReportsButWritesNothing) {
-  const fs::path data = folder("books");
-  writeBankFile((data / "BANK191.DAT").string(), book());
-  const auto before = fileBytes(data / "BANK191.DAT");
-  const fs::path statement = write(data / "march.csv", csvText(kStatement));
-  const Outcome r = run({"--account", "1", "--year", "91", "--statement", statement.string(),
-                         "--data", data.string(), "--balance", "1000", "--dry-run"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(lineOf(r.out, "Balance is:"), "Balance is: $1074.75");
-  EXPECT_EQ(lineOf(r.out, "Dry run:"), "Dry run: 3 records of " + (data / "BANK191.DAT").string() +
-                                           " would be marked cleared.");
-  EXPECT_EQ(fileBytes(data / "BANK191.DAT"), before);
+// One account's March: check 1011 and 1012 open, a deposit open, check 1013
+// cleared with February's statement.
+std::vector<BankRecord> march() {
+  return {bankRecord("D", 0, 100000, "C", "Opening", "", "", packDate(3, 1, 91)),
+          bankRecord("W", 1011, -5000, "O", "Grocer", "", "", packDate(3, 2, 91)),
+          bankRecord("W", 1012, -23018, "O", "Garage", "", "", packDate(3, 3, 91)),
+          bankRecord("D", 0, 20000, "O", "Salary", "", "", packDate(3, 8, 91)),
+          bankRecord("W", 1013, -2500, "C", "Club", "", "", packDate(2, 20, 91))};
+}
+
+TEST_F(ReconcileCommandTest, StatementsAgainstOneBankFile) {
+  // The bank paid check 1012 at 320.18, not at the book's 230.18.
+  const std::vector<Transaction> paid = {{"19910305", "-50.00", "1011", "CHECK 1011"},
+                                         {"19910306", "-320.18", "1012", "CHECK 1012"},
+                                         {"19910308", "200.00", "", "PAYROLL"}};
+  const std::string mismatched = ofxText(paid, "829.82");
+  std::string card =
+      replaced(mismatched, "<BANKMSGSRSV1><STMTTRNRS>", "<CREDITCARDMSGSRSV1><CCSTMTTRNRS>");
+  card = replaced(replaced(card, "<STMTRS>", "<CCSTMTRS>"), "</STMTRS></STMTTRNRS></BANKMSGSRSV1>",
+                  "</CCSTMTRS></CCSTMTTRNRS></CREDITCARDMSGSRSV1>");
+  const std::string reply =
+      replaced(replaced(mismatched, "<TRNUID>1<STATUS><CODE>0<SEVERITY>INFO",
+                        "<TRNUID>1<STATUS><CODE>2003<SEVERITY>ERROR<MESSAGE>Account is closed"),
+               "<STMTRS>", "<STMTXRS>");
+  std::string lastYear = mismatched;
+  for (std::size_t at; (at = lastYear.find("<DTPOSTED>1991")) != std::string::npos;)
+    lastYear.replace(at, 14, "<DTPOSTED>1992");
+  const std::string columns =
+      "Posting Date,Description,Withdrawals,Deposits,Check Number\n"
+      "03/05/1991,CHECK 1011,50.00,,1011\n"
+      "03/06/1991,CHECK 1012,230.18,,1012\n"
+      "03/08/1991,PAYROLL,,200.00,\n";
+  const std::string trailer = csvText({{"19910305", "-50.00", "1011", "CHECK 1011"},
+                                       {"19910306", "230.18-", "1012", "CHECK 1012"},
+                                       {"19910308", "200.00", "", "PAYROLL"}}) +
+                              "\r\nTotal,,-80.18,\r\n";
+  const std::string differs =
+      "  03/06/91      -320.18  check 1012  CHECK 1012  (record 3: -230.18 in the book, "
+      "difference -90.00)";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string text;
+    std::vector<std::string> options;
+    int runs;  // the same statement given this many times
+    int status;
+    std::vector<std::string> lines;  // lines of the last run's report
+    std::string err;                 // after "tallyup reconcile: " and the statement's path
+    std::vector<std::string> statuses;
+  };
+  const Case cases[] = {
+      {"a check paid at another amount",
+       "march.ofx",
+       mismatched,
+       {},
+       1,
+       0,
+       {"Balance is: $1150.00", "Amounts that differ from the book's, not marked cleared:", differs,
+        "2 records of BANK191.DAT marked cleared:",
+        "Difference: $320.18 (the balance less the statement's closing balance, $829.82)"},
+       "",
+       {"C", "C", "O", "C", "C"}},
+      {"the same statement again",
+       "march.ofx",
+       mismatched,
+       {},
+       2,
+       0,
+       {"Balance is: $1150.00", "Cleared before, not marked again:",
+        "  03/05/91       -50.00  check 1011  CHECK 1011  (record 2)",
+        "  03/08/91       200.00  PAYROLL  (record 4)", differs,
+        "No record of BANK191.DAT was marked cleared.",
+        "Difference: $320.18 (the balance less the statement's closing balance, $829.82)"},
+       "",
+       {"C", "C", "O", "C", "C"}},
+      {"a credit-card statement",
+       "card.ofx",
+       card,
+       {},
+       1,
+       1,
+       {},
+       " is a credit-card statement, not a bank account's: it does not balance BANK191.DAT.",
+       {"C", "O", "O", "O", "C"}},
+      {"the bank's error reply",
+       "reply.ofx",
+       reply,
+       {},
+       1,
+       1,
+       {},
+       " is the bank's error reply 2003: \"Account is closed\"; it holds no statement.",
+       {"C", "O", "O", "O", "C"}},
+      {"last year's statement",
+       "1992.ofx",
+       lastYear,
+       {},
+       1,
+       1,
+       {},
+       ": every transaction is dated outside 1991, the year of BANK191.DAT (03/05/92 to "
+       "03/08/92).",
+       {"C", "O", "O", "O", "C"}},
+      {"debit and credit columns",
+       "march.csv",
+       columns,
+       {"--balance", "1000"},
+       1,
+       0,
+       {"Balance is: $919.82", "3 records of BANK191.DAT marked cleared:"},
+       "",
+       {"C", "C", "C", "C", "C"}},
+      {"a trailing minus and a trailer line",
+       "march.csv",
+       trailer,
+       {"--balance", "1000"},
+       1,
+       0,
+       {"Balance is: $919.82", "3 records of BANK191.DAT marked cleared:"},
+       ": line 6: passed over after the transactions: Total,,-80.18,",
+       {"C", "C", "C", "C", "C"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = folder(c.name);
+    writeBankFile((data / "BANK191.DAT").string(), march());
+    const fs::path statement = write(data / c.file, c.text);
+    std::vector<std::string> arguments = {"--account", "1",           "--year",
+                                          "91",        "--statement", statement.string(),
+                                          "--data",    data.string()};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    Outcome r{};
+    for (int k = 0; k < c.runs; ++k) r = run(arguments);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err,
+              c.err.empty() ? "" : "tallyup reconcile: " + statement.string() + c.err + "\n");
+    std::string report = r.out;
+    for (std::size_t at; (at = report.find(data.string() + "/")) != std::string::npos;)
+      report.erase(at, data.string().size() + 1);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(report.find(line + "\n"), std::string::npos) << line << "\n" << report;
+    if (c.status != 0) {
+      EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(statuses(data / "BANK191.DAT"), c.statuses);
+  }
 }
 
 TEST_F(ReconcileCommandTest, ADamagedStatementIsAMessageAndNoRecordChanges) {
@@ -221,11 +338,11 @@ TEST_F(ReconcileCommandTest, ADamagedStatementIsAMessageAndNoRecordChanges) {
     std::string message;
   };
   const Case cases[] = {
-      {"cut.ofx", ofx.substr(0, ofx.size() / 2), "cut.ofx is damaged or not an OFX statement."},
-      {"noise.ofx", "OFXHEADER:100\n\x01\x02 not an ofx body",
-       "noise.ofx is damaged or not an OFX statement."},
+      {"cut.ofx", ofx.substr(0, ofx.size() / 2),
+       "cut.ofx ends before </OFX>: the file is cut short."},
+      {"noise.ofx", "OFXHEADER:100\n\x01\x02 not an ofx body", "noise.ofx holds no <OFX> element."},
       {"two.ofx", twoAccounts,
-       "two.ofx holds the statements of 2 accounts; reconcile one account's statement."},
+       "two.ofx holds the statements of 2 accounts; give one account's statement."},
       {"bad.csv", csvBadRow, "bad.csv: line 6: \"x-10.00\" is not an amount."},
       {"cut.csv", csvText(kStatement) + "03/12/1991,\"open", "cut.csv: line 9: a quoted field"},
   };
@@ -257,7 +374,6 @@ TEST_F(ReconcileCommandTest, BadUsageAndMissingFilesEndWithTheirStatus) {
   std::string withoutBalance = ofxText(kStatement, kLedgerBalance);
   const auto from = withoutBalance.find("<LEDGERBAL>");
   withoutBalance.erase(from, withoutBalance.find("</LEDGERBAL>") + 12 - from);
-  // libofx holds an OFX statement without its balance damaged.
   const std::string noBalance = write(data / "nobalance.ofx", withoutBalance).string();
   struct Case {
     std::vector<std::string> arguments;  // after --data
@@ -284,8 +400,8 @@ TEST_F(ReconcileCommandTest, BadUsageAndMissingFilesEndWithTheirStatus) {
        2,
        "give the starting balance with --balance"},
       {{"--account", "1", "--year", "91", "--statement", noBalance},
-       1,
-       "nobalance.ofx is damaged or not an OFX statement."},
+       2,
+       "the statement gives no closing balance: give the starting balance with --balance"},
       {{"--account", "1", "--year", "91", "--statement", ofx, "--fast"},
        2,
        "unknown option '--fast'"},

@@ -22,11 +22,15 @@ expect() {  # expect TEXT WHAT-IT-WAS-LOOKED-FOR-IN IN
   [[ "$3" == *"$1"* ]] || e2e_fail "\"$1\" not in the $2: $3"
 }
 
+# --version prints the version the build's project declares, and the licence.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/../CMakeCache.txt")
+[ -n "$version" ] || e2e_fail "no project version in $1/../CMakeCache.txt"
 for program in tallyup tallyup2 tallyup3; do
   run 0 "$1/$program" --help
   expect "Usage: $program" "usage" "$out"
   run 0 "$1/$program" --version
-  [ "$out" = "$program 1.0" ] || e2e_fail "$program --version printed \"$out\""
+  [ "${out%%$'\n'*}" = "$program $version" ] || e2e_fail "$program --version printed \"$out\""
+  expect "MIT License" "version" "$out"
   run 2 "$1/$program" --colour
   expect "$program: unknown option '--colour'" "errors" "$err"
   run 1 "$1/$program"
@@ -46,6 +50,12 @@ run 2 "$1/tallyup" export --year
 expect "tallyup export: --year needs a value" "errors" "$err"
 run 1 "$1/tallyup" pdf --data "$E2E_DATA"
 expect "PRINTER.TXT not found: nothing printed." "errors" "$err"
+run 1 "$1/tallyup" chart --data "$E2E_DATA" --year 93
+expect "no bank file of 93 holds a transaction: nothing to draw." "errors" "$err"
+run 2 "$1/tallyup" import --data "$E2E_DATA" --year 93
+expect "tallyup import: --account is needed" "errors" "$err"
+run 1 "$1/tallyup" backup --data "$E2E_DATA" --out "$E2E_ROOT/saved.tar.gz"
+expect "holds no data files: nothing to back up." "errors" "$err"
 run 2 "$1/tallyup" ledger
 expect "tallyup: unknown command 'ledger'" "errors" "$err"
 echo "command line: passed"

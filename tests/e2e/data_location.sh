@@ -16,7 +16,7 @@ expect_the_folder_opened() {
   e2e_send 7
   e2e_expect_exit 0
   local made
-  made=$(cd "$E2E_ROOT" && find . -mindepth 1 -maxdepth 1 -type d ! -name data ! -name "$folder")
+  made=$(cd "$E2E_ROOT" && find . -mindepth 1 -maxdepth 1 -type d ! -name data ! -name config ! -name "$folder")
   [ -z "$made" ] || e2e_fail "another folder was made: $made"
 }
 

@@ -4,6 +4,11 @@
 #                          start PROGRAM in the data folder ($E2E_DATA, empty
 #                          at first) on a private tmux server, 80 x 25; a
 #                          second start ends the program started before
+#   e2e_start_beside NAME PROGRAM [ARGUMENT...]
+#                          start a second program in the same data folder, in
+#                          a session NAME beside the first, and turn to it
+#   e2e_use NAME           turn to the program of session NAME (e2e is the
+#                          first one); the waits, checks and keys below go to it
 #   e2e_wait_for TEXT      wait until the screen shows TEXT
 #   e2e_expect_at ROW COLUMN TEXT
 #                          the screen shows TEXT at ROW, COLUMN (1-based)
@@ -20,6 +25,9 @@
 #   e2e_enter_first_withdrawal CHECK DATE AMOUNT TAX_CODE PAYEE PURPOSE
 #                          on that form, a withdrawal of the first budget code
 #                          saved, TAXES91.DAT created, back to the bank menu
+#   e2e_bank_chain FILE    the number of records of a bank file, after checking
+#                          that it is whole and that each record's balance is
+#                          the one before plus its amount
 #
 # Every wait gives up at the script's deadline (E2E_TIMEOUT seconds from the
 # start, 30 by default) and a failure prints what the screen showed. The
@@ -32,7 +40,11 @@ E2E_DEADLINE=$((SECONDS + E2E_TIMEOUT))
 E2E_SERVER="tallyup-e2e-$$-$RANDOM"
 E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/tallyup-e2e.XXXXXX")
 E2E_DATA=$E2E_ROOT/data
+E2E_SESSION=e2e
 E2E_STATUS=$E2E_ROOT/status  # the program's exit status, written when it ends
+# The programs remember the data folder in a configuration folder of the
+# script's own, never the user's.
+export XDG_CONFIG_HOME=$E2E_ROOT/config
 mkdir "$E2E_DATA"
 
 e2e_tmux() { tmux -L "$E2E_SERVER" "$@"; }
@@ -53,7 +65,7 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-e2e_screen() { e2e_tmux capture-pane -p -t e2e 2>/dev/null || true; }
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_SESSION" 2>/dev/null || true; }
 
 e2e_fail() {
   echo "FAILED: $*" >&2
@@ -63,21 +75,38 @@ e2e_fail() {
   exit 1
 }
 
-e2e_start() {
-  local program=$1
-  shift
+e2e_use() {
+  E2E_SESSION=$1
+  if [ "$1" = e2e ]; then E2E_STATUS=$E2E_ROOT/status; else E2E_STATUS=$E2E_ROOT/status-$1; fi
+}
+
+# A new session running the program in the data folder; the first one
+# starts the server (which ends when it has no session left).
+e2e_new_session() {
+  local name=$1 program=$2
+  shift 2
+  local server=()
+  if [ "$name" = e2e ]; then
+    server=(-f /dev/null start-server \; set-option -g remain-on-exit on \;)
+  fi
   [ -x "$program" ] || e2e_fail "no program at $program"
-  e2e_end_server
+  e2e_use "$name"
   rm -f "$E2E_STATUS"
-  local environment=()
+  local environment=(-e "XDG_CONFIG_HOME=$XDG_CONFIG_HOME")
   if [ -n "${ASAN_OPTIONS:-}" ]; then environment+=(-e "ASAN_OPTIONS=$ASAN_OPTIONS"); fi
   # tmux itself does not always learn a pane's exit status, so a shell around
   # the program writes it down. The pane stays after the end, to be looked at.
-  e2e_tmux -f /dev/null start-server \; set-option -g remain-on-exit on \; \
-    new-session -d -s e2e -x 80 -y 25 -c "$E2E_DATA" "${environment[@]}" \
+  e2e_tmux "${server[@]}" new-session -d -s "$name" -x 80 -y 25 -c "$E2E_DATA" "${environment[@]}" \
     bash -c '"$1" "${@:3}"; echo $? > "$2"' e2e "$program" "$E2E_STATUS" "$@" \
     || e2e_fail "tmux could not start $program"
 }
+
+e2e_start() {
+  e2e_end_server
+  e2e_new_session e2e "$@"
+}
+
+e2e_start_beside() { e2e_new_session "$@"; }
 
 e2e_ended() { [ -s "$E2E_STATUS" ]; }
 
@@ -98,9 +127,9 @@ e2e_expect_at() {
     || e2e_fail "row $row, column $column: expected \"$text\", found \"${line:column-1:${#text}}\""
 }
 
-e2e_send() { e2e_tmux send-keys -t e2e "$@"; }
+e2e_send() { e2e_tmux send-keys -t "$E2E_SESSION" "$@"; }
 
-e2e_type() { e2e_tmux send-keys -t e2e -l -- "$1"; }
+e2e_type() { e2e_tmux send-keys -t "$E2E_SESSION" -l -- "$1"; }
 
 e2e_expect_exit() {
   local expected=$1
@@ -163,4 +192,23 @@ e2e_enter_first_withdrawal() {
   e2e_wait_for "Enter more Withdrawals or Deposits?"
   e2e_type N
   e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
+}
+
+# The signed 32-bit little-endian number at an offset of a file.
+e2e_int32() { od -An -v -t d4 -j "$2" -N 4 "$1" | tr -d ' '; }
+
+e2e_bank_chain() {
+  local file=$1
+  local size count balance=0 n amount stored
+  size=$(stat -c %s "$file")
+  [ $((size % 64)) = 0 ] || e2e_fail "$file is $size bytes, not whole records"
+  count=$((size / 64))
+  for ((n = 0; n < count; n++)); do
+    amount=$(e2e_int32 "$file" $((n * 64 + 8)))
+    stored=$(e2e_int32 "$file" $((n * 64 + 55)))
+    balance=$((balance + amount))
+    [ "$stored" = "$balance" ] \
+      || e2e_fail "$file record $((n + 1)): balance $stored, the amounts add up to $balance"
+  done
+  echo "$count"
 }

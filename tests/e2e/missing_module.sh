@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 mkdir "$E2E_ROOT/programs"
-cp "$1/tallyup" "$1/tallyup3" "$E2E_ROOT/programs/"
+cp "$1/tallyup" "$1/tallyup3" "$1/TALLYUP1.HLP" "$1/TALLYUP2.HLP" "$E2E_ROOT/programs/"
 e2e_first_start "$E2E_ROOT/programs/tallyup"
 
 e2e_type 2

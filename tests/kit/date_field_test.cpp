@@ -41,5 +41,32 @@ TEST(DateFieldProblem, OnlyAYearThatWouldBeStoredAsAnotherIsRefused) {
   }
 }
 
+// A field that may be left empty: the empty text and the zero date as it is
+// shown are no date; any other text must be one.
+TEST(TypedDateProblem, OnlyEmptyOrADate) {
+  const std::string notADate = kNotADateMessage;
+  const std::string badYear = "The year must have two digits or be 1901 to 2079";
+  const struct {
+    const char* typed;
+    std::string problem;  // empty: taken
+  } cases[] = {
+      {"", ""},
+      {"        ", ""},
+      {"00/00/0", ""},
+      {"1/2/79", ""},
+      {"3-15-91", ""},
+      {"12/31/1979", ""},
+      {"13/1/91", notADate},
+      {"1/2", notADate},
+      {"2/32/91", notADate},
+      {"abc", notADate},
+      {"1/2/3000", badYear},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(typedDateProblem(c.typed).value_or(""), c.problem);
+  }
+}
+
 }  // namespace
 }  // namespace tallyup

@@ -389,5 +389,62 @@ TEST_F(FieldEditor, MouseClicksOnTheKeyRowsActAsKeys) {
   }
 }
 
+// A field of twelve positions shown in five columns: the text scrolls to keep
+// the cursor in view, and nothing is written past the five columns.
+TEST_F(FieldEditor, AFieldWiderThanItsColumnsScrollsWithTheCursor) {
+  type("abcdefgh").shows("efgh" + kFill).cursorAt(5);
+  keys({::tallyup::keys::Home}).shows("abcde").cursorAt(1);
+  keys({::tallyup::keys::End}).shows("efgh" + kFill).cursorAt(5);
+  keys({::tallyup::keys::Left, ::tallyup::keys::Left, ::tallyup::keys::Left, ::tallyup::keys::Left,
+        ::tallyup::keys::Left})
+      .shows("defgh")
+      .cursorAt(1);
+  keys({::tallyup::keys::Enter});
+  m.app.screen.locate(kRow, kColumn);
+  std::string mask(12, '?');
+  const FieldEdit result = editField(m.app, "", mask, 1, 17, FieldView{5, false});
+  EXPECT_EQ(result.value, "abcdefgh");
+  EXPECT_EQ(m.text(kRow, kColumn, kColumn + 7), "defgh   ");
+  EXPECT_EQ(m.video.cursor.column, kColumn + 5);  // after the value, held to the columns
+}
+
+// An offered answer: the first character typed starts a new one; a key that
+// moves or deletes edits the offered text instead.
+TEST_F(FieldEditor, AnOfferedAnswerIsReplacedByTypingAndEditedByMoving) {
+  struct Case {
+    std::vector<Key> keys;
+    std::string value;
+  };
+  using namespace ::tallyup::keys;
+  const Case cases[] = {
+      {{Enter}, "~/books"},
+      {{Key("/"), Key("t"), Enter}, "/t"},
+      {{Left, Key("x"), Enter}, "~/bookx"},
+      {{Backspace, Key("t"), Enter}, "~/bookt"},
+      {{Home, Key("x"), Enter}, "x/books"},
+      {{F1, Key("x"), Enter}, "x"},  // the help is no edit
+  };
+  m.app.help = numberedTopics(17);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    for (const Key& key : c.keys) {
+      m.console.key(key);
+      if (key == F1) m.console.key(" ");
+    }
+    m.app.screen.locate(kRow, kColumn);
+    std::string mask(12, '?');
+    EXPECT_EQ(editField(m.app, "~/books", mask, 8, 17, FieldView{0, true}).value, c.value);
+    EXPECT_TRUE(m.console.scriptDone());
+  }
+}
+
+TEST_F(FieldEditor, ANewAnswerOverALongOfferedOneIsShownFromItsStart) {
+  shows("efgh" + kFill).cursorAt(5).type("x").shows("x" + fills(4)).cursorAt(2);
+  keys({::tallyup::keys::Enter});
+  m.app.screen.locate(kRow, kColumn);
+  std::string mask(12, '?');
+  EXPECT_EQ(editField(m.app, "abcdefgh", mask, 9, 17, FieldView{5, true}).value, "x");
+}
+
 }  // namespace
 }  // namespace tallyup

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/colour.h"
+#include "support/case_text.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -29,7 +30,7 @@ struct Move {
 };
 
 void PrintTo(const Move& move, std::ostream* out) {
-  *out << "field " << move.field << " at " << move.position << ", scan code " << scanCode(move.key);
+  *out << "field " << move.field << " at " << move.position << ", " << testing::keyName(move.key);
 }
 
 class FormMove : public ::testing::TestWithParam<Move> {};

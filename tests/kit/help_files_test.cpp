@@ -230,10 +230,7 @@ TEST(MainProgramHelpFile, NamesEveryPlaceOfTheHomeBusinessLedger) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Delivered, HelpFiles, ::testing::Values(kMainProgram, kSiblings),
-                         [](const ::testing::TestParamInfo<DeliveredFile>& info) {
-                           return info.param.name.substr(0, info.param.name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Delivered, HelpFiles, ::testing::Values(kMainProgram, kSiblings));
 
 // A help number of the stock screens or the tax program, where it is used and
 // the keys its topic must say something about.

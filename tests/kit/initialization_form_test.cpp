@@ -58,7 +58,7 @@ class InitializationForm : public ::testing::Test {
   TestMachine m;
 };
 
-TEST_F(InitializationForm, ANewFileShowsTheLabelsZerosAndEmptyTexts) {
+TEST_F(InitializationForm, ANewFileShowsTheLabelsZerosEmptyTextsAndTheUsualPrinter) {
   const std::uint8_t bright = textAttribute(15, 0);
   m.console.check([&](const VideoBuffer&) {
     EXPECT_EQ(m.text(4, 30, 48), "INITIALIZATION DATA");
@@ -75,12 +75,26 @@ TEST_F(InitializationForm, ANewFileShowsTheLabelsZerosAndEmptyTexts) {
     EXPECT_EQ(m.text(9, 42, 53), std::string(12, ' '));
     EXPECT_EQ(m.text(15, 31, 62), std::string(32, ' '));
     EXPECT_EQ(m.text(19, 20, 20), " ");
-    EXPECT_EQ(m.text(21, 34, 35), padded("0", 2));
+    EXPECT_EQ(m.text(21, 34, 35), "66");
     EXPECT_EQ(m.attr(21, 34), bright);
-    EXPECT_EQ(m.text(21, 71, 73), padded("0", 3));
+    EXPECT_EQ(m.text(21, 71, 73), padded("80", 3));
   });
   m.console.key(keys::F5);
   run();
+}
+
+TEST_F(InitializationForm, AnExistingFileKeepsTheLinesPerPageItHolds) {
+  Settings held;
+  held.pageWidth = 132;
+  writeSettings(held);
+  m.console.check([&](const VideoBuffer&) {
+    EXPECT_EQ(m.text(21, 34, 35), padded("0", 2));
+    EXPECT_EQ(m.text(21, 71, 73), "132");
+  });
+  m.console.key(keys::F5);
+  run();
+  EXPECT_EQ(saved().linesPerPage, 0);
+  EXPECT_EQ(saved().pageWidth, 132);
 }
 
 TEST_F(InitializationForm, F5AtOnceOnANewFileStoresTheDefaults) {
@@ -91,6 +105,7 @@ TEST_F(InitializationForm, F5AtOnceOnANewFileStoresTheDefaults) {
   for (std::size_t at : {14, 26, 44, 56, 74, 86}) expected.replace(at, 12, std::string(12, ' '));
   expected.replace(98, 64, std::string(64, ' '));
   expected[162] = 'Y';
+  expected[163] = 66;
   expected[165] = 80;
   EXPECT_EQ(fileBytes(), expected);
 }

@@ -9,6 +9,7 @@
 #include "kit/colour.h"
 #include "kit/settings.h"
 #include "runtime/record_file.h"
+#include "support/case_text.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -105,6 +106,10 @@ struct Moves {
   int chosen;
 };
 
+void PrintTo(const Moves& c, std::ostream* out) {
+  *out << testing::keyNames(c.keys);
+}
+
 class PickListMoves : public ::testing::TestWithParam<Moves> {};
 
 TEST_P(PickListMoves, EndOnTheExpectedItem) {
@@ -158,6 +163,31 @@ TEST(PickList, BoxAndRowTwentyFiveWhileOpenThenTheScreenComesBack) {
   EXPECT_EQ(m.app.screen.attribute(), textAttribute(15, 0));
 }
 
+// Moves have nowhere to go; ENTER and ESC both say nothing was chosen, and
+// the key after them is left for the caller.
+TEST(PickList, AnEmptyListIsShownAndGivesNothing) {
+  for (const Key& closing : {keys::Enter, keys::Esc}) {
+    TestMachine m;
+    fillScreen(m);
+    const std::string rowTwo = m.text(2);
+    m.console
+        .check([](const VideoBuffer& v) {
+          EXPECT_EQ(rowText(v, 25, 15, 50), "Press <Enter> when the desired code is highlighted");
+          EXPECT_EQ(v.cell(0, 1, 1), (Cell{218, 30}));
+          EXPECT_EQ(v.cell(0, 24, 79), (Cell{217, 30}));
+          EXPECT_EQ(rowText(v, 2, 2, 77), std::string(77, ' '));
+        })
+        .key(keys::Down)
+        .key(keys::End)
+        .key(keys::PgUp)
+        .key(closing)
+        .key(keys::Esc);
+    EXPECT_EQ(pickFromList(m.app, {}, {}), 0);
+    EXPECT_FALSE(m.console.scriptDone());
+    EXPECT_EQ(m.text(2), rowTwo);
+  }
+}
+
 TEST(PickList, MonochromeAttributes) {
   TestMachine m;
   m.app.shared.videoSegment = kMonochromeSegment;
@@ -181,6 +211,10 @@ struct Click {
   int buttons;
   int chosen;  // after the click and ENTER
 };
+
+void PrintTo(const Click& c, std::ostream* out) {
+  *out << "row " << c.row << ", buttons " << c.buttons;
+}
 
 class PickListClick : public ::testing::TestWithParam<Click> {};
 

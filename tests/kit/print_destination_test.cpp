@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "kit/frame.h"
+#include "support/case_text.h"
 #include "support/data_files.h"
 #include "support/test_machine.h"
 
@@ -23,6 +24,10 @@ struct DestinationCase {
   Key answer;
   int channel;
 };
+
+void PrintTo(const DestinationCase& c, std::ostream* out) {
+  *out << testing::keyName(c.answer);
+}
 
 class PrintQuestion : public ::testing::TestWithParam<DestinationCase> {};
 
@@ -52,11 +57,33 @@ INSTANTIATE_TEST_SUITE_P(Answers, PrintQuestion,
                                            DestinationCase{keys::Esc, kScreenChannel},
                                            DestinationCase{keys::F6, kScreenChannel}));
 
-int heading(OutputChannel& out) {
+void heading(OutputChannel& out) {
   out.print("HEAD");
   out.newLine();
   out.newLine();
-  return 2;
+}
+
+// A detail of one line, D and its number.
+auto line(int i) {
+  return [i](OutputChannel& out) {
+    out.print("D" + std::to_string(i));
+    out.newLine();
+  };
+}
+
+// A detail whose second column is passed already, so that it takes two lines.
+auto wrapped(int i) {
+  return [i](OutputChannel& out) {
+    out.print("W" + std::to_string(i) + "-long");
+    out.tab(5);
+    out.print("x");
+    out.newLine();
+  };
+}
+
+std::string printerFile(const TestMachine& m) {
+  std::ifstream in(m.dataDir / "PRINTER.TXT", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 struct PageCase {
@@ -74,24 +101,22 @@ std::string detailLines(int first, int last) {
   return bytes;
 }
 
+void PrintTo(const PageCase& c, std::ostream* out) {
+  *out << c.detailLines << " lines on pages of " << c.linesPerPage;
+}
+
 class PrinterPages : public ::testing::TestWithParam<PageCase> {};
 
-TEST_P(PrinterPages, AFormFeedAndTheHeadingFollowWhenThePageIsFull) {
+TEST_P(PrinterPages, AFormFeedAndTheHeadingComeBeforeADetailThePageCannotHold) {
   TestMachine m;
   const PageCase c = GetParam();
   m.app.shared.dataPath = m.dataPath();
   m.app.shared.linesPerPage = c.linesPerPage;
   openOutputChannels(m.app);
   ListingPager pager(m.app, kPrinterChannel, heading);
-  for (int i = 1; i <= c.detailLines; ++i) {
-    pager.beforeDetail();
-    pager.out().print("D" + std::to_string(i));
-    pager.out().newLine();
-    pager.afterDetail();
-  }
+  for (int i = 1; i <= c.detailLines; ++i) pager.detail(line(i));
   EXPECT_TRUE(pager.finish());
-  std::ifstream in(m.dataDir / "PRINTER.TXT", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.expected);
+  EXPECT_EQ(printerFile(m), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,8 +125,77 @@ INSTANTIATE_TEST_SUITE_P(
         // 66 lines: the heading's 2 lines and 58 records make the 60 of a page.
         PageCase{66, 59, kHead + detailLines(1, 58) + kFeed + kHead + detailLines(59, 59)},
         PageCase{11, 4, kHead + detailLines(1, 3) + kFeed + kHead + detailLines(4, 4)},
-        PageCase{6, 2, kHead + "D1\r\n" + kFeed + kHead + "D2\r\n" + kFeed + kHead},
-        PageCase{66, 0, ""}));
+        // A page that ends with the last record is not followed by an empty one.
+        PageCase{11, 3, kHead + detailLines(1, 3)},
+        PageCase{6, 2, kHead + "D1\r\n" + kFeed + kHead + "D2\r\n"},
+        PageCase{0, 2, kHead + "D1\r\n" + kFeed + kHead + "D2\r\n"}, PageCase{66, 0, ""}));
+
+TEST(PrinterPagesCounted, AWrappedDetailCountsItsLinesAndGoesWholeToTheNextPage) {
+  TestMachine m;
+  m.app.shared.dataPath = m.dataPath();
+  m.app.shared.linesPerPage = 12;  // 6 lines a page
+  openOutputChannels(m.app);
+  ListingPager pager(m.app, kPrinterChannel, heading);
+  pager.detail(wrapped(1));
+  pager.detail(line(2));
+  pager.detail(wrapped(3));  // 5 lines counted: its 2 would make 7
+  pager.detail(wrapped(4));
+  pager.detail(wrapped(5));  // 6 lines: the page is full
+  pager.detail(line(6));
+  EXPECT_TRUE(pager.finish());
+  const std::string w1 = "W1-long\r\n    x\r\n";
+  const std::string w3 = "W3-long\r\n    x\r\n";
+  const std::string w4 = "W4-long\r\n    x\r\n";
+  const std::string w5 = "W5-long\r\n    x\r\n";
+  EXPECT_EQ(printerFile(m),
+            kHead + w1 + "D2\r\n" + kFeed + kHead + w3 + w4 + kFeed + kHead + w5 + "D6\r\n");
+}
+
+TEST(PrinterPagesCounted, TheLastDetailTakesTheClosingLinesToItsPage) {
+  TestMachine m;
+  m.app.shared.dataPath = m.dataPath();
+  m.app.shared.linesPerPage = 11;  // 5 lines a page
+  openOutputChannels(m.app);
+  ListingPager pager(m.app, kPrinterChannel, heading);
+  pager.detail(line(1));
+  pager.detail(line(2));
+  pager.lastDetail(line(3), [](OutputChannel& out) {
+    out.newLine();
+    out.print("TOTAL");
+    out.newLine();
+  });
+  EXPECT_TRUE(pager.finish());
+  EXPECT_EQ(printerFile(m), kHead + detailLines(1, 2) + kFeed + kHead + "D3\r\n\r\nTOTAL\r\n");
+}
+
+TEST(PrinterPagesCounted, ASectionFollowsOnThePageWhenItsHeadingAndFirstDetailFit) {
+  TestMachine m;
+  m.app.shared.dataPath = m.dataPath();
+  m.app.shared.linesPerPage = 14;  // 8 lines a page
+  openOutputChannels(m.app);
+  ListingPager pager(m.app, kPrinterChannel, nullptr);
+  const auto section = [](std::string name) {
+    return [name](OutputChannel& out) {
+      out.print(name);
+      out.newLine();
+    };
+  };
+  pager.startSection(section("ONE"));
+  for (int i = 1; i <= 3; ++i) pager.detail(line(i));
+  pager.startSection(section("TWO"));  // on the page: 4 lines counted
+  for (int i = 4; i <= 6; ++i) pager.detail(line(i));
+  pager.startSection(section("THREE"));  // the page is full
+  for (int i = 7; i <= 12; ++i) pager.detail(line(i));
+  pager.startSection(section("FOUR"));  // 7 lines: no room for it, its line and the totals
+  pager.lastDetail(line(13), [](OutputChannel& out) {
+    out.print("TOTALS");
+    out.newLine();
+  });
+  EXPECT_TRUE(pager.finish());
+  EXPECT_EQ(printerFile(m), "ONE\r\n" + detailLines(1, 3) + "TWO\r\n" + detailLines(4, 6) + kFeed +
+                                "THREE\r\n" + detailLines(7, 12) + kFeed +
+                                "FOUR\r\nD13\r\nTOTALS\r\n");
+}
 
 TEST(ScreenPages, FiftyLinesPauseAfterThe21stAnd42ndWithTheHeadingOnEachScreen) {
   TestMachine m;
@@ -121,12 +215,7 @@ TEST(ScreenPages, FiftyLinesPauseAfterThe21stAnd42ndWithTheHeadingOnEachScreen) 
   m.console.check(screenAfter(21)).key(" ").check(screenAfter(42)).key(keys::Esc);
   m.app.screen.clear();
   ListingPager pager(m.app, kScreenChannel, heading);
-  for (int i = 1; i <= 50; ++i) {
-    pager.beforeDetail();
-    pager.out().print("D" + std::to_string(i));
-    pager.out().newLine();
-    pager.afterDetail();
-  }
+  for (int i = 1; i <= 50; ++i) pager.detail(line(i));
   EXPECT_TRUE(pager.finish());
   EXPECT_TRUE(m.console.scriptDone());
   EXPECT_EQ(m.text(1, 1, 4), "HEAD");
@@ -136,22 +225,54 @@ TEST(ScreenPages, FiftyLinesPauseAfterThe21stAnd42ndWithTheHeadingOnEachScreen) 
   EXPECT_EQ(m.text(24, 28, 52), std::string(25, ' '));
 }
 
+auto twoLines(int i) {
+  return [i](OutputChannel& out) {
+    out.print("R" + std::to_string(i) + "a");
+    out.newLine();
+    out.print("R" + std::to_string(i) + "b");
+    out.newLine();
+  };
+}
+
 TEST(ScreenPages, TwoLineRecordsFillAScreenAtTheirOwnLimit) {
   TestMachine m;
   m.console.check([](const VideoBuffer& v) { EXPECT_EQ(rowText(v, 22).substr(0, 4), "R10b"); });
   m.console.key(" ");
   m.app.screen.clear();
   ListingPager pager(m.app, kScreenChannel, heading, 22);
-  for (int i = 1; i <= 11; ++i) {
-    pager.beforeDetail();
-    pager.out().print("R" + std::to_string(i) + "a");
-    pager.out().newLine();
-    pager.out().print("R" + std::to_string(i) + "b");
-    pager.out().newLine();
-    pager.afterDetail(2);
-  }
+  for (int i = 1; i <= 11; ++i) pager.detail(twoLines(i));
   EXPECT_TRUE(m.console.scriptDone());
   EXPECT_EQ(m.text(3, 1, 4), "R11a");
+}
+
+TEST(ScreenPages, AScreenFilledByTheLastRecordStaysWithoutAPause) {
+  TestMachine m;
+  m.app.screen.clear();
+  ListingPager pager(m.app, kScreenChannel, heading, 22);
+  for (int i = 1; i <= 10; ++i) pager.detail(twoLines(i));
+  EXPECT_TRUE(pager.finish());
+  EXPECT_TRUE(m.console.scriptDone());  // no key was asked for
+  EXPECT_EQ(m.text(1, 1, 4), "HEAD");
+  EXPECT_EQ(m.text(3, 1, 4), "R1a ");
+  EXPECT_EQ(m.text(22, 1, 4), "R10b");
+}
+
+TEST(ScreenPages, AWrappedRecordThatWouldScrollTheScreenWaitsForTheNext) {
+  TestMachine m;
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_EQ(rowText(v, 1).substr(0, 4), "HEAD");
+    EXPECT_EQ(rowText(v, 22).substr(0, 4), "D20 ");
+    EXPECT_EQ(rowText(v, 23), std::string(80, ' '));
+  });
+  m.console.key(" ");
+  m.app.screen.clear();
+  ListingPager pager(m.app, kScreenChannel, heading);
+  for (int i = 1; i <= 20; ++i) pager.detail(line(i));
+  pager.detail(wrapped(21));  // rows 23 and 24 would scroll the heading away
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(m.text(1, 1, 4), "HEAD");
+  EXPECT_EQ(m.text(3, 1, 7), "W21-lon");
+  EXPECT_EQ(m.text(4, 1, 5), "    x");
 }
 
 TEST(PrinterFailure, AReportThatCannotBeWrittenEndsWithAMessage) {
@@ -163,10 +284,7 @@ TEST(PrinterFailure, AReportThatCannotBeWrittenEndsWithAMessage) {
   });
   m.console.key(" ");
   ListingPager pager(m.app, kPrinterChannel, heading);
-  pager.beforeDetail();
-  pager.out().print("LINE");
-  pager.out().newLine();
-  pager.afterDetail();
+  pager.detail(line(1));
   EXPECT_FALSE(pager.finish());
   EXPECT_TRUE(m.console.scriptDone());
 }
@@ -185,10 +303,10 @@ TEST(PrinterFailure, AFullDiskIsNamedAndTheReportIsNotLeftHalfPrinted) {
   });
   m.console.key(" ");
   ListingPager pager(m.app, kPrinterChannel, heading);
-  pager.beforeDetail();
-  pager.out().print("A LINE LONGER THAN TEN BYTES");
-  pager.out().newLine();
-  pager.afterDetail();
+  pager.detail([](OutputChannel& out) {
+    out.print("A LINE LONGER THAN TEN BYTES");
+    out.newLine();
+  });
   EXPECT_FALSE(pager.finish());
   EXPECT_TRUE(m.console.scriptDone());
   EXPECT_FALSE(std::filesystem::exists(m.dataPath() + "PRINTER.TXT"));

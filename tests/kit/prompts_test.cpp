@@ -157,30 +157,35 @@ TEST_F(MessageLine, ShowsTheTextCentredOnRow22InBrightOnAlert) {
   EXPECT_EQ(showMessage(m.app, text), keys::F5);
 }
 
-TEST_F(MessageLine, AMessageUnderFiftyCharactersIsErasedByBlanks) {
-  const std::string text(49, 'M');  // column 16 (15.5 rounded to even)
-  m.console.check([&](const VideoBuffer&) {
-    EXPECT_EQ(m.text(22, 16, 64), text);
-    EXPECT_EQ(m.ch(22, 15), 'x');
-  });
-  m.console.type("a");
-  showMessage(m.app, text);
-  EXPECT_EQ(m.text(22, 13, 15), "xxx");
-  EXPECT_EQ(m.text(22, 16, 64), std::string(49, ' '));
-  EXPECT_EQ(m.attr(22, 16), textAttribute(7, 0));
-  EXPECT_EQ(m.text(22, 65, 67), "xxx");
+TEST_F(MessageLine, AMessageGivesBackTheWholeRowItCovered) {
+  // The marks stand for a report's figures under the message line; a long
+  // message covers the frame's corner boxes too.
+  for (int length : {20, 49, 50, 60, 77}) {
+    writeTextMarks();
+    m.video.setCell(0, 22, 40, Cell{'7', 0x1E});
+    const std::vector<Cell> before = m.cells(22);
+    const std::vector<Cell> prompt = m.cells(24);
+    m.console.check([&](const VideoBuffer&) {
+      EXPECT_EQ(m.text(22, 40, 40), "M") << length;
+      EXPECT_EQ(m.text(24, 28, 52), "PRESS ANY KEY TO CONTINUE");
+    });
+    m.console.type("a");
+    showMessage(m.app, std::string(static_cast<std::size_t>(length), 'M'));
+    EXPECT_EQ(m.cells(22), before) << length;
+    EXPECT_EQ(m.cells(24), prompt) << length;
+  }
 }
 
-TEST_F(MessageLine, AMessageOfFiftyOrMoreRepairsTheFramesRow22) {
-  for (int length : {50, 60, 77}) {
-    writeTextMarks();
+TEST_F(MessageLine, OnAnEmptyMessageLineTheFrameIsWholeAfterAnyMessage) {
+  m.app.screen.clear();
+  drawScreenFrame(m.app, "HEADING", kEscLabelMain);
+  for (int length : {49, 50, 77}) {
     m.console.type("a");
-    showMessage(m.app, std::string(length, 'M'));
+    showMessage(m.app, std::string(static_cast<std::size_t>(length), 'M'));
     EXPECT_EQ(m.text(22, 1, 12), box({198}) + std::string(10, '\xCD') + box({187})) << length;
     EXPECT_EQ(m.text(22, 13, 67), std::string(55, ' ')) << length;
     EXPECT_EQ(m.text(22, 68, 79), box({201}) + std::string(10, '\xCD') + box({181})) << length;
     EXPECT_EQ(m.attr(22, 2), textAttribute(4, 0));
-    EXPECT_EQ(m.attr(22, 40), textAttribute(4, 0));
     EXPECT_EQ(m.attr(22, 68), textAttribute(4, 0));
   }
 }
@@ -188,6 +193,7 @@ TEST_F(MessageLine, AMessageOfFiftyOrMoreRepairsTheFramesRow22) {
 TEST_F(MessageLine, AMessageTooLongForTheLineKeepsItsEndInsideTheFrame) {
   const std::string path = "/home/someone/a/very/long/directory/name/for/the/data/files/";
   const std::string text = path + "Initialization file not found.";
+  const std::vector<Cell> before = m.cells(22);
   m.console.check([&](const VideoBuffer&) {
     const std::string shown = m.text(22, 2, 78);
     EXPECT_EQ(shown.substr(0, 3), "...");
@@ -198,14 +204,17 @@ TEST_F(MessageLine, AMessageTooLongForTheLineKeepsItsEndInsideTheFrame) {
   });
   m.console.type("a");
   showMessage(m.app, text);
-  EXPECT_EQ(m.text(22, 13, 67), std::string(55, ' '));
+  EXPECT_EQ(m.cells(22), before);
 }
 
 // --- waitAnyKey
 
-TEST(WaitAnyKey, AnyKeyEndsTheWaitAndTheRequestIsBlanked) {
+TEST(WaitAnyKey, AnyKeyEndsTheWaitAndThePromptUnderTheRequestComesBack) {
   for (const Key& key : {Key("a"), keys::Esc, keys::Enter, keys::F5, keys::F10, keys::Up}) {
     TestMachine m;
+    drawScreenFrame(m.app, "HEADING", kEscLabelMain);
+    showPrompt(m.app, "Directory /home/someone/data not found. Create it? ");
+    const std::vector<Cell> prompt = m.cells(24);
     m.app.screen.locate(10, 33);
     m.console.idle(2).check([&](const VideoBuffer&) {
       EXPECT_EQ(m.text(24, 28, 52), "PRESS ANY KEY TO CONTINUE");
@@ -214,11 +223,18 @@ TEST(WaitAnyKey, AnyKeyEndsTheWaitAndTheRequestIsBlanked) {
     });
     m.console.key(key);
     EXPECT_EQ(waitAnyKey(m.app), key);
-    EXPECT_EQ(m.text(24, 28, 52), std::string(25, ' '));
-    EXPECT_EQ(m.attr(24, 28), textAttribute(7, 0));
+    EXPECT_EQ(m.cells(24), prompt);
     EXPECT_EQ(m.video.cursor.row, 10);
     EXPECT_EQ(m.video.cursor.column, 33);
   }
+}
+
+TEST(WaitAnyKey, OverAnEmptyPromptLineTheRequestLeavesBlanks) {
+  TestMachine m;
+  m.console.key("a");
+  waitAnyKey(m.app);
+  EXPECT_EQ(m.text(24, 28, 52), std::string(25, ' '));
+  EXPECT_EQ(m.attr(24, 28), textAttribute(7, 0));
 }
 
 TEST(WaitAnyKey, F1ShowsTopic49AndEndsTheWait) {

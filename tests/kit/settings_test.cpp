@@ -253,6 +253,38 @@ TEST_F(SettingsFile, AccountNamesFromFilledSlotsReplaceTheBuiltInOnes) {
   EXPECT_EQ(names[40], "Other Expenses");
 }
 
+// The slot keeps blanks for a name left as its built-in one, so that a
+// built-in name longer than the slot is never cut.
+TEST(StoredAccountName, TheBuiltInNameStaysBlank) {
+  const struct {
+    int code;
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {27, "Interest on Business Debts", ""},  // 26 characters
+      {27, "Interest on Business Debt", ""},   // as a 25-byte slot cut it
+      {27, "Interest on Loans", "Interest on Loans"},
+      {12, "Royalties    ", ""},
+      {12, "Licences  ", "Licences"},
+      {12, "royalties", "royalties"},
+      {16, "", ""},
+      {17, "Advertising", "Advertising"},  // code 16's name, not 17's
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(storedAccountName(c.code, c.typed), c.stored) << c.code << " " << c.typed;
+}
+
+// A settings file written before holds code 27's name cut to its slot: the
+// whole name is shown again.
+TEST_F(SettingsFile, ASlotHoldingTheCutBuiltInNameLoadsTheWholeName) {
+  writeRecord(1, RecordBytes(256, 0));
+  RecordBytes record4(256, ' ');
+  putBytes(record4, 25, "Interest on Business Debt");  // code 27, 25 characters
+  writeRecord(4, record4);
+  loadAccountNames(m.app);
+  EXPECT_EQ(m.app.accountNames[27], "Interest on Business Debts");
+}
+
 TEST_F(SettingsFile, WithoutNameRecordsEveryAccountKeepsItsBuiltInName) {
   loadAccountNames(m.app);
   ASSERT_EQ(m.app.accountNames.size(), 41u);

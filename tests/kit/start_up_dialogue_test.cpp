@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "kit/colour.h"
 #include "kit/jump.h"
+#include "kit/remembered_data_folder.h"
 #include "support/data_files.h"
 #include "support/numbered_topics.h"
 #include "support/test_machine.h"
@@ -52,7 +54,7 @@ class StartUp : public ::testing::Test {
   }
 
   std::string ask() {
-    std::string result = askDataPath(m.app);
+    std::string result = askDataPath(m.app).dataPath;
     EXPECT_TRUE(m.console.scriptDone());
     return result;
   }
@@ -279,7 +281,9 @@ TEST_F(StartUp, AGivenDataLocationAnswersTheQuestion) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("given \"" + c.given + "\"");
-    EXPECT_EQ(askDataPath(m.app, c.given), c.expected);
+    const DataLocation answer = askDataPath(m.app, c.given);
+    EXPECT_EQ(answer.dataPath, c.expected);
+    EXPECT_FALSE(answer.typed);
     EXPECT_TRUE(m.console.scriptDone());
   }
 }
@@ -296,7 +300,7 @@ TEST_F(StartUp, AGivenDataLocationRefusedLeadsToTheQuestion) {
   m.console.type("~/notes").key(keys::Enter);
   expectOnRow(22, "~/notes is not a directory.");
   m.console.key(keys::Enter).key(keys::Esc);
-  EXPECT_EQ(askDataPath(m.app, "~/" + kAccentFolder), "NONE");
+  EXPECT_EQ(askDataPath(m.app, "~/" + kAccentFolder).dataPath, "NONE");
   EXPECT_FALSE(fs::exists(m.dataDir / kAccentFolder));
 }
 
@@ -308,7 +312,116 @@ TEST_F(StartUp, ALongGivenDataLocationIsCutAtTheFrontInTheQuestion) {
               "Directory ...ddddddddddddddddd/end not found. Create it?  Y  or  N ");
   });
   m.console.type("N").key(keys::Esc);
-  EXPECT_EQ(askDataPath(m.app, deep), "NONE");
+  EXPECT_EQ(askDataPath(m.app, deep).dataPath, "NONE");
+}
+
+// The folder a start used is remembered in the configuration folder the test
+// machine gives (XDG_CONFIG_HOME) and offered by the next start's question.
+class RememberedFolder : public StartUp {
+ protected:
+  fs::path file() const { return m.configDir / "tallyup" / "data-folder"; }
+  void remember(const std::string& folder) {
+    fs::create_directories(file().parent_path());
+    std::ofstream(file()) << folder << "\n";
+  }
+  std::string remembered() const {
+    std::ifstream in(file());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void withSettings(const fs::path& folder) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "TALLYUP.INI").close();
+  }
+};
+
+TEST_F(RememberedFolder, TheFolderLastUsedIsOfferedAndEnterTakesIt) {
+  withSettings(m.dataDir / "books");
+  remember(home() + "/books");
+  m.console.check([this](const VideoBuffer& video) {
+    EXPECT_EQ(m.text(24, 55, 79), "~/books" + std::string(18, static_cast<char>(177)));
+    EXPECT_EQ(video.cursor.column, 62);  // just after the offered text
+  });
+  m.console.key(keys::Enter);
+  EXPECT_EQ(runDialogue(), std::nullopt);
+  EXPECT_EQ(m.app.shared.dataPath, home() + "/books/");
+  EXPECT_EQ(remembered(), home() + "/books\n");
+}
+
+TEST_F(RememberedFolder, APathTypedReplacesTheOfferedOneAndIsRememberedInFull) {
+  withSettings(m.dataDir / "accounts");
+  remember(home() + "/books");
+  fs::current_path(m.dataDir / "accounts");
+  m.console.type("../accounts").key(keys::Enter);
+  EXPECT_EQ(runDialogue(), std::nullopt);
+  EXPECT_EQ(m.app.shared.dataPath, "../accounts/");
+  EXPECT_EQ(remembered(), home() + "/accounts\n");  // absolute: the next start may be elsewhere
+
+  // Offered next time; cleared, the answer is the current folder, remembered
+  // as such, so that nothing is offered after it.
+  m.console.check([this](const VideoBuffer&) {
+    EXPECT_EQ(m.text(24, 55, 66), "~/accounts" + std::string(2, static_cast<char>(177)));
+  });
+  m.console.key(keys::Home).key(keys::CtrlEnd).key(keys::Enter);  // the offered text cleared
+  EXPECT_EQ(runDialogue(), std::nullopt);
+  EXPECT_EQ(m.app.shared.dataPath, "");
+  EXPECT_EQ(remembered(), "\n");
+  EXPECT_EQ(rememberedDataFolder(), "");
+}
+
+TEST_F(RememberedFolder, ALongPathScrollsThroughTheRestOfTheRowAndIsTakenWhole) {
+  const std::string folder = "~/Documents/household-finance/books";  // 35 characters
+  withSettings(m.dataDir / "Documents" / "household-finance" / "books");
+  m.console.type(folder).check([this](const VideoBuffer& video) {
+    EXPECT_EQ(m.text(24, 55, 79),
+              "/household-finance/books" + std::string(1, static_cast<char>(177)));
+    EXPECT_EQ(video.cursor.column, 79);
+  });
+  m.console.key(keys::Enter);
+  EXPECT_EQ(runDialogue(), std::nullopt);
+  EXPECT_EQ(m.app.shared.dataPath, home() + "/Documents/household-finance/books/");
+  EXPECT_EQ(remembered(), home() + "/Documents/household-finance/books\n");
+}
+
+TEST_F(RememberedFolder, AGivenFolderOrOneDeclinedIsNotRemembered) {
+  withSettings(m.dataDir / "books");
+  remember(home() + "/books");
+  startUpDialogue(m.app, home() + "/books");  // --data or TALLYUP_DATA
+  m.console.type("~/other").key(keys::Enter).type("Y");
+  expectOnRow(22, home() + "/other/Initialization file not found.");
+  m.console.key(keys::Enter).type("N");
+  EXPECT_EQ(runDialogue(), Jump::Place::EndProgram);
+  EXPECT_EQ(remembered(), home() + "/books\n");
+}
+
+TEST_F(RememberedFolder, ARefusedAnswerIsOfferedAgainToBeMended) {
+  withSettings(m.dataDir / "books");
+  std::ofstream(m.dataDir / "boks").put('x');
+  m.console.type("~/boks").key(keys::Enter);
+  expectOnRow(22, "~/boks is not a directory.");
+  // "~/boks" offered with the cursor after it: three to the left, an "o" inserted.
+  m.console.key(keys::Enter).key(keys::Left).key(keys::Left).key(keys::Left).key(keys::Ins);
+  m.console.type("o").key(keys::Enter);
+  EXPECT_EQ(ask(), home() + "/books/");
+}
+
+TEST_F(RememberedFolder, AConfigurationFolderThatCannotBeWrittenIsSaid) {
+  withSettings(m.dataDir / "books");
+  std::ofstream(m.configDir / "tallyup").put('x');  // a file where the folder would go
+  m.console.type("~/books").key(keys::Enter);
+  expectOnRow(22, "/tallyup/data-folder could not be written: the folder is not remembered.");
+  m.console.key(keys::Enter);
+  EXPECT_EQ(runDialogue(), std::nullopt);
+  EXPECT_EQ(m.app.shared.dataPath, home() + "/books/");
+}
+
+TEST_F(RememberedFolder, WithoutAnAbsoluteConfigHomeTheFolderGoesToTheHomesConfig) {
+  withSettings(m.dataDir / "books");
+  ::setenv("XDG_CONFIG_HOME", "relative", 1);  // to be ignored
+  m.console.type("~/books").key(keys::Enter);
+  EXPECT_EQ(runDialogue(), std::nullopt);
+  std::ifstream in(m.dataDir / ".config" / "tallyup" / "data-folder");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), home() + "/books\n");
+  EXPECT_FALSE(fs::exists(m.dataDir / "relative"));
 }
 
 }  // namespace

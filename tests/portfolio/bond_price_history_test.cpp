@@ -117,6 +117,23 @@ TEST(BondPriceHistory, KeysOfAwkwardBytesReadBackAfterAnyBlock) {
   }
 }
 
+// A name may hold double quotes and commas of its own: the numbers never do,
+// so the name is all before them, as a save wrote it (an earlier one too).
+TEST(BondPriceHistory, NamesWithQuotesAndCommasReadBackWhole) {
+  const char* const names[] = {"THE \"A\" FUND", "\"QUOTED\"", "SAY \"HI\", OR NOT", "A,B \"",
+                               "\""};
+  for (const char* name : names) {
+    const BondPriceBlock one{kMar7, {{name27(name), 98.5, 35}, {name27("CITY OF BOSTON"), 97, 0}}};
+    const std::string text = saveBondPrices(blockText(kJan1, "98.5"), one);
+    EXPECT_NE(text.find("\"" + name27(name) + "\",98.5,35\r\n"), std::string::npos) << name;
+    EXPECT_EQ(findBondPrices(text, kMar7), one.lines) << name;
+    // Saving another date copies the block, and it still reads back.
+    const std::string again = saveBondPrices(text, block(kDec31, 96));
+    EXPECT_EQ(findBondPrices(again, kMar7), one.lines) << name;
+    EXPECT_EQ(findBondPrices(again, kJan1), block(kJan1, 98.5).lines) << name;
+  }
+}
+
 TEST(BondPriceHistory, AOneByteKeyGetsAZeroByte) {
   const std::string text =
       "\"\x81\",0,0\r\n" + std::string("\"") + name27("CITY OF BOSTON") + "\",98.5,35\r\n";

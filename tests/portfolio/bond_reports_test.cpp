@@ -31,6 +31,8 @@ TEST(InterestSchedule, PaymentMonthsByNumberOfPayments) {
       {4, 2, {2, 5, 8, 11}},
       {1, 7, {7}},
       {12, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {12, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},  // monthly whatever the first month
+      {12, 13, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
       {3, 4, {4}},     // any other number: the first month only
       {2, 9, {3, 9}},  // past December: the months of the year it continues into
       {4, 5, {2, 5, 8, 11}},

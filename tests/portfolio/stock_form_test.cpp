@@ -35,7 +35,8 @@ TEST(StockForm, DatesAndNumbersAsTyped) {
   const Case cases[] = {
       {"03/15/91", "0.125", packDate(3, 15, 91), 12},
       {"", "10.5", {0, 0}, 1050},
-      {"13/1/91", "", {0, 0}, 0},  // not a date: the zero date
+      {"1/2/89", "", packDate(1, 2, 89), 0},
+      {"1/2/1979", "", packDate(1, 2, 79), 0},
   };
   for (const Case& c : cases) {
     StockFormTexts texts = typedStock();
@@ -46,6 +47,17 @@ TEST(StockForm, DatesAndNumbersAsTyped) {
     EXPECT_EQ(record->dateBought, c.bought) << c.date;
     EXPECT_EQ(record->amountPaid, c.cents) << c.paid;
   }
+}
+
+TEST(StockForm, ATypedDateThatIsNotADateIsTheDateFieldsProblem) {
+  StockFormTexts texts = typedStock();
+  EXPECT_FALSE(stockFormProblem(texts));
+  texts[8] = "13/1/91";
+  const auto problem = stockFormProblem(texts);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->field, 9);
+  texts[8] = "00/00/0";  // the zero date as a change shows it
+  EXPECT_FALSE(stockFormProblem(texts));
 }
 
 TEST(StockForm, NumbersThatDoNotFitAreRefused) {

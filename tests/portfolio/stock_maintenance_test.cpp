@@ -315,6 +315,24 @@ TEST_F(StockMaintenance, AnAddThatCannotBeSavedChangesNothing) {
   EXPECT_EQ(fileBytes("GROWTH.DTA"), before);
 }
 
+// The date field takes "/" as its label says; a typed date that is not one
+// is the message and the date field again, never a silent zero date.
+TEST_F(StockMaintenance, TheDateBoughtIsTheDateTypedOrAskedAgain) {
+  writeStockFile(file(), {stockLine("AAA", "1", 1, 100)});
+  m.console.type("GROWTH").key(keys::Enter).type("C").type("1").key(keys::Enter);
+  for (int k = 0; k < 8; ++k) m.console.key(keys::Enter);
+  m.console.key(keys::CtrlEnd).type("13/2/79").key(keys::Enter).key(keys::F5);
+  expectMessage("Not a date: type month/day/year, e.g. 06/30/91");
+  m.console.check([&](const VideoBuffer& v) {  // back on the date, from the next field
+    EXPECT_EQ(v.cursor.row, 14);
+    EXPECT_EQ(v.cursor.column, 32);
+  });
+  m.console.key(keys::CtrlEnd).type("1/2/89").key(keys::F5).type("N").type("N");
+  updateStocks(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(this->records<StockRecord>("GROWTH.DTA")[0].dateBought, packDate(1, 2, 89));
+}
+
 TEST_F(StockMaintenance, ANumberTooLargeForItsFieldIsSaidAndTheFormStays) {
   writeStockFile(file(), {stockLine("AAA", "1", 1, 100)});
   const RecordBytes before = fileBytes("GROWTH.DTA");

@@ -54,6 +54,26 @@ TEST_F(RewriteTest, KeepsTheNameCaseThePermissionsAndTheLink) {
   expectOnly({"LINK.DAT", "prices.dat"});
 }
 
+TEST_F(RewriteTest, TheNewFileIsCheckedOnTheDiskBeforeItReplacesTheOld) {
+  put("BACKUP.TGZ", "old");
+  std::string seen;
+  const auto readBack = [&](bool answer) {
+    return [&seen, answer](const std::string& written) {
+      std::ifstream in(written, std::ios::binary);
+      seen.assign(std::istreambuf_iterator<char>(in), {});
+      return answer;
+    };
+  };
+  EXPECT_EQ(rewriteFile(path("BACKUP.TGZ"), "refused", readBack(false)), FileProblem::Failed);
+  EXPECT_EQ(seen, "refused");
+  EXPECT_EQ(text("BACKUP.TGZ"), "old");
+  expectOnly({"BACKUP.TGZ"});
+  EXPECT_EQ(rewriteFile(path("BACKUP.TGZ"), "taken", readBack(true)), FileProblem::None);
+  EXPECT_EQ(seen, "taken");
+  EXPECT_EQ(text("BACKUP.TGZ"), "taken");
+  expectOnly({"BACKUP.TGZ"});
+}
+
 // Whatever fails, the old file stays whole (or absent) and nothing of the new
 // one is left.
 struct FailureCase {
@@ -63,6 +83,10 @@ struct FailureCase {
   bool readOnly;
   FileProblem problem;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RewriteFailures : public RewriteTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -86,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RewriteFailures,
     ::testing::Values(FailureCase{"DiskFull", 4, false, false, FileProblem::DiskFull},
                       FailureCase{"SyncFails", -1, true, false, FileProblem::Failed},
-                      FailureCase{"FolderReadOnly", -1, false, true, FileProblem::ReadOnly}),
-    [](const auto& info) { return info.param.name; });
+                      FailureCase{"FolderReadOnly", -1, false, true, FileProblem::ReadOnly}));
 
 TEST_F(RewriteTest, ADirectoryOfThatNameIsNotAFile) {
   fs::create_directory(path("F.DAT"));

@@ -185,7 +185,6 @@ TEST(PrintUsingSingle, NoMoreThanSevenSignificantDigits) {
       {12345678.0F, "##########", "  12345680"},
       {0.1F, "#.##########", "0.1000000000"},
       {-2.5F, "####", "  -3"},
-      {0.255F, "#.##", "0.25"},  // the held value still decides, rounded once
       {123456.79F, "###,###.##", "123,456.80"},
       {99999.99F, "##,###.##", "99,999.99"},
       {0.12345678F, "#.#########", "0.123456800"},
@@ -197,8 +196,43 @@ TEST(PrintUsingSingle, NoMoreThanSevenSignificantDigits) {
     SCOPED_TRACE(std::string(c.picture) + " " + c.text);
     EXPECT_EQ(printUsingSingle(c.picture, c.value), c.text);
   }
-  // The double path keeps every digit the value holds.
+  // The double path rounds the held value.
   EXPECT_EQ(printUsing("####.########", 9.999999F), "   9.99999905");
+}
+
+// A single just below a tie at the picture's decimals reads as the tie in its
+// 7 digits, and the tie goes away from zero; its binary value would go down.
+TEST(PrintUsingSingle, RoundsFromItsSevenDigitForm) {
+  const SinglePictureCase cases[] = {
+      {0.015F, "###.##", "  0.02"},
+      {0.255F, "###.##", "  0.26"},
+      {-0.255F, "###.##", " -0.26"},
+      {0.45F, "###.#", "  0.5"},
+      {999.995F, "###,###.##", "  1,000.00"},
+      {2.675F, "#.##", "2.68"},
+      {1.005F, "#.##", "1.01"},
+      {0.0149999F, "###.##", "  0.01"},  // .0149999: no tie in its digits
+      {102551.05F, "###,###.##", "102,551.00"},
+      {999.95F, "###.#", "%1000.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " " + c.text);
+    EXPECT_EQ(printUsingSingle(c.picture, c.value), c.text);
+  }
+}
+
+TEST(PrintUsing, ADoubleShowsSixteenDigitsAtMost) {
+  const PictureCase cases[] = {
+      {0.1, "#.####################", "0.10000000000000000000"},
+      {123456789012345678.0, "###", "%123456789012345700"},
+      {-1.0 / 3.0, "#.##################", "-.333333333333333300"},
+      {0.255, "###.##", "  0.26"},
+      {1.005, "###.##", "  1.00"},  // held just below the tie
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " " + c.text);
+    EXPECT_EQ(printUsing(c.picture, c.value), c.text);
+  }
 }
 
 TEST(PrintUsing, NotANumberIsAnOverflowNotACrash) {

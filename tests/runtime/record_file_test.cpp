@@ -93,6 +93,10 @@ struct TornCase {
   FileProblem problem;
 };
 
+void PrintTo(const TornCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class TornWrites : public RecordFileTest, public ::testing::WithParamInterface<TornCase> {};
 
 TEST_P(TornWrites, LeaveTheFileAsItWas) {
@@ -119,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         TornCase{"OverAFragment", {1, 1, 1, 1, 2}, 2, 1, ENOSPC, false, FileProblem::DiskFull},
         TornCase{"SyncOfAnAppend", {1, 1, 1, 1}, 2, -1, 0, true, FileProblem::Failed},
         TornCase{"SyncOfARewrite", {1, 1, 1, 1}, 1, -1, 0, true, FileProblem::Failed},
-        TornCase{"PastTheEnd", {1, 1, 1, 1}, 4, 3, ENOSPC, false, FileProblem::DiskFull}),
-    [](const auto& info) { return info.param.name; });
+        TornCase{"PastTheEnd", {1, 1, 1, 1}, 4, 3, ENOSPC, false, FileProblem::DiskFull}));
 
 // The real limit of `ulimit -f`, with the signal it sends ignored as the
 // programs ignore it.
@@ -192,6 +195,21 @@ TEST_F(TransactionTest, AFailedSyncAtCommitPutsBackEveryWrite) {
   EXPECT_FALSE(t.commit());
   EXPECT_EQ(t.failedFile(), &b.file());
   expectUntouched();
+}
+
+// A record written twice is put back to what it held before the first write,
+// and a file already synced does not end the syncing of the others.
+TEST_F(TransactionTest, ARecordWrittenTwiceIsPutBackWhenALaterFilesSyncFails) {
+  failing_ = FailingCalls{"B.DAT", -1, 0, true};
+  DataFile<Small> a = open("A.DAT");
+  DataFile<Small> b = open("B.DAT");
+  DataTransaction t;
+  EXPECT_TRUE(t.write(a, 1, Small{1, 1}) && t.write(a, 1, Small{2, 2}) &&
+              t.append(a, Small{3, 3}) && t.write(b, 1, Small{4, 4}));
+  EXPECT_FALSE(t.commit());
+  EXPECT_EQ(t.failedFile(), &b.file());
+  expectUntouched();
+  EXPECT_EQ(a.count(), 1);
 }
 
 TEST_F(TransactionTest, OneLeftWithoutCommitIsPutBack) {

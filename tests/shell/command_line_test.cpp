@@ -139,7 +139,9 @@ TEST(CommandLine, TheUsageNamesTheProgramAndTheOptionsItTakes) {
   const std::string sibling = usageText(kTallyup2Program);
   EXPECT_EQ(sibling.rfind("Usage: tallyup2\n", 0), 0u) << sibling;
   EXPECT_EQ(sibling.find("--data"), std::string::npos) << sibling;
-  EXPECT_EQ(versionText(kTallyup3Program), "tallyup3 1.0\n");
+  const std::string version = versionText(kTallyup3Program);
+  EXPECT_EQ(version.rfind("tallyup3 1.0.0\n", 0), 0u) << version;
+  EXPECT_NE(version.find("\nMIT License"), std::string::npos) << version;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(SiblingStartTest, StartedDirectlyItRefusesAndEndsOnAnyOtherKey) {
     for (const auto program : {runTaxProgram, runPortfolioProgram}) {
       TestMachine fresh;
       fresh.console.key(key);
-      EXPECT_EQ(runSibling(fresh.app, program), 0);
+      EXPECT_EQ(runSibling(fresh.app, program), kNotStartedStatus);
       EXPECT_EQ(fresh.text(10, 15, 64), kRefusal);
       EXPECT_EQ(fresh.console.beeps(), 1);
       EXPECT_TRUE(fresh.console.scriptDone());

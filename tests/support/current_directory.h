@@ -1,6 +1,7 @@
 #pragma once
-// The bond files and the bond price history live in the current directory:
-// a test works in its own directory and goes back afterwards.
+// Some files are looked for in the current directory too (the bond files an
+// earlier setup kept there, the help files): a test works in a directory of
+// its own and goes back afterwards.
 #include <filesystem>
 
 namespace tallyup::testing {

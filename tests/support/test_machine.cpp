@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 
 namespace tallyup::testing {
 
@@ -19,9 +20,11 @@ std::filesystem::path freshDirectory() {
 }
 }  // namespace
 
-TestMachine::TestMachine() : dataDir(freshDirectory()) {
+TestMachine::TestMachine() : dataDir(freshDirectory()), configDir(freshDirectory()) {
   app.shared.screenTitle = "T A L L Y U P  Version 1.0";
   app.launcher = &launcher;
+  if (const char* previous = std::getenv("XDG_CONFIG_HOME")) previousConfigHome_ = previous;
+  ::setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
 }
 
 TestMachine::~TestMachine() {
@@ -31,10 +34,22 @@ TestMachine::~TestMachine() {
                   << "input before the script reached them";
   std::error_code error;
   std::filesystem::remove_all(dataDir, error);
+  std::filesystem::remove_all(configDir, error);
+  if (previousConfigHome_)
+    ::setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 std::string TestMachine::text(int row, int from, int to) const {
   return video.rowText(row).substr(from - 1, to - from + 1);
+}
+
+std::vector<Cell> TestMachine::cells(int row) const {
+  std::vector<Cell> result;
+  for (int column = 1; column <= VideoBuffer::kColumns; ++column)
+    result.push_back(video.cell(0, row, column));
+  return result;
 }
 
 }  // namespace tallyup::testing

@@ -22,6 +22,10 @@ struct NetCase {
   std::int64_t net;
 };
 
+void PrintTo(const NetCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class BusinessNet : public ::testing::TestWithParam<NetCase> {};
 
 TEST_P(BusinessNet, CreditsRaiseAndDebitsLowerTheNet) {
@@ -73,6 +77,10 @@ struct IncomeCase {
   std::int32_t code6;
   std::int32_t code23;
 };
+
+void PrintTo(const IncomeCase& c, std::ostream* out) {
+  *out << "net sales " << c.netSales << ", code 23 " << c.taxFileCode23;
+}
 
 class AddBusinessIncome : public ::testing::TestWithParam<IncomeCase> {};
 

@@ -88,6 +88,8 @@ TEST(SavedTaxFile, RoundTripKeepsTotalsAndPaddedPayers) {
   for (int code = 0; code <= 44; ++code) t[code] = (code % 3 ? -1 : 1) * code * 1013;
   t[17] = INT32_MIN;
   t[18] = INT32_MAX;
+  t[2] = 2840;     // the interest entries' sum
+  t[3] = -280792;  // the dividend entries' sum
   PayerList p;
   for (std::size_t k = 0; k < 8; ++k) {
     p.interest[k] = {padded("Bank " + std::to_string(k)), std::to_string(k) + ".0" + "5"};
@@ -118,6 +120,26 @@ TEST(SavedTaxFile, AnAmountBeyond32BitCentsIsNotSaved) {
   EXPECT_TRUE(savedTaxFileFrom({}, p));
 }
 
+// A file saved from nine payers holds eight of them and the total of all
+// nine: the ninth's amount comes back as the list's unlisted cents.
+TEST(SavedTaxFile, WhatATotalHoldsBeyondItsEntriesIsUnlisted) {
+  TaxTotals t;
+  t[2] = 32000;
+  t[3] = -150;
+  PayerList p;
+  for (std::size_t k = 0; k < 8; ++k) p.interest[k] = {"BANK " + std::to_string(k), "38.75"};
+  p.dividends[0] = {"ACME", "-1.50"};
+  p.unlistedInterest = 1000;
+  const std::optional<SavedTaxFile> saved = savedTaxFileFrom(t, p);
+  ASSERT_TRUE(saved);
+  TaxTotals read;
+  PayerList list;
+  restoreSavedTaxFile(SavedTaxFile::decode(saved->encode()), read, list);
+  EXPECT_EQ(list.unlistedInterest, 1000);
+  EXPECT_EQ(list.unlistedDividends, 0);
+  EXPECT_EQ(payerSum(list.interest, list.unlistedInterest), 32000);
+}
+
 TEST(SavedTaxFile, AShortFileReadsAsFreeEntries) {
   RecordBytes file = savedBytes();
   file.resize(192);  // only the totals were ever written
@@ -130,7 +152,13 @@ TEST(SavedTaxFile, AShortFileReadsAsFreeEntries) {
 struct SumCase {
   std::vector<std::string> amounts;
   std::optional<std::int32_t> cents;
+  std::int64_t unlisted = 0;
 };
+
+void PrintTo(const SumCase& c, std::ostream* out) {
+  if (c.amounts.empty()) *out << "no amounts";
+  for (std::size_t k = 0; k < c.amounts.size(); ++k) *out << (k ? "|" : "") << c.amounts[k];
+}
 
 class PayerSum : public ::testing::TestWithParam<SumCase> {};
 
@@ -138,7 +166,7 @@ TEST_P(PayerSum, EachPartialSumRoundedToWholeCents) {
   PayerEntries entries;
   std::size_t k = 0;
   for (const std::string& amount : GetParam().amounts) entries[k++].amount = amount;
-  EXPECT_EQ(payerSum(entries), GetParam().cents);
+  EXPECT_EQ(payerSum(entries, GetParam().unlisted), GetParam().cents);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SumCase{{"0.125", "0.125"}, 24}, SumCase{{"0.375"}, 38},
                       SumCase{{"21474836.47"}, INT32_MAX},
                       SumCase{{"21474836.47", "0.01"}, std::nullopt},
-                      SumCase{{"-21474836.48", "-0.01"}, std::nullopt}));
+                      SumCase{{"-21474836.48", "-0.01"}, std::nullopt},
+                      // Payers not listed stay in the sum.
+                      SumCase{{"310.00"}, 32000, 1000}, SumCase{{}, -500, -500},
+                      SumCase{{"21474836.47"}, std::nullopt, 1}));
 
 }  // namespace
 }  // namespace tallyup

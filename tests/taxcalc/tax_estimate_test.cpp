@@ -32,6 +32,10 @@ struct CapitalGainCase {
   std::int64_t netCapitalGain;
 };
 
+void PrintTo(const CapitalGainCase& c, std::ostream* out) {
+  *out << "short term " << c.shortTerm << ", long term " << c.longTerm;
+}
+
 class CapitalGain : public ::testing::TestWithParam<CapitalGainCase> {};
 
 TEST_P(CapitalGain, AddedToIncomeWithALossLimitedTo3000) {
@@ -80,6 +84,10 @@ struct FloorCase {
   std::int64_t above;
 };
 
+void PrintTo(const FloorCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class MedicalFloor : public ::testing::TestWithParam<FloorCase> {};
 
 TEST_P(MedicalFloor, OnlyTheAmountAbove7AndAHalfPercentOfIncome) {
@@ -99,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FloorCase{"opposite signs cancel", 4000000, -400000, 400000, 0},
                       // The floor is 1.5 cents: 8.5 and 9.5 go to the even cent.
                       FloorCase{"half a cent down", 20, -10, 0, 8},
-                      FloorCase{"half a cent up", 20, -11, 0, 10}));
+                      FloorCase{"half a cent up", 20, -11, 0, 10},
+                      // A negative income sets no floor below zero: only what was paid.
+                      FloorCase{"income below zero", -65000, -104000, 0, 104000},
+                      FloorCase{"no income", 0, -104000, 0, 104000}));
 
 class JobExpenseFloor : public ::testing::TestWithParam<FloorCase> {};
 
@@ -117,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FloorCase{"opposite signs cancel", 4000000, -90000, 90000, 0},
                       // The floor is 0.5 cents: 4.5 and 5.5 go to the even cent.
                       FloorCase{"half a cent down", 25, -5, 0, 4},
-                      FloorCase{"half a cent up", 25, -6, 0, 6}));
+                      FloorCase{"half a cent up", 25, -6, 0, 6},
+                      FloorCase{"income below zero", -65000, -50000, 0, 50000}));
 
 TEST(TaxEstimate, ItemizedDeductionsTakeMagnitudes) {
   TaxTotals totals = totalsOf({{1, 4000000}, {29, -400000}, {40, -100000}, {42, -7}});
@@ -130,6 +142,10 @@ struct DeductionCase {
   std::int32_t realEstateTaxes;
   float deduction;
 };
+
+void PrintTo(const DeductionCase& c, std::ostream* out) {
+  *out << "real estate taxes " << c.realEstateTaxes;
+}
 
 class StandardOrItemized : public ::testing::TestWithParam<DeductionCase> {};
 
@@ -188,6 +204,10 @@ struct BalanceCase {
   const char* amount;
 };
 
+void PrintTo(const BalanceCase& c, std::ostream* out) {
+  *out << "withheld " << c.withheld;
+}
+
 class TaxBalance : public ::testing::TestWithParam<BalanceCase> {};
 
 TEST_P(TaxBalance, DueOnlyWhenTheTaxIsLargerThanThePayments) {
@@ -217,6 +237,25 @@ TEST(TaxEstimate, CreditsLargerThanTheTaxLeaveNoTax) {
       estimateTax(totalsOf({{1, 4000000}, {21, -900000}, {24, -20000}}), table(), twoExemptions);
   EXPECT_EQ(e.taxLessCredits, 0.0f);
   EXPECT_EQ(e.totalTax, 200.0f);
+}
+
+TEST(TaxEstimate, EachOtherTaxAddsToTheTotalTax) {
+  const struct {
+    const char* what;
+    TaxTotals totals;
+    std::int64_t otherTaxes;
+  } cases[] = {
+      {"self-employment tax", totalsOf({{23, -12345}}), 12345},
+      {"alternative minimum tax", totalsOf({{24, -6789}}), 6789},
+      {"tax on an IRA", totalsOf({{25, -1011}}), 1011},
+      {"all three", totalsOf({{23, -100}, {24, -20}, {25, -3}}), 123},
+      {"opposite signs cancel", totalsOf({{23, -500}, {25, 200}}), 300},
+  };
+  for (const auto& c : cases) {
+    const TaxEstimate e = estimateTax(c.totals, table(), twoExemptions);
+    EXPECT_EQ(e.otherTaxes, c.otherTaxes) << c.what;
+    EXPECT_EQ(e.totalTax, static_cast<float>(c.otherTaxes) / 100.0f) << c.what;
+  }
 }
 
 TEST(TaxEstimate, TaxableIncomeBelowZeroIsZeroAndGivesNoTax) {

@@ -72,6 +72,8 @@ TEST(TaxFileTotals, NinthPayerIsCountedButNotListed) {
   EXPECT_EQ(result.payers.interest[0], (Payer{padded("BANK A"), "10.01"}));
   EXPECT_EQ(result.payers.interest[7], (Payer{padded("BANK H"), "10.00"}));
   for (const Payer& payer : result.payers.interest) EXPECT_NE(payer.name, padded("BANK I"));
+  EXPECT_EQ(result.payers.unlistedInterest, 2000);
+  EXPECT_EQ(result.payers.unlistedDividends, 0);
 }
 
 TEST(TaxFileTotals, NeverWrittenPayeeIsABlankName) {
@@ -85,6 +87,15 @@ struct OverflowCase {
   std::vector<TaxRecord> records;
   std::optional<int> overflowCode;
 };
+
+// The records as code:cents, with the payer where there is one.
+void PrintTo(const OverflowCase& c, std::ostream* out) {
+  for (const TaxRecord& r : c.records) {
+    const std::string payee = r.payee.substr(0, r.payee.find(' '));
+    *out << (&r == &c.records.front() ? "" : " ") << r.code << ":" << r.amount
+         << (payee.empty() ? "" : ":" + payee);
+  }
+}
 
 class TaxFileOverflow : public ::testing::TestWithParam<OverflowCase> {};
 

@@ -9,6 +9,7 @@
 #include "runtime/keys.h"
 #include "support/data_files.h"
 #include "taxcalc/section_forms.h"
+#include "taxcalc/tax_file_totals.h"
 #include "taxcalc/tax_table_file.h"
 #include "taxcalc/tax_table_form.h"
 
@@ -119,6 +120,41 @@ TEST_F(TaxForms, F5OnThePayerFormSetsTotalsTwoAndThreeToTheirSums) {
   EXPECT_EQ(session.totals[3], 0);
   EXPECT_EQ(session.payers.interest[0], (Payer{"FIRST BANK", ""}));
 }
+
+// Nine interest payers: eight on the form (310.00) and one past them (10.00).
+// The total keeps the ninth however the eight are changed.
+struct NinthPayerCase {
+  const char* name;
+  std::vector<Key> keys;  // on the form, before F5
+  std::int32_t interest;
+};
+
+class NinthPayer : public TaxForms, public ::testing::WithParamInterface<NinthPayerCase> {};
+
+TEST_P(NinthPayer, StaysInTheTotal) {
+  std::vector<TaxRecord> records;
+  for (char c = 'A'; c <= 'H'; ++c)
+    records.push_back(TaxRecord{
+        2, {}, c == 'H' ? 3000 : 4000, "BANK " + std::string(15, c), std::string(20, ' ')});
+  records.push_back(TaxRecord{2, {}, 1000, std::string(20, 'I'), std::string(20, ' ')});
+  const TaxFileTotals gathered = totalTaxRecords(records);
+  session.totals = gathered.totals;
+  session.payers = gathered.payers;
+  ASSERT_EQ(session.totals[2], 32000);
+  for (const Key& key : GetParam().keys) m.console.key(key);
+  m.console.key(keys::F5);
+  editPayers(m.app, session);
+  EXPECT_EQ(session.totals[2], GetParam().interest);
+  EXPECT_EQ(session.payers.unlistedInterest, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NinthPayer,
+    ::testing::Values(NinthPayerCase{"Unchanged", {}, 32000},
+                      NinthPayerCase{
+                          "FirstRaised", {keys::Enter, keys::CtrlEnd, Key("4"), Key("5")}, 32500},
+                      NinthPayerCase{"FirstEmptied", {keys::Enter, keys::CtrlEnd}, 28000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TaxForms, ThePayerFormKeepsItsKeyLabelsBesideThePrompt) {
   m.console

@@ -164,6 +164,19 @@ TEST_F(TaxReports, ScheduleAShowsTheFloorsOfTheAdjustedGrossIncome) {
   EXPECT_TRUE(has(lines, at("TOTAL ITEMIZED DEDUCTIONS", 60, "  5,450.00")));
 }
 
+// With the income below zero the floors are 0.00, and the deductions what
+// was paid.
+TEST_F(TaxReports, ScheduleAOfANegativeIncomeHasFloorsOfZero) {
+  session.totals[1] = -65000;
+  session.totals[29] = -104000;
+  session.totals[40] = 20000;
+  const std::vector<std::string> lines = print(writeScheduleA);
+  EXPECT_TRUE(has(lines, at("Adj Gross Income times 7.5%", 47, "      0.00")));
+  EXPECT_TRUE(has(lines, at("         Total medical and dental", 60, "  1,040.00")));
+  EXPECT_TRUE(has(lines, at("Adj Gross Income times 2%", 47, "      0.00")));
+  EXPECT_TRUE(has(lines, at("         Job Expense", 60, "    200.00")));
+}
+
 TEST_F(TaxReports, ScheduleBListsOnlyPayersWithAnAmount) {
   session.payers.interest[0] = {"FIRST BANK          ", "120.50"};
   session.payers.interest[1] = {"EMPTY BANK", "0.00"};
@@ -217,6 +230,86 @@ TEST_F(TaxReports, ScheduleDPutsALossInTheLossColumn) {
   EXPECT_TRUE(has(lines, at("Net Allowable Capital Gain(Loss)", 60, "    150.00")));
 }
 
+CapitalGainRecords manySales(int count) {
+  CapitalGainRecords records;
+  for (int k = 1; k <= count; ++k)
+    records.shortTerm.push_back({"SALE " + std::to_string(k), packDate(3, 7, 91), 100});
+  return records;
+}
+
+TEST_F(TaxReports, APrintedScheduleDKeepsThePageLength) {
+  m.app.shared.linesPerPage = 20;  // 14 lines to a page
+  session.totals[7] = 4000;
+  const CapitalGainRecords records = manySales(40);
+  const TaxEstimate e = estimate();
+  ReportWriter out(m.app, kPrinterChannel);
+  writeScheduleD(out, {session, e, m.app.taxCodeNames}, records);
+  std::vector<std::vector<std::string>> pages(1);
+  for (const std::string& line : printed()) {
+    if (line == "\f")
+      pages.emplace_back();
+    else
+      pages.back().push_back(line);
+  }
+  // 5 heading lines, 40 sales and 9 closing lines: 54 lines on 4 pages.
+  ASSERT_EQ(pages.size(), 4u);
+  for (std::size_t k = 0; k + 1 < pages.size(); ++k) EXPECT_EQ(pages[k].size(), 14u) << k;
+  EXPECT_EQ(pages[3].size(), 12u);
+  EXPECT_EQ(pages[0][5].substr(0, 7), "SALE 1 ");
+  EXPECT_EQ(pages[1][0].substr(0, 8), "SALE 10 ");
+  EXPECT_EQ(pages[3].back(), at("Net Allowable Capital Gain(Loss)", 60, "     40.00"));
+}
+
+TEST_F(TaxReports, ScheduleDOnTheScreenWaitsAfterEachScreenful) {
+  session.totals[7] = 5000;
+  const CapitalGainRecords records = manySales(50);
+  const TaxEstimate e = estimate();
+  const auto rowStarts = [&](int row, const std::string& text) {
+    return [&, row, text](const VideoBuffer&) {
+      EXPECT_EQ(m.text(row).substr(0, text.size()), text) << row;
+      EXPECT_EQ(m.text(24).substr(27, 25), "PRESS ANY KEY TO CONTINUE");
+    };
+  };
+  // The screen holds the 5 heading lines and 18 sales; each later wait
+  // comes after 23 more lines, with the last of them on row 23.
+  m.console.check(rowStarts(1, centreText("Schedule D", 80).substr(0, 20)))
+      .check(rowStarts(23, "SALE 18 "))
+      .key(" ")
+      .check(rowStarts(1, "SALE 19 "))
+      .check(rowStarts(23, "SALE 41 "))
+      .key(" ");
+  m.app.screen.clear();
+  ReportWriter out(m.app, kScreenChannel);
+  writeScheduleD(out, {session, e, m.app.taxCodeNames}, records);
+  EXPECT_TRUE(m.console.scriptDone());
+  // The last 23 lines are in view: nothing scrolled by unread.
+  EXPECT_EQ(m.text(1).substr(0, 8), "SALE 37 ");
+}
+
+TEST_F(TaxReports, ThePaperMessageGivesTheReportsRow22Back) {
+  session.totals[1] = 3000000;
+  session.totals[28] = -12345;
+  const TaxEstimate e = estimate();
+  std::vector<Cell> row22;
+  // The two pauses, then the report's last screen at the print question.
+  m.console.key(" ").key(" ").check([&](const VideoBuffer&) {
+    EXPECT_NE(m.text(22).find("Other Payments"), std::string::npos) << m.text(22);
+    EXPECT_NE(m.text(22).find("123.45"), std::string::npos) << m.text(22);
+    EXPECT_NE(m.text(24).find("Do you wish to print?"), std::string::npos);
+    row22 = m.cells(22);
+  });
+  m.console.type("Y")
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(22).find("Align paper in printer before continuing."), std::string::npos);
+      })
+      .key(" ");
+  runReport(m.app, true, [&](ReportWriter& out) {
+    writeForm1040Details(out, {session, e, m.app.taxCodeNames});
+  });
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(m.cells(22), row22);
+}
+
 TEST_F(TaxReports, TheQuestionsFollowWhatThereIsToShow) {
   struct Case {
     const char* what;
@@ -252,6 +345,14 @@ TEST_F(TaxReports, EscAtAReportQuestionGoesToTheHandBackMenu) {
 TEST_F(TaxReports, AReportWithAPauseWaitsOnTheScreenAndPrintsABlankLine) {
   session.totals[1] = 3000000;
   m.console.type("Y")
+      .check([&](const VideoBuffer&) {
+        // 23 lines fill the screen: it waits before the title scrolls away.
+        EXPECT_EQ(m.text(1), centreText("FORM 1040 DETAILS", 80));
+        EXPECT_EQ(m.text(2).substr(0, 8), "JOHN DOE");
+        EXPECT_EQ(m.text(23).substr(0, 22), "Spouse's IRA Deduction");
+        EXPECT_EQ(m.text(24).substr(27, 25), "PRESS ANY KEY TO CONTINUE");
+      })
+      .key(" ")
       .check([&](const VideoBuffer&) {
         // The screen waits after the adjustments, before the tax computation.
         bool adjustments = false;

@@ -151,6 +151,47 @@ TEST_F(TaxSources, SavedAndReadBackTheTotalsAndPayersAreTheSame) {
   EXPECT_EQ(session.payers.interest[1], (Payer{std::string(20, ' '), "0.00"}));
 }
 
+// A saved file is its three records exactly: any other size is refused with
+// its name, the name is asked again, and the totals in use stay.
+struct OddSavedFile {
+  std::size_t size;
+  const char* message;
+};
+
+class SavedFileOfAnotherSize : public TaxSources,
+                               public ::testing::WithParamInterface<OddSavedFile> {};
+
+TEST_P(SavedFileOfAnotherSize, IsRefusedAndNothingChanges) {
+  std::vector<std::uint8_t> bytes(GetParam().size, 0x11);
+  std::ofstream(path("ODD.TAX"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  session.totals[1] = 123400;
+  session.totals[30] = -5000;
+  session.payers.interest[0] = Payer{"FIRST BANK", "30.50"};
+  const TaxSession before = session;
+  m.console.type("N")
+      .type("S")
+      .type("ODD")
+      .key(keys::Enter)
+      .check(onRow(22, std::string("ODD.TAX") + GetParam().message))
+      .key(" ")
+      .check(onRow(24, "What is the name of your saved file?"))
+      .key(keys::Esc);
+  EXPECT_EQ(dialogue(), Jump::Place::MainMenu);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(session.totals, before.totals);
+  EXPECT_EQ(session.payers.interest, before.payers.interest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SavedFileOfAnotherSize,
+                         ::testing::Values(OddSavedFile{0, " is not a saved tax file."},
+                                           OddSavedFile{192, " is not a saved tax file."},
+                                           OddSavedFile{4 * 192, " is not a saved tax file."},
+                                           OddSavedFile{400, " is damaged: only 2 whole records."},
+                                           OddSavedFile{575,
+                                                        " is damaged: only 2 whole records."}));
+
 TEST_F(TaxSources, AnExistingSavedFileIsOverwrittenOnlyAfterTheQuestion) {
   writeFile(path("OLD.TAX"), std::vector<TaxRecord>{taxRecord(1, 1, "X")});
   const RecordBytes before = fileBytes("OLD.TAX");

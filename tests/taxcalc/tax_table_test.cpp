@@ -106,6 +106,10 @@ struct UsableCase {
   bool usable;
 };
 
+void PrintTo(const UsableCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class UsableTaxTable : public ::testing::TestWithParam<UsableCase> {};
 
 TEST_P(UsableTaxTable, NeedsTheYearExemptionStandardDeductionAndFirstLimit) {
@@ -158,6 +162,10 @@ struct BracketCase {
   float income;
   const char* tax;  // as the reports print it
 };
+
+void PrintTo(const BracketCase& c, std::ostream* out) {
+  *out << "income " << c.income;
+}
 
 class BracketTax : public ::testing::TestWithParam<BracketCase> {};
 

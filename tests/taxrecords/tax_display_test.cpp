@@ -91,6 +91,10 @@ struct SelectionCase {
   std::vector<int> listed;
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class TaxSelections : public TaxDisplayTest, public ::testing::WithParamInterface<SelectionCase> {};
 
 TEST_P(TaxSelections, ListTheMatchingRecords) {
@@ -108,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Criteria, TaxSelections,
                                            SelectionCase{"PayeeInUpperCase", 3, "ins", {1, 2}},
                                            SelectionCase{
                                                "EmptyPayeeMatchesAll", 3, "", {1, 2, 3, 4}},
-                                           SelectionCase{"Purpose", 4, "INSURANCE", {3}}),
-                         [](const auto& info) { return info.param.name; });
+                                           SelectionCase{"Purpose", 4, "INSURANCE", {3}}));
 
 TEST_F(TaxDisplayTest, TheTotalCountsNegativeAmounts) {
   m.console.key("N").key("N");
