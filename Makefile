@@ -29,7 +29,11 @@ run: build
 test:
 	@test -f build/test/CMakeCache.txt || cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTALLYUP_SANITIZE=ON -DTALLYUP_WERROR=ON
 	cmake --build build/test -j $(JOBS)
-	ctest --test-dir build/test --output-on-failure -j $(JOBS)
+	@# The end-to-end tests (build/test/tests/e2e) wait on the terminal most of
+	@# the time: they run beside the others, and report when both are done.
+	@ctest --test-dir build/test/tests/e2e --output-on-failure -j $(JOBS) > build/test/e2e.log 2>&1 & \
+	  e2e=$$!; ctest --test-dir build/test --output-on-failure -j $(JOBS) -LE e2e; others=$$?; \
+	  wait $$e2e; e2e=$$?; cat build/test/e2e.log; [ $$others -eq 0 ] && [ $$e2e -eq 0 ]
 	@if [ -n "$$TALLYUP_SKIP_FORMAT" ]; then echo "format check skipped (TALLYUP_SKIP_FORMAT)"; \
 	else JOBS=$(JOBS) .ci/check-format; fi
 
