@@ -1,8 +1,10 @@
 # The layers of the build. Each src/ folder is one library, declared with
 # tallyup_library, and each program with tallyup_program. A part may include
 # the headers of its own folder and of the folders of the libraries it links,
-# directly or through them; the layers test (check_layers.cmake) holds every
-# src/ file to that, using the list tallyup_write_layers writes.
+# directly or through them; a folder declared with tallyup_records_only takes
+# only records and rules from the folders named there. The layers test
+# (check_layers.cmake) holds every src/ file to that, using the list
+# tallyup_write_layers writes.
 
 # The standard headers that nearly every source includes through its own
 # headers, compiled once for all the libraries: reading them was most of the
@@ -48,6 +50,15 @@ function(tallyup_program name)
   set_property(GLOBAL APPEND PROPERTY TALLYUP_PROGRAMS ${name})
 endfunction()
 
+# tallyup_records_only(folder [from...]): the files of src/<folder> include
+# from the folders named (from every other folder they see, when none is)
+# only headers of records and rules: none that declares a function taking
+# the program's context (App&), which is a screen's header.
+function(tallyup_records_only folder)
+  set_property(GLOBAL APPEND PROPERTY TALLYUP_RECORDS_ONLY ${folder})
+  set_property(GLOBAL PROPERTY TALLYUP_RECORDS_ONLY_FROM_${folder} "${ARGN}")
+endfunction()
+
 # The folders a target may include: its own and those of every library it
 # links, however deep.
 function(tallyup_folders_seen target out)
@@ -75,8 +86,10 @@ function(tallyup_folders_seen target out)
 endfunction()
 
 # Writes the rules, one a line: "folder: folders it may include" for each
-# library, "programs/<name>.cpp: ..." for each program. Called once everything
-# is declared (deferred to the end of the top-level CMakeLists.txt).
+# library, "programs/<name>.cpp: ..." for each program, and "records folder:
+# folders it takes only records and rules from" for tallyup_records_only.
+# Called once everything is declared (deferred to the end of the top-level
+# CMakeLists.txt).
 function(tallyup_write_layers)
   set(rules "")
   get_property(libraries GLOBAL PROPERTY TALLYUP_LIBRARIES)
@@ -91,6 +104,17 @@ function(tallyup_write_layers)
     tallyup_folders_seen(${program} seen)
     list(JOIN seen " " seen)
     string(APPEND rules "programs/${program}.cpp: ${seen}\n")
+  endforeach()
+  get_property(restricted GLOBAL PROPERTY TALLYUP_RECORDS_ONLY)
+  foreach(folder IN LISTS restricted)
+    get_property(from GLOBAL PROPERTY TALLYUP_RECORDS_ONLY_FROM_${folder})
+    if(NOT from)
+      get_property(library GLOBAL PROPERTY TALLYUP_LIBRARY_OF_${folder})
+      tallyup_folders_seen(${library} from)
+      list(REMOVE_ITEM from ${folder})
+    endif()
+    list(JOIN from " " from)
+    string(APPEND rules "records ${folder}: ${from}\n")
   endforeach()
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${rules}" @ONLY)
 endfunction()

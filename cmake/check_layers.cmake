@@ -1,17 +1,36 @@
-# Fails, naming each one, on an include of a folder a file may not see.
+# Fails, naming each one, on an include of a folder a file may not see, and
+# on a screen's header included where only records and rules may be.
 #   cmake -DSOURCES=<src folder> -DLAYERS=<layers.txt> -P check_layers.cmake
 # A file is held to the rule of its own path (a program) or else of its
-# folder; a file under no rule fails too, so nothing escapes the layers.
+# folder; a file under no rule fails too, so nothing escapes the layers. A
+# "records folder: from..." rule holds the folder's files to headers of those
+# folders that declare no function taking the program's context (App&).
 cmake_minimum_required(VERSION 3.20)
 file(STRINGS ${LAYERS} rules)
 set(folders)
 foreach(rule IN LISTS rules)
   string(REGEX MATCH "^([^:]+):(.*)$" matched "${rule}")
+  set(key "${CMAKE_MATCH_1}")
   string(STRIP "${CMAKE_MATCH_2}" seen)
   string(REPLACE " " ";" seen "${seen}")
-  set("seen_${CMAKE_MATCH_1}" ${seen})
+  if(key MATCHES "^records (.+)$")
+    set("records_from_${CMAKE_MATCH_1}" ${seen})
+    continue()
+  endif()
+  set("seen_${key}" ${seen})
   list(APPEND folders ${seen})
 endforeach()
+
+# Whether a header declares a function that takes App& (its comments left out).
+function(is_screen_header header out)
+  file(READ ${header} text)
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  if(text MATCHES "[(,][ \t\n]*(const[ \t\n]+)?App[ \t\n]*&")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
 list(REMOVE_DUPLICATES folders)
 
 get_filename_component(SOURCES ${SOURCES} ABSOLUTE)
@@ -44,6 +63,16 @@ foreach(file IN LISTS files)
     if(NOT included IN_LIST seen)
       list(JOIN seen " " shown)
       list(APPEND faults "src/${file} includes ${path}, but sees only: ${shown}")
+    elseif(DEFINED "records_from_${folder}" AND included IN_LIST "records_from_${folder}"
+           AND EXISTS ${SOURCES}/${path})
+      string(MAKE_C_IDENTIFIER "${path}" key)
+      if(NOT DEFINED "screen_${key}")
+        is_screen_header(${SOURCES}/${path} "screen_${key}")
+      endif()
+      if(screen_${key})
+        list(APPEND faults "src/${file} includes ${path}, a screen's header (a function taking \
+App&), where only the records and rules of ${included} may be")
+      endif()
     endif()
   endforeach()
 endforeach()

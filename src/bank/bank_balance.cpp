@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "bank/bank_file.h"
+#include "bank/bank_texts.h"
 #include "kit/date_field.h"
 #include "runtime/rounding.h"
 

@@ -18,6 +18,10 @@
 namespace tallyup {
 
 namespace {
+// The correction form has neither the code list nor the balance key of the
+// entry: a topic of its own.
+constexpr int kBankCorrectionHelp = 37;
+
 // The amount without its sign, also for the one value whose negation does not fit.
 std::string absoluteCentsText(std::int32_t cents) {
   const std::string text = centsText(cents);
@@ -51,6 +55,7 @@ class BankCorrection {
     app_.screen.clear();
     drawScreenFrame(app_, "BANK RECORD CORRECTION", kEscLabelMain);
     form_ = readFormTable(app_, bankEntryFormTable());
+    useHelpNumber(form_, kBankCorrectionHelp);
     setColour(app_, s.textColour + 8, s.backColour);
     form_.value = formTexts(old_);
     for (int k = 1; k <= form_.count(); ++k) showFormValue(app_, form_, k);
@@ -69,9 +74,9 @@ class BankCorrection {
     // all, under the lock: the last record is the file's own now.
     DataTransaction writing;
     const std::string nothing = " Nothing was changed.";
-    if (!writing.hold(file_))
-      return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
-    if (!file_.file().stillHolds(number_, seen_)) {
+    if (!writing.hold(file_.file(), number_, seen_)) {
+      if (file_.problem() != FileProblem::Changed)
+        return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
       showMessage(app_, fileProblemMessage(file_.path(), FileProblem::Changed, " List it again."));
       return true;
     }

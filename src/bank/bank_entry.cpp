@@ -21,7 +21,7 @@
 #include "kit/video.h"
 #include "runtime/cp437.h"
 #include "runtime/number_text.h"
-#include "taxrecords/tax_file.h"
+#include "taxrecords/tax_record.h"
 
 namespace tallyup {
 
@@ -203,7 +203,8 @@ class BankEntry {
   bool save() {
     // Refused input is said before the tax file is asked for.
     if (!transaction()) return false;
-    std::optional<TaxFile> tax = openTaxFile(app_, visit_.year);
+    std::optional<TaxFile> tax = openDataFile<TaxRecord>(
+        app_, app_.shared.dataPath + taxFileName(visit_.year), WhenMissing::CreateUnlessNo);
     if (!tax) {
       drawKeyLabels();
       return false;

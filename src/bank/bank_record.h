@@ -4,11 +4,17 @@
 #include <string>
 
 #include "kit/conversions.h"
+#include "runtime/data_file.h"
 #include "runtime/record_file.h"
 
 namespace tallyup {
 
 inline constexpr int kBankRecordLength = 64;
+
+// "BANK191.DAT" for account "1" of the year "91", without the data folder.
+inline std::string bankFileName(const std::string& account, const std::string& year) {
+  return "BANK" + account + year + ".DAT";
+}
 
 struct BankRecord {
   static constexpr int kLength = kBankRecordLength;
@@ -33,5 +39,14 @@ struct BankRecord {
 // decode() into a record already there, keeping the storage of its texts: a
 // listing decodes thousands of records one after another.
 void decodeInto(BankRecord& record, const RecordBytes& bytes);
+
+// An open bank file; closed when it goes out of scope.
+using BankFile = DataFile<BankRecord>;
+
+// The record that carries the account's balance: the last whole one (a
+// damaged file's last record is only a part), or 0 when there is none.
+inline int balanceRecord(const BankFile& file) {
+  return file.wholeRecords();
+}
 
 }  // namespace tallyup

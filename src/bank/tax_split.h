@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bank/bank_record.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "taxrecords/tax_record.h"
 
 namespace tallyup {

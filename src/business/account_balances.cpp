@@ -9,9 +9,10 @@ void postJournalRecord(AccountBalances& balances, const JournalRecord& record) {
   const int credit = record.creditCode;
   // Half a posting would leave the books out of balance.
   if (!isAccountCode(debit) || !isAccountCode(credit)) return;
-  const std::int64_t amount = record.amount;
-  balances[static_cast<std::size_t>(debit)] += growsWithCredits(debit) ? -amount : amount;
-  balances[static_cast<std::size_t>(credit)] += growsWithCredits(credit) ? amount : -amount;
+  balances[static_cast<std::size_t>(debit)] +=
+      balanceChange(debit, PostingSide::Debit, record.amount);
+  balances[static_cast<std::size_t>(credit)] +=
+      balanceChange(credit, PostingSide::Credit, record.amount);
 }
 
 bool BalanceFilter::admits(const JournalRecord& record) const {

@@ -12,6 +12,10 @@ AccountClass accountClass(int code) {
   return AccountClass::Expenses;
 }
 
+std::int64_t balanceChange(int code, PostingSide side, std::int64_t amount) {
+  return growsWithCredits(code) == (side == PostingSide::Credit) ? amount : -amount;
+}
+
 bool growsWithCredits(int code) {
   switch (accountClass(code)) {
     case AccountClass::CurrentLiabilities:

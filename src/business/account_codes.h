@@ -1,5 +1,8 @@
 #pragma once
-// The 40 account codes of the business journal and their classes.
+// The 40 account codes of the business journal, their classes and the sign
+// of a posting to them.
+#include <cstdint>
+
 namespace tallyup {
 
 inline constexpr int kAccountCodes = 40;
@@ -28,5 +31,11 @@ AccountClass accountClass(int code);
 // Liabilities, the proprietor and income grow with credits; assets and
 // expenses with debits.
 bool growsWithCredits(int code);
+
+enum class PostingSide { Debit, Credit };
+
+// What a posting of amount on one side does to the balance of a code 1 to
+// 40: it adds on the side the code grows with and takes away on the other.
+std::int64_t balanceChange(int code, PostingSide side, std::int64_t amount);
 
 }  // namespace tallyup

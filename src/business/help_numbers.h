@@ -7,6 +7,8 @@ namespace tallyup {
 
 // Every yes/no question of the ledger shares the one topic of such questions.
 inline constexpr int kModifyProjectHelp = 15;
+// The journal correction form has no code lists: a topic of its own.
+inline constexpr int kJournalCorrectionHelp = 39;
 inline constexpr int kBusinessFileHelp = 57;
 inline constexpr int kProjectListHelp = 59;
 inline constexpr int kLedgerAccountHelp = 77;

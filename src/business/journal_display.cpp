@@ -1,6 +1,7 @@
 #include "business/journal_display.h"
 
 #include "business/business_lists.h"
+#include "business/help_numbers.h"
 #include "business/journal_entry.h"
 #include "business/journal_form.h"
 #include "kit/colour.h"
@@ -106,6 +107,7 @@ class JournalCorrection {
     app_.screen.clear();
     drawScreenFrame(app_, "JOURNAL RECORD CORRECTION", kEscLabelMain);
     Form form = readFormTable(app_, journalFormTable());
+    useHelpNumber(form, kJournalCorrectionHelp);
     setColour(app_, s.textColour + 8, s.backColour);
     form.value = journalFormTexts(file_.read(number_));
     for (int k = 1; k <= form.count(); ++k) showFormValue(app_, form, k);

@@ -16,7 +16,6 @@
 #include "kit/prompts.h"
 #include "kit/settings.h"
 #include "kit/video.h"
-#include "runtime/field_codec.h"
 #include "runtime/rounding.h"
 
 namespace tallyup {
@@ -73,19 +72,22 @@ int firstCode(bool income) {
 }
 
 // Writes the names of the form's codes into their slots of the settings
-// file, the records they change together (the expense names span two).
-FileProblem writeAccountNames(App& app, bool income, const std::vector<std::string>& names) {
-  const RecordFile settings = openSettingsFile(app);
-  SettingsRecords records;  // settings records 2 to 4 as changed
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    const auto slot = accountNameSlot(firstCode(income) + static_cast<int>(k));
-    if (!slot) continue;
-    if (records.empty() || records.back().first != slot->record)
-      records.emplace_back(slot->record, settings.read(slot->record));
-    codec::putText(records.back().second, slot->offset, kAccountNameLength,
-                   storedAccountName(firstCode(income) + static_cast<int>(k), names[k]));
-  }
-  return writeSettingsRecords(app, records);
+// file, the records they change together (the expense names span two), while
+// the name records are as the form showed them (`shown`): another program's
+// names saved since are not written over (FileProblem::Changed).
+FileProblem writeAccountNames(App& app, bool income, const std::vector<std::string>& names,
+                              const AccountNameRecords& shown) {
+  constexpr int kFirst = AccountNameRecords::kFirst;
+  const int last = kFirst + static_cast<int>(shown.bytes.size()) - 1;
+  return changeSettingsRecords(app, last, [&](std::vector<RecordBytes>& records) {
+    AccountNameRecords named;
+    for (int n = kFirst; n <= last; ++n) named.record(n) = records[static_cast<std::size_t>(n - 1)];
+    if (named.bytes != shown.bytes) return FileProblem::Changed;
+    for (std::size_t k = 0; k < names.size(); ++k)
+      putAccountName(named, firstCode(income) + static_cast<int>(k), names[k]);
+    for (int n = kFirst; n <= last; ++n) records[static_cast<std::size_t>(n - 1)] = named.record(n);
+    return FileProblem::None;
+  });
 }
 }  // namespace
 
@@ -157,7 +159,10 @@ ManageExit modifyProject(App& app, Business& business) {
 ManageExit modifyAccountNames(App& app) {
   const SharedState& s = app.shared;
   for (;;) {
-    if (!app.accountNamesLoaded) loadAccountNames(app);
+    // Read afresh: another program may have saved names since they were loaded.
+    const AccountNameRecords shown = accountNameRecordsOf(openSettingsFile(app));
+    app.accountNames = accountNamesOf(shown);
+    app.accountNamesLoaded = true;
     showPrompt(app, "Income or Expense Codes? (N=None) <I, E or N> ");
     const Key kind = askChoice(app, "IEN", kAccountKindHelp);
     if (kind == "N") return ManageExit::ManageMenu;
@@ -174,10 +179,14 @@ ManageExit modifyAccountNames(App& app) {
     }
     for (;;) {
       if (!acceptForm(app, form, anyTexts)) return ManageExit::BusinessMenu;
-      const FileProblem problem = writeAccountNames(app, income, form.value);
+      const FileProblem problem = writeAccountNames(app, income, form.value, shown);
       if (problem == FileProblem::None) break;
-      showMessage(app, fileProblemMessage(app.shared.dataPath + kSettingsFileName, problem,
-                                          " Nothing was changed."));
+      // Names another program saved meanwhile are shown when the codes are chosen again.
+      const bool changed = problem == FileProblem::Changed;
+      showMessage(
+          app, fileProblemMessage(app.shared.dataPath + kSettingsFileName, problem,
+                                  changed ? " Choose the codes again." : " Nothing was changed."));
+      if (changed) break;
     }
     app.accountNamesLoaded = false;
   }

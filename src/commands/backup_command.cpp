@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "commands/backup_archive.h"
@@ -15,6 +13,7 @@
 #include "commands/data_folder.h"
 #include "runtime/atomic_rewrite.h"
 #include "runtime/letter_case.h"
+#include "runtime/text_file.h"
 
 namespace tallyup {
 
@@ -108,13 +107,10 @@ std::string pathOf(const Options& options, const BackupFile& file) {
 }
 
 std::optional<ArchivedFile> readFolderFile(const std::string& path, const std::string& name) {
-  std::ifstream in(path, std::ios::binary);
-  ArchivedFile file{{name, std::string(std::istreambuf_iterator<char>(in), {})}};
   struct stat status {};
-  if (!in.is_open() || in.bad() || ::stat(path.c_str(), &status) != 0) return std::nullopt;
-  file.modified = status.st_mtime;
-  file.mode = status.st_mode & 0777;
-  return file;
+  std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes || ::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return ArchivedFile{{name, std::move(*bytes)}, status.st_mtime, status.st_mode & 0777u};
 }
 
 std::string filesText(std::size_t count) {

@@ -13,12 +13,14 @@
 #include "commands/portfolio_series.h"
 #include "commands/year_books.h"
 #include "kit/plain_file_name.h"
+#include "portfolio/bond_paths.h"
 #include "portfolio/bond_price_history.h"
 #include "portfolio/stock_price_history.h"
 #include "runtime/atomic_rewrite.h"
 #include "runtime/cp437.h"
 #include "runtime/file_lookup.h"
 #include "runtime/text_file.h"
+#include "taxrecords/tax_record.h"
 
 namespace tallyup {
 
@@ -91,14 +93,10 @@ std::string titleName(const std::string& path) {
   return exportText(pathToCodePage(fs::path(path).stem().string()));
 }
 
-// The bond files live in the data folder; an older setup kept them in the
-// current folder, where they are still found.
+// A bond file of the data folder, or of the current folder where an older
+// setup kept it, as the file system spells it.
 std::string bondFilePath(const fs::path& folder, const std::string& name) {
-  const std::string inFolder = dataFilePath(folder, name);
-  std::error_code error;
-  if (fs::exists(inFolder, error)) return inFolder;
-  const std::string here = findExistingPath(name);
-  return here.empty() ? inFolder : here;
+  return existingOrGivenPath(bondDataPath((folder / "").string(), name));
 }
 
 ChartRead balanceChart(const Options& options) {
@@ -123,7 +121,7 @@ ChartRead spendingChart(const Options& options) {
 }
 
 ChartRead taxesChart(const Options& options) {
-  const std::string path = dataFilePath(options.folder, "TAXES" + options.year + ".DAT");
+  const std::string path = dataFilePath(options.folder, taxFileName(options.year));
   auto read = readDataRecords<TaxRecord>(path);
   if (auto* message = std::get_if<std::string>(&read)) return *message;
   if (std::holds_alternative<std::monostate>(read)) return path + " not found.";
@@ -150,13 +148,12 @@ ChartRead businessChart(const Options& options) {
 // The lines of a portfolio file and its price history's text.
 template <typename Record>
 std::variant<std::pair<std::vector<Record>, std::string>, std::string> readPortfolio(
-    const std::string& path, const std::string& historyPath,
-    int (*lineCount)(const std::vector<Record>&)) {
+    const std::string& path, const std::string& historyPath) {
   auto read = readDataRecords<Record>(path);
   if (auto* message = std::get_if<std::string>(&read)) return *message;
   if (std::holds_alternative<std::monostate>(read)) return path + " not found.";
   auto records = std::get<std::vector<Record>>(std::move(read));
-  records.resize(static_cast<std::size_t>(lineCount(records)));
+  records.resize(static_cast<std::size_t>(linesBeforeEndRecord(records)));
   std::error_code error;
   if (!fs::exists(historyPath, error)) return historyPath + " not found: no prices were saved.";
   const std::optional<std::string> history = readTextFile(historyPath);
@@ -167,9 +164,9 @@ std::variant<std::pair<std::vector<Record>, std::string>, std::string> readPortf
 ChartRead portfolioChart(const Options& options) {
   const std::string year = std::to_string(options.fullYear);
   if (options.portfolio.empty()) {
-    const std::string path = bondFilePath(options.folder, "BONDS" + options.year + ".DTA");
+    const std::string path = bondFilePath(options.folder, bondFileName(options.year));
     const std::string historyPath = bondFilePath(options.folder, kBondPriceFileName);
-    auto read = readPortfolio<BondRecord>(path, historyPath, bondCount);
+    auto read = readPortfolio<BondRecord>(path, historyPath);
     if (auto* message = std::get_if<std::string>(&read)) return *message;
     const auto& [lines, history] = std::get<0>(read);
     return Charted{{"Bond portfolio value " + year,
@@ -180,7 +177,7 @@ ChartRead portfolioChart(const Options& options) {
   const std::string path = dataFilePath(options.folder, options.portfolio + ".DTA");
   const std::string historyPath =
       dataFilePath(options.folder, stockPriceFileName(options.portfolio));
-  auto read = readPortfolio<StockRecord>(path, historyPath, stockCount);
+  auto read = readPortfolio<StockRecord>(path, historyPath);
   if (auto* message = std::get_if<std::string>(&read)) return *message;
   const auto& [lines, history] = std::get<0>(read);
   const std::string name = titleName(path);

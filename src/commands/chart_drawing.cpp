@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -205,9 +206,11 @@ void drawRankedBars(Painter& p, const ChartLayout& layout, const RankedBars& cha
     const RankedBar& ranked = chart.bars[k];
     const Rect bar = layout.rankedBar(k, ranked.cents);
     p.fill(bar, rankedColour(ranked.cents));
-    const double baseline = bar.y + bar.height / 2 + kLabelSize / 3;
-    p.text(ranked.name, plot.x - 8, baseline, kLabelSize, Anchor::End, plot.x - 16);
-    p.text(moneyLabel(ranked.cents, 1), bar.right() + 6, baseline, kLabelSize, Anchor::Start);
+    // Many totals make narrow rows: their labels shrink to fit them.
+    const double size = std::min(kLabelSize, bar.height / 0.7 * 0.9);
+    const double baseline = bar.y + bar.height / 2 + size / 3;
+    p.text(ranked.name, plot.x - 8, baseline, size, Anchor::End, plot.x - 16);
+    p.text(moneyLabel(ranked.cents, 1), bar.right() + 6, baseline, size, Anchor::Start);
   }
   legendSwatch(p, layout, 0, rankedColour(1));
   legendEntry(p, layout, 0, "received");

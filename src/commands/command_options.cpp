@@ -17,7 +17,8 @@ std::filesystem::path CommandOptions::dataFolder() const {
 }
 
 std::variant<CommandOptions, std::string> parseCommandOptions(
-    std::span<const OptionSpec> options, const std::vector<std::string>& arguments) {
+    std::span<const OptionSpec> options, const std::vector<std::string>& arguments,
+    std::size_t operands) {
   CommandOptions parsed;
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
@@ -30,6 +31,10 @@ std::variant<CommandOptions, std::string> parseCommandOptions(
     const OptionSpec* spec = nullptr;
     for (const OptionSpec& option : options)
       if (name == option.name) spec = &option;
+    if (spec == nullptr && !argument.starts_with("-") && parsed.operands.size() < operands) {
+      parsed.operands.push_back(argument);
+      continue;
+    }
     if (spec == nullptr)
       return argument.starts_with("-") ? "unknown option '" + name + "'"
                                        : "unexpected argument '" + argument + "'";

@@ -27,6 +27,7 @@ inline constexpr OptionSpec kDataOption{"--data", true};
 struct CommandOptions {
   bool help = false;                         // --help or -h
   std::map<std::string, std::string> given;  // option name to its value ("" for a flag)
+  std::vector<std::string> operands;         // the arguments that are no options, in order
 
   bool has(const std::string& name) const { return given.contains(name); }
   std::optional<std::string> value(const std::string& name) const;
@@ -34,10 +35,12 @@ struct CommandOptions {
   std::filesystem::path dataFolder() const;
 };
 
-// An unknown option, a stray argument, an option given twice or a value
-// missing is the message, without the command's name.
+// An unknown option, an argument past the operands the command takes, an
+// option given twice or a value missing is the message, without the
+// command's name.
 std::variant<CommandOptions, std::string> parseCommandOptions(
-    std::span<const OptionSpec> options, const std::vector<std::string>& arguments);
+    std::span<const OptionSpec> options, const std::vector<std::string>& arguments,
+    std::size_t operands = 0);
 
 // Whether the text is exactly count digits ("93" for --year YY).
 bool isDigits(const std::string& text, std::size_t count);

@@ -9,7 +9,7 @@ namespace tallyup {
 std::variant<CommandOptions, int> readCommandLine(const CommandSpec& spec,
                                                   const std::vector<std::string>& arguments,
                                                   std::ostream& out, std::ostream& err) {
-  auto parsed = parseCommandOptions(spec.options, arguments);
+  auto parsed = parseCommandOptions(spec.options, arguments, spec.operands);
   if (const auto* message = std::get_if<std::string>(&parsed))
     return commandUsageError(err, spec.name, *message);
   if (std::get<CommandOptions>(parsed).help) {

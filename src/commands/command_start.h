@@ -18,6 +18,8 @@ struct CommandSpec {
   const char* name;  // as typed after "tallyup"
   std::span<const OptionSpec> options;
   const char* usage;  // the --help text
+  // How many arguments that are no options it takes (a folder, ...).
+  std::size_t operands = 0;
 };
 
 // The parsed options, or the exit status once the command has ended: 0 after

@@ -41,7 +41,7 @@ std::string recordFileProblem(const RecordFile& file) {
 Settings readDataSettings(const std::filesystem::path& folder) {
   const RecordFile file(dataFilePath(folder, kSettingsFileName), kSettingsRecordLength,
                         FileAccess::Read);
-  return file.isOpen() ? Settings::decode(file.read(1)) : Settings{};
+  return Settings::decode(settingsRecord(file, 1));
 }
 
 }  // namespace tallyup

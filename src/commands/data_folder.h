@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "runtime/data_file.h"
 #include "runtime/record_file.h"
 

@@ -1,36 +1,108 @@
 #include "commands/export_text.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstdint>
 
 #include "runtime/cp437.h"
 
 namespace tallyup {
 
-std::string exportText(std::string_view codePage) {
-  std::string bytes;
-  for (const char ch : codePage) {
-    if (ch == '\0') continue;
-    bytes += static_cast<unsigned char>(ch) < 32 || ch == 127 ? ' ' : ch;
-  }
-  const std::size_t end = bytes.find_last_not_of(' ');
-  bytes.resize(end == std::string::npos ? 0 : end + 1);
-  return codePageToPath(bytes);
+namespace {
+bool isBlank(char ch) {
+  return ch == '\0' || static_cast<unsigned char>(ch) <= 32 || ch == 127;
 }
 
-std::string isoDate(const PackedDate& date) {
-  if (dayNumber(date) == 0) return "";
-  const DateParts parts = unpackDate(date);
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", 1900 + parts.year, parts.month, parts.day);
+// The digits of a number, at least width of them, at the end of out: two at
+// a time, as the export writes millions.
+void appendDigits(std::string& out, std::uint64_t number, int width) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[24];
+  char* start = digits + sizeof digits;
+  while (number >= 100) {
+    const std::size_t pair = static_cast<std::size_t>(number % 100) * 2;
+    number /= 100;
+    *--start = kPairs[pair + 1];
+    *--start = kPairs[pair];
+  }
+  if (number >= 10) {
+    const std::size_t pair = static_cast<std::size_t>(number) * 2;
+    *--start = kPairs[pair + 1];
+    *--start = kPairs[pair];
+  } else {
+    *--start = static_cast<char>('0' + number);
+  }
+  while (digits + sizeof digits - start < width) *--start = '0';
+  out.append(start, digits + sizeof digits);
+}
+}  // namespace
+
+void appendExportText(std::string& out, std::string_view codePage) {
+  while (!codePage.empty() && isBlank(codePage.back())) codePage.remove_suffix(1);
+  // Most texts are plain ASCII: taken whole.
+  if (std::all_of(codePage.begin(), codePage.end(), [](char ch) {
+        const auto byte = static_cast<std::uint8_t>(ch);
+        return byte >= 32 && byte < 127;
+      })) {
+    out += codePage;
+    return;
+  }
+  for (const char ch : codePage) {
+    const auto byte = static_cast<std::uint8_t>(ch);
+    if (byte == 0) continue;
+    if (byte < 32 || byte == 127)
+      out += ' ';
+    else if (byte < 128)
+      out += ch;
+    else
+      appendUtf8(out, cp437ToUnicode(byte));
+  }
+}
+
+std::string exportText(std::string_view codePage) {
+  std::string text;
+  appendExportText(text, codePage);
   return text;
 }
 
-std::string amountText(std::int64_t cents) {
+void appendIsoDate(std::string& out, const PackedDate& date) {
+  if (dayNumber(date) == 0) return;
+  const DateParts parts = unpackDate(date);
+  appendDigits(out, static_cast<std::uint64_t>(1900 + parts.year), 4);
+  out += '-';
+  appendDigits(out, static_cast<std::uint64_t>(parts.month), 2);
+  out += '-';
+  appendDigits(out, static_cast<std::uint64_t>(parts.day), 2);
+}
+
+std::string isoDate(const PackedDate& date) {
+  std::string text;
+  appendIsoDate(text, date);
+  return text;
+}
+
+void appendInteger(std::string& out, std::int64_t number) {
+  if (number < 0) out += '-';
+  appendDigits(
+      out, number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number),
+      1);
+}
+
+void appendAmount(std::string& out, std::int64_t cents) {
   const std::uint64_t size =
       cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  const std::string cent = std::to_string(size % 100);
-  return (cents < 0 ? "-" : "") + std::to_string(size / 100) + "." + (cent.size() < 2 ? "0" : "") +
-         cent;
+  if (cents < 0) out += '-';
+  appendDigits(out, size / 100, 1);
+  out += '.';
+  appendDigits(out, size % 100, 2);
+}
+
+std::string amountText(std::int64_t cents) {
+  std::string text;
+  appendAmount(text, cents);
+  return text;
 }
 
 std::string csvField(std::string_view text) {

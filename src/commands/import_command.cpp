@@ -2,8 +2,7 @@
 
 #include <ostream>
 
-#include "bank/bank_file.h"
-#include "bank/reconciliation.h"
+#include "bank/reconciliation_match.h"
 #include "commands/command_start.h"
 #include "commands/data_folder.h"
 #include "commands/statement_file.h"

@@ -1,6 +1,7 @@
 #include "commands/journal_entries.h"
 
 #include <algorithm>
+#include <array>
 
 #include "business/account_codes.h"
 #include "commands/export_text.h"
@@ -9,25 +10,36 @@ namespace tallyup {
 
 namespace {
 constexpr const char* kOpeningBalances = "equity:opening balances";
+// The column of a posting's amount: the account and at least two blanks before it.
+constexpr std::size_t kAmountColumn = 52;
 
-// A text of a journal line with the characters that would end it early
-// (a comment's ";", the payee's "|", a tag's ",") put in other signs.
-std::string replaceSigns(std::string text, const std::string& replaced) {
-  for (char& ch : text) {
-    if (replaced.find(ch) == std::string::npos) continue;
+// The text appended with the characters that would end a journal line's part
+// early (a comment's ";", the payee's "|", a tag's ",", an account's ":", a
+// reference's ")") put in other signs; replaced names those of the part.
+void appendJournalText(std::string& out, const std::string& stored, std::string_view replaced) {
+  const std::size_t start = out.size();
+  appendExportText(out, stored);
+  static constexpr std::string_view kSigns = ";|,:)";
+  static const auto kSign = [] {
+    std::array<bool, 256> sign{};
+    for (const char ch : kSigns) sign[static_cast<std::uint8_t>(ch)] = true;
+    return sign;
+  }();
+  for (std::size_t k = start; k < out.size(); ++k) {
+    char& ch = out[k];
+    if (!kSign[static_cast<std::uint8_t>(ch)] || replaced.find(ch) == std::string_view::npos)
+      continue;
     ch = ch == ';' ? ',' : ch == '|' ? '/' : ch == ',' ? ' ' : ch == ':' ? '-' : ']';
   }
-  return text;
 }
 
-std::string journalText(const std::string& stored, const std::string& replaced = ";") {
-  return replaceSigns(exportText(stored), replaced);
-}
-
-// An account name's part: no ":" of its own, single blanks (two end the name).
-std::string tidyAccountPart(const std::string& text) {
+// An account name's part from a UTF-8 text: no ":" or ";" of its own,
+// single blanks (two end the name).
+std::string tidyAccountPart(std::string_view text) {
   std::string part;
-  for (const char ch : replaceSigns(text, ";:")) {
+  for (char ch : text) {
+    if (ch == ';') ch = ',';
+    if (ch == ':') ch = '-';
     if (ch == ' ' && (part.empty() || part.back() == ' ')) continue;
     part += ch;
   }
@@ -35,44 +47,66 @@ std::string tidyAccountPart(const std::string& text) {
   return part;
 }
 
+// The same from a stored code-page text.
 std::string accountPart(const std::string& stored) {
   return tidyAccountPart(exportText(stored));
 }
 
-std::string description(const std::string& payee, const std::string& note) {
-  const std::string who = journalText(payee, ";|");
-  const std::string what = journalText(note);
-  return what.empty() ? who : who + " | " + what;
+void appendDescription(std::string& out, const std::string& payee, const std::string& note) {
+  appendJournalText(out, payee, ";|");
+  const std::size_t before = out.size();
+  out += " | ";
+  appendJournalText(out, note, ";");
+  if (out.size() == before + 3) out.resize(before);
 }
 
-std::string bankAccount(const BankAccountFile& bank) {
-  return "assets:bank:" + std::to_string(bank.account);
+bool isType(const std::string& field, char type) {
+  return !field.empty() && field[0] == type;
 }
 }  // namespace
 
-std::string JournalEntries::dateOf(const PackedDate& date) const {
-  const std::string iso = isoDate(date);
-  return iso.empty() ? std::to_string(files_.fullYear) + "-01-01" : iso;
+void JournalEntries::date(const std::string& date) {
+  sink_.text() += '\n';
+  sink_.text() += date;
+  sink_.text() += ' ';
 }
 
-void JournalEntries::head(const std::string& date, const std::string& rest) {
-  sink_.text() += "\n" + date + " " + rest + "\n";
-}
-
-void JournalEntries::head(const PackedDate& date, const std::string& rest) {
-  if (dayNumber(date) == 0)
-    sink_.text() += "\n; no date in the record: dated the first day of the year";
-  head(dateOf(date), rest);
-}
-
-void JournalEntries::posting(const std::string& account, std::int64_t cents,
-                             const std::string& after) {
-  accounts_.insert(account);
+void JournalEntries::date(const PackedDate& date) {
   std::string& text = sink_.text();
-  const std::size_t start = text.size();
-  text += "    " + account;
-  text.resize(std::max(text.size() + 2, start + 52), ' ');
-  text += amountText(cents) + after + "\n";
+  text += '\n';
+  if (dayNumber(date) == 0) {
+    text += "; no date in the record: dated the first day of the year\n";
+    text += std::to_string(files_.fullYear) + "-01-01";
+  } else {
+    // Entries of one day follow each other.
+    if (dayNumber(date) != lastDay_) {
+      lastDay_ = dayNumber(date);
+      lastDate_.clear();
+      appendIsoDate(lastDate_, date);
+    }
+    text += lastDate_;
+  }
+  text += ' ';
+}
+
+const std::string& JournalEntries::account(std::string name) {
+  return *accounts_.insert(std::move(name)).first;
+}
+
+void JournalEntries::postingStart(const std::string& account) {
+  std::string& text = sink_.text();
+  text += "    ";
+  text += account;
+  // The column counts characters, not the bytes of their UTF-8.
+  const auto width = static_cast<std::size_t>(
+      std::count_if(account.begin(), account.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+  text.append(kAmountColumn > width + 6 ? kAmountColumn - width - 4 : 2, ' ');
+}
+
+void JournalEntries::posting(const std::string& account, std::int64_t cents) {
+  postingStart(account);
+  appendAmount(sink_.text(), cents);
+  sink_.text() += '\n';
 }
 
 void JournalEntries::header() {
@@ -83,91 +117,172 @@ void JournalEntries::header() {
 }
 
 void JournalEntries::carriedBalance(const BankAccountFile& bank, std::int64_t cents,
-                                    const std::string& date) {
-  head(date, "Balance carried into " + bank.name + "  ; account:" + std::to_string(bank.account));
+                                    const std::string& day) {
+  date(day);
+  sink_.text() +=
+      "Balance carried into " + bank.name + "  ; account:" + std::to_string(bank.account) + "\n";
   posting(bankAccount(bank), cents);
-  posting(kOpeningBalances, -cents);
+  posting(account(kOpeningBalances), -cents);
   sink_.written();
 }
 
-std::string JournalEntries::counterAccount(const BankRecord& record, int n) const {
-  const bool deposit = exportText(record.type) == "D";
-  if (n == 1 && deposit && record.taxCode == 0) return kOpeningBalances;
-  const std::string base = deposit ? "income" : "expenses";
+const std::string& JournalEntries::counterAccount(const BankRecord& record, int n) {
+  const bool deposit = isType(record.type, 'D');
+  if (n == 1 && deposit && record.taxCode == 0) return account(kOpeningBalances);
+  // Only the type, the tax code and the budget code name it.
+  std::uint64_t key = deposit ? 1 : 0;
+  key = key << 16 | static_cast<std::uint16_t>(record.taxCode);
+  if (record.taxCode == 0)
+    for (std::size_t k = 0; k < 3; ++k)
+      key = key << 8 |
+            (k < record.budgetCode.size() ? static_cast<std::uint8_t>(record.budgetCode[k]) : 0);
+  if (const auto found = counterAccounts_.find(key); found != counterAccounts_.end())
+    return *found->second;
+  std::string name = deposit ? "income" : "expenses";
   if (record.taxCode != 0) {
-    const std::string name = accountPart(CodeNames::of(files_.names.taxCodes, record.taxCode));
-    return base + ":tax:" + std::to_string(record.taxCode) + (name.empty() ? "" : " " + name);
+    const std::string code = accountPart(CodeNames::of(files_.names.taxCodes, record.taxCode));
+    name += ":tax:" + std::to_string(record.taxCode) + (code.empty() ? "" : " " + code);
+  } else {
+    const std::string budget = accountPart(record.budgetCode.substr(0, 3));
+    name += budget.empty() ? ":unassigned" : ":budget:" + budget;
   }
-  const std::string budget = accountPart(record.budgetCode);
-  return base + (budget.empty() ? ":unassigned" : ":budget:" + budget);
+  const std::string& made = account(std::move(name));
+  counterAccounts_[key] = &made;
+  return made;
 }
 
 void JournalEntries::bankRecord(const BankAccountFile& bank, int n, const BankRecord& record,
                                 bool assertBalance) {
-  const std::string status = journalText(record.status, ";,");
-  std::string tags = "record:" + std::to_string(n) + ", status:" + status;
-  if (const std::string budget = journalText(record.budgetCode, ";,"); !budget.empty())
-    tags += ", budget:" + budget;
-  if (record.checkNumber != 0) tags += ", check:" + std::to_string(record.checkNumber);
-  if (record.taxCode != 0) tags += ", taxcode:" + std::to_string(record.taxCode);
-  head(record.date, std::string(status == "C" ? "* " : "") +
-                        description(record.payee, record.purpose) +
-                        "  ; account:" + std::to_string(bank.account) + ", " + tags);
-  posting(bankAccount(bank), record.amount,
-          assertBalance ? " = " + amountText(record.balance) : "");
+  date(record.date);
+  std::string& text = sink_.text();
+  if (isType(record.status, 'C')) text += "* ";
+  appendDescription(text, record.payee, record.purpose);
+  text += "  ; account:";
+  appendInteger(text, bank.account);
+  text += ", record:";
+  appendInteger(text, n);
+  text += ", status:";
+  appendJournalText(text, record.status, ";,");
+  const std::size_t budget = text.size();
+  text += ", budget:";
+  appendJournalText(text, record.budgetCode, ";,");
+  if (text.size() == budget + 9) text.resize(budget);
+  if (record.checkNumber != 0) {
+    text += ", check:";
+    appendInteger(text, record.checkNumber);
+  }
+  if (record.taxCode != 0) {
+    text += ", taxcode:";
+    appendInteger(text, record.taxCode);
+  }
+  text += '\n';
+  postingStart(bankAccount(bank));
+  appendAmount(text, record.amount);
+  if (assertBalance) {
+    text += " = ";
+    appendAmount(text, record.balance);
+  }
+  text += '\n';
   posting(counterAccount(record, n), -std::int64_t{record.amount});
   sink_.written();
 }
 
+const std::string& JournalEntries::bankAccount(const BankAccountFile& bank) {
+  if (const auto found = bankAccounts_.find(bank.account); found != bankAccounts_.end())
+    return *found->second;
+  const std::string& made = account("assets:bank:" + std::to_string(bank.account));
+  bankAccounts_[bank.account] = &made;
+  return made;
+}
+
+const std::string& JournalEntries::taxAccount(int code) {
+  if (const auto found = taxAccounts_.find(code); found != taxAccounts_.end())
+    return *found->second;
+  const std::string name = accountPart(CodeNames::of(files_.names.taxCodes, code));
+  // In parentheses: an unbalanced posting.
+  const std::string& made =
+      account("(taxes:" + std::to_string(code) + (name.empty() ? "" : " " + name) + ")");
+  taxAccounts_[code] = &made;
+  return made;
+}
+
 void JournalEntries::taxRecord(int n, const TaxRecord& record) {
-  const std::string name = accountPart(CodeNames::of(files_.names.taxCodes, record.code));
-  head(record.date, description(record.payee, record.purpose) + "  ; record:" + std::to_string(n) +
-                        ", taxcode:" + std::to_string(record.code));
-  posting("(taxes:" + std::to_string(record.code) + (name.empty() ? "" : " " + name) + ")",
-          record.amount);
+  date(record.date);
+  std::string& text = sink_.text();
+  appendDescription(text, record.payee, record.purpose);
+  text += "  ; record:";
+  appendInteger(text, n);
+  text += ", taxcode:";
+  appendInteger(text, record.code);
+  text += '\n';
+  posting(taxAccount(record.code), record.amount);
   sink_.written();
 }
 
-std::string JournalEntries::businessAccount(const std::string& business, int code) const {
-  if (!isAccountCode(code)) return "unknown:business:" + business + ":code " + std::to_string(code);
-  static const char* const kTop[] = {"assets", "assets", "liabilities", "liabilities",
-                                     "equity", "income", "expenses"};
-  const std::string name = accountPart(CodeNames::of(files_.names.accounts, code));
-  return std::string(kTop[static_cast<int>(accountClass(code))]) + ":business:" + business + ":" +
-         (name.empty() ? "code " + std::to_string(code) : name);
+const std::string& JournalEntries::businessAccount(const BusinessFile& business, int code) {
+  const auto key = std::make_pair(&business, code);
+  if (const auto found = businessAccounts_.find(key); found != businessAccounts_.end())
+    return *found->second;
+  const std::string part = tidyAccountPart(business.name);
+  std::string name;
+  if (!isAccountCode(code)) {
+    name = "unknown:business:" + part + ":code " + std::to_string(code);
+  } else {
+    static const char* const kTop[] = {"assets", "assets", "liabilities", "liabilities",
+                                       "equity", "income", "expenses"};
+    const std::string named = accountPart(CodeNames::of(files_.names.accounts, code));
+    name = std::string(kTop[static_cast<int>(accountClass(code))]) + ":business:" + part + ":" +
+           (named.empty() ? "code " + std::to_string(code) : named);
+  }
+  const std::string& made = account(std::move(name));
+  businessAccounts_[key] = &made;
+  return made;
 }
 
 void JournalEntries::journalRecord(const BusinessFile& business, int n,
                                    const JournalRecord& record) {
-  const std::string name = tidyAccountPart(business.name);
-  const std::string reference = journalText(record.reference, ";)");
-  head(record.date, (reference.empty() ? "" : "(" + reference + ") ") +
-                        description(record.payee, record.remarks) + "  ; business:" + name +
-                        ", record:" + std::to_string(n) +
-                        ", project:" + std::to_string(record.project));
-  posting(businessAccount(name, record.debitCode), record.amount);
-  posting(businessAccount(name, record.creditCode), -std::int64_t{record.amount});
+  date(record.date);
+  std::string& text = sink_.text();
+  const std::size_t reference = text.size();
+  text += '(';
+  appendJournalText(text, record.reference, ";)");
+  if (text.size() == reference + 1)
+    text.resize(reference);
+  else
+    text += ") ";
+  appendDescription(text, record.payee, record.remarks);
+  text += "  ; business:" + tidyAccountPart(business.name) + ", record:";
+  appendInteger(text, n);
+  text += ", project:";
+  appendInteger(text, record.project);
+  text += '\n';
+  posting(businessAccount(business, record.debitCode), record.amount);
+  posting(businessAccount(business, record.creditCode), -std::int64_t{record.amount});
   sink_.written();
 }
 
 void JournalEntries::closingBalance(const BankAccountFile& bank, std::int64_t corrections,
-                                    std::int32_t balance, const std::string& date) {
-  head(date, "Balance of " + bank.name + "  ; account:" + std::to_string(bank.account));
+                                    std::int32_t balance, const std::string& day) {
+  date(day);
+  sink_.text() += "Balance of " + bank.name + "  ; account:" + std::to_string(bank.account) + "\n";
+  const std::string& own = bankAccount(bank);
   if (corrections != 0) {
-    posting(bankAccount(bank), corrections);
-    posting("equity:balance corrections:bank:" + std::to_string(bank.account), -corrections);
+    posting(own, corrections);
+    posting(account("equity:balance corrections:bank:" + std::to_string(bank.account)),
+            -corrections);
   }
-  posting(bankAccount(bank), 0, " = " + amountText(balance));
+  postingStart(own);
+  sink_.text() += "0.00 = ";
+  appendAmount(sink_.text(), balance);
+  sink_.text() += '\n';
   sink_.written();
 }
 
 void JournalEntries::declareAccounts() {
   sink_.text() += "\n; the accounts posted to\n";
-  for (const std::string& account : accounts_) {
-    // An unbalanced posting's account stands in parentheses.
-    const bool virtualPosting = account.front() == '(';
-    sink_.text() +=
-        "account " + (virtualPosting ? account.substr(1, account.size() - 2) : account) + "\n";
+  for (const std::string& name : accounts_) {
+    const bool unbalanced = name.front() == '(';
+    sink_.text() += "account " + (unbalanced ? name.substr(1, name.size() - 2) : name) + "\n";
     sink_.written();
   }
 }

@@ -6,8 +6,11 @@
 // journal's postings between its accounts. The accounts posted to are kept,
 // to be declared once every entry is written.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "commands/export_sink.h"
 #include "commands/year_files.h"
@@ -35,19 +38,30 @@ class JournalEntries {
   // Every account posted to, declared.
   void declareAccounts();
 
-  // The date of an entry: ISO, or for a record without one the year's first day.
-  std::string dateOf(const PackedDate& date) const;
-
  private:
-  void head(const PackedDate& date, const std::string& rest);
-  void head(const std::string& date, const std::string& rest);
-  void posting(const std::string& account, std::int64_t cents, const std::string& after = "");
-  std::string counterAccount(const BankRecord& record, int n) const;
-  std::string businessAccount(const std::string& business, int code) const;
+  // The date line's start: the date (a record without one on the year's
+  // first day, said in a comment line before it) and a blank.
+  void date(const PackedDate& date);
+  void date(const std::string& date);
+  // An account's posting line up to its amount, the amount and its end.
+  void posting(const std::string& account, std::int64_t cents);
+  void postingStart(const std::string& account);
+  // The account a name is made into once, declared at the end.
+  const std::string& account(std::string name);
+  const std::string& bankAccount(const BankAccountFile& bank);
+  const std::string& counterAccount(const BankRecord& record, int n);
+  const std::string& taxAccount(int code);
+  const std::string& businessAccount(const BusinessFile& business, int code);
 
   ExportSink& sink_;
   const YearFiles& files_;
   std::set<std::string> accounts_;
+  int lastDay_ = 0;
+  std::string lastDate_;
+  std::unordered_map<int, const std::string*> bankAccounts_;
+  std::unordered_map<std::uint64_t, const std::string*> counterAccounts_;
+  std::unordered_map<int, const std::string*> taxAccounts_;
+  std::map<std::pair<const BusinessFile*, int>, const std::string*> businessAccounts_;
 };
 
 }  // namespace tallyup

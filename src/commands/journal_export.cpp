@@ -44,27 +44,38 @@ class DayOrder {
   int lastDay_ = 0;
 };
 
-// A record file read straight through a block at a time.
+// A record file read straight through a block at a time, each record decoded
+// into the storage of the one before.
 template <typename Record>
 class Cursor {
  public:
-  explicit Cursor(const DataFile<Record>& file) : file_(file) {}
+  explicit Cursor(const DataFile<Record>& file) : file_(file), one_(Record::kLength) {}
   // The next record, or null after the last.
   const Record* next() {
     if (n_ >= file_.count()) return nullptr;
     ++n_;
-    if (at_ == block_.size()) {
-      block_ = readRecordBlock<Record>(file_.file(), n_, kRecordBlock);
+    if (at_ == inBlock_) {
+      inBlock_ = std::min(kRecordBlock, file_.count() - n_ + 1);
+      block_ = file_.file().readRecords(n_, inBlock_);
       at_ = 0;
     }
-    return &block_[at_++];
+    const auto length = static_cast<std::size_t>(Record::kLength);
+    std::copy_n(
+        block_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(at_) * length),
+        length, one_.begin());
+    ++at_;
+    decodeInto(record_, one_);
+    return &record_;
   }
   int number() const { return n_; }
 
  private:
   const DataFile<Record>& file_;
-  std::vector<Record> block_;
-  std::size_t at_ = 0;
+  RecordBytes block_;
+  RecordBytes one_;
+  Record record_{};
+  int inBlock_ = 0;
+  int at_ = 0;
   int n_ = 0;
 };
 

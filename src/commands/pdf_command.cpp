@@ -1,21 +1,15 @@
 #include "commands/pdf_command.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "commands/command_start.h"
 #include "commands/data_folder.h"
 #include "commands/pdf_document.h"
 #include "commands/printed_pages.h"
-#include "kit/print_destination.h"
+#include "kit/printer_file.h"
 #include "runtime/atomic_rewrite.h"
+#include "runtime/text_file.h"
 
 namespace tallyup {
 
@@ -34,26 +28,15 @@ const char* const kUsage =
     "  --clear      empty PRINTER.TXT once the PDF is written and on the disk\n"
     "  --help       show this text and exit\n";
 
-bool readWhole(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 // Empties the printer file, unless a report was printed to it since it was
 // read: those lines are in no PDF yet.
-std::string clearPrinterFile(const std::string& path, std::size_t printedSize) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) return fileProblemText(path, fileProblemOf(errno));
-  struct stat status {};
-  std::string problem;
-  if (::fstat(fd, &status) != 0 || static_cast<std::size_t>(status.st_size) != printedSize)
-    problem = (path) + " changed while the PDF was made; it was not emptied.";
-  else if (::ftruncate(fd, 0) != 0 || ::fsync(fd) != 0)
-    problem = fileProblemText(path, fileProblemOf(errno));
-  ::close(fd);
-  return problem;
+std::string clearPrinterFile(const std::string& path, std::string_view printed,
+                             const FileCalls& calls) {
+  const FileProblem problem = emptyTextFile(path, printed, calls);
+  if (problem == FileProblem::None) return "";
+  if (problem == FileProblem::Changed)
+    return path + " changed while the PDF was made; it was not emptied.";
+  return fileProblemText(path, problem);
 }
 
 struct PdfOptions {
@@ -75,7 +58,8 @@ const CommandSpec kCommand{kName, kOptions, kUsage};
 
 }  // namespace
 
-int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                  const FileCalls& calls) {
   const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
   if (const int* status = std::get_if<int>(&started)) return *status;
   const auto& [folder, target, clear] = std::get<PdfOptions>(started);
@@ -83,9 +67,9 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   const std::string printerPath = dataFilePath(folder, kPrinterFileName);
   if (!std::filesystem::exists(printerPath))
     return commandFileError(err, kName, printerPath + " not found: nothing printed.");
-  std::string printed;
-  if (!readWhole(printerPath, printed))
-    return commandFileError(err, kName, (printerPath) + " could not be read.");
+  const std::optional<std::string> read = readTextFile(printerPath);
+  if (!read) return commandFileError(err, kName, (printerPath) + " could not be read.");
+  const std::string& printed = *read;
   const int linesPerPage = readDataSettings(folder).linesPerPage;
   const std::vector<PrintedPage> pages = printedPages(printed, linesPerPage);
   if (pages.empty())
@@ -93,14 +77,18 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
 
   const std::optional<std::string> pdf = pdfDocument(pages, linesPerPage);
   if (!pdf) return commandFileError(err, kName, "the PDF could not be made.");
-  if (const FileProblem problem = rewriteFile(target, *pdf); problem != FileProblem::None)
+  if (const FileProblem problem = rewriteFile(target, *pdf, calls); problem != FileProblem::None)
     return commandFileError(err, kName, fileProblemText(target, problem));
   out << (target) << ": " << pages.size() << (pages.size() == 1 ? " page" : " pages") << "\n";
   if (clear) {
-    if (const std::string problem = clearPrinterFile(printerPath, printed.size()); !problem.empty())
+    if (const std::string problem = clearPrinterFile(printerPath, printed, calls); !problem.empty())
       return commandFileError(err, kName, problem);
   }
   return 0;
+}
+
+int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  return runPdfCommand(arguments, out, err, systemFileCalls());
 }
 
 }  // namespace tallyup

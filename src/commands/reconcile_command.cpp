@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "bank/bank_file.h"
+#include "bank/reconciliation_match.h"
 #include "commands/bank_statement.h"
 #include "commands/command_start.h"
 #include "commands/data_folder.h"

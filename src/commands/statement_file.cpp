@@ -6,6 +6,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "bank/bank_record.h"
 #include "commands/data_folder.h"
 #include "commands/ofx_statement.h"
 
@@ -83,7 +84,7 @@ std::variant<StatementOptions, std::string> checkedStatementOptions(const Comman
   if (!isDigits(account, 1) || account == "0") return "--account is 1 to 9, not '" + account + "'";
   const std::string year = *given.value("--year");
   if (!isDigits(year, 2)) return "--year is two digits, not '" + year + "'";
-  options.bankPath = dataFilePath(given.dataFolder(), "BANK" + account + year + ".DAT");
+  options.bankPath = dataFilePath(given.dataFolder(), bankFileName(account, year));
   options.year = yearOfTyped(year).value_or(0);
   options.statementPath = *given.value("--statement");
   if (options.statementPath.empty()) return std::string("--statement needs a file");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bank/bank_record.h"
-#include "bank/reconciliation.h"
+#include "bank/reconciliation_match.h"
 #include "commands/bank_statement.h"
 
 namespace tallyup {

@@ -2,6 +2,7 @@
 
 #include "commands/backup_command.h"
 #include "commands/chart_command.h"
+#include "commands/demo_command.h"
 #include "commands/export_command.h"
 #include "commands/import_command.h"
 #include "commands/pdf_command.h"
@@ -18,6 +19,7 @@ const Subcommand kSubcommands[] = {
     {"import", "a statement's transactions the bank account's book lacks, added", runImportCommand},
     {"chart", "pictures of a year's books: balances, spending, taxes and more", runChartCommand},
     {"backup", "every data file in a dated archive, read back and checked", runBackupCommand},
+    {"demo", "a sample year to try the programs on, in a new data folder", runDemoCommand},
 };
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "commands/data_folder.h"
 #include "kit/conversions.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "runtime/data_file.h"
 
 namespace tallyup {
@@ -29,7 +29,7 @@ std::variant<std::vector<BankAccountBooks>, std::string> readBankAccounts(
     const std::filesystem::path& folder, const std::string& year) {
   std::vector<BankAccountBooks> accounts;
   for (int account = 1; account <= 9; ++account) {
-    const std::string path = dataFilePath(folder, "BANK" + std::to_string(account) + year + ".DAT");
+    const std::string path = dataFilePath(folder, bankFileName(std::to_string(account), year));
     auto read = readDataRecords<BankRecord>(path);
     if (auto* message = std::get_if<std::string>(&read)) return *message;
     auto* records = std::get_if<std::vector<BankRecord>>(&read);
@@ -49,21 +49,8 @@ std::string CodeNames::of(const std::vector<std::string>& names, int code) {
 CodeNames readCodeNames(const std::filesystem::path& folder) {
   const RecordFile settings(dataFilePath(folder, kSettingsFileName), kSettingsRecordLength,
                             FileAccess::Read);
-  const Settings first = settings.isOpen() ? Settings::decode(settings.read(1)) : Settings{};
-  CodeNames names{taxCodeNames(first), {""}};
-  for (const std::string& name : builtInAccountNames()) names.accounts.push_back(name);
-  if (!settings.isOpen()) return names;
-  for (int code = 1; code < static_cast<int>(names.accounts.size()); ++code) {
-    const auto slot = accountNameSlot(code);
-    if (!slot) continue;
-    const RecordBytes record = settings.read(slot->record);
-    const std::string name = trimmed(std::string(
-        record.begin() + static_cast<std::ptrdiff_t>(slot->offset),
-        record.begin() + static_cast<std::ptrdiff_t>(slot->offset + kAccountNameLength)));
-    if (!name.empty() && record[slot->offset] != 0)
-      names.accounts[static_cast<std::size_t>(code)] = name;
-  }
-  return names;
+  const Settings first = Settings::decode(settingsRecord(settings, 1));
+  return CodeNames{taxCodeNames(first), accountNamesOf(accountNameRecordsOf(settings))};
 }
 
 }  // namespace tallyup

@@ -9,7 +9,7 @@
 
 #include "bank/bank_record.h"
 #include "business/journal_record.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "taxrecords/tax_record.h"
 
 namespace tallyup {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "bank/bank_record.h"
 #include "commands/data_folder.h"
 #include "runtime/cp437.h"
 #include "runtime/letter_case.h"
+#include "taxrecords/tax_record.h"
 
 namespace tallyup {
 
@@ -48,13 +50,13 @@ std::variant<YearFiles, std::string> openYearFiles(const std::filesystem::path& 
   files.fullYear = 1900 + yearOfTyped(year).value_or(0);
   files.names = readCodeNames(folder);
   for (int account = 1; account <= 9; ++account) {
-    const std::string name = "BANK" + std::to_string(account) + year + ".DAT";
+    const std::string name = bankFileName(std::to_string(account), year);
     auto opened = openWhole<BankRecord>(dataFilePath(folder, name));
     if (auto* message = std::get_if<std::string>(&opened)) return *message;
     if (auto* file = std::get_if<DataFile<BankRecord>>(&opened))
       files.banks.push_back({account, name, std::move(*file)});
   }
-  auto taxes = openWhole<TaxRecord>(dataFilePath(folder, "TAXES" + year + ".DAT"));
+  auto taxes = openWhole<TaxRecord>(dataFilePath(folder, taxFileName(year)));
   if (auto* message = std::get_if<std::string>(&taxes)) return *message;
   if (auto* file = std::get_if<DataFile<TaxRecord>>(&taxes)) files.taxes.emplace(std::move(*file));
   for (const std::filesystem::path& path : journalFiles(folder)) {

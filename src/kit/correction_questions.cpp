@@ -10,7 +10,9 @@ namespace tallyup {
 
 namespace {
 constexpr int kCorrectionHelp = 8;
-}
+// A number and ENTER, unlike the yes-or-no questions: a topic of its own.
+constexpr int kRecordNumberHelp = 28;
+}  // namespace
 
 bool askAnyCorrections(App& app) {
   showPrompt(app, "Any Corrections? ");
@@ -23,7 +25,7 @@ int askRecordNumber(App& app, int count, bool keepAnswer) {
     showPrompt(app, "Which Record Number? ");
     std::string mask = "9999";
     // The key that ends the edit is not looked at.
-    answer = editField(app, keepAnswer ? answer : std::string(), mask, 1, kCorrectionHelp).value;
+    answer = editField(app, keepAnswer ? answer : std::string(), mask, 1, kRecordNumberHelp).value;
     const double number = roundHalfEven(numberOf(answer));
     if (number <= 0) return 0;
     if (number <= count) return static_cast<int>(number);

@@ -127,6 +127,10 @@ Form readFormTable(App& app, const std::vector<FormField>& table) {
   return form;
 }
 
+void useHelpNumber(Form& form, int helpNumber) {
+  std::fill(form.help.begin(), form.help.end(), helpNumber);
+}
+
 Key editForm(App& app, Form& form, FormPosition& where) {
   detectVideo(app);
   form.value.resize(form.row.size());

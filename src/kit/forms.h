@@ -32,6 +32,10 @@ struct Form {
 // form with empty values.
 Form readFormTable(App& app, const std::vector<FormField>& table);
 
+// Every field's help number made one: a form shown at another place than its
+// own, such as a record correction, explains that place.
+void useHelpNumber(Form& form, int helpNumber);
+
 struct FormPosition {
   int field = 0;     // current field, 1-based; 0 starts at field 1
   int position = 1;  // cursor position inside it

@@ -4,14 +4,13 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "kit/mouse.h"
 #include "kit/video.h"
 #include "runtime/file_lookup.h"
 #include "runtime/rounding.h"
+#include "runtime/text_file.h"
 
 namespace tallyup {
 
@@ -131,13 +130,9 @@ std::vector<fs::path> helpDirectories() {
 }  // namespace
 
 std::optional<HelpText> loadHelpFile(const std::string& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) return std::nullopt;
-  return readHelpText(text);
+  const std::optional<std::string> text = readTextFile(path);
+  if (!text) return std::nullopt;
+  return readHelpText(*text);
 }
 
 std::optional<HelpText> findHelpFile(const std::string& fileName) {

@@ -163,8 +163,8 @@ Settings settingsFromForm(FormReader& form) {
 // Record 1, or for a new settings file (no record 1 yet) the printer of the
 // siblings' test setup: 66 lines a page, 80 columns. Saved as they stand, the
 // zeros of a new file would make every printed line start a new page.
-Settings settingsToEdit(App& app) {
-  if (openSettingsFile(app).count() >= 1) return readSettings(app);
+Settings settingsToEdit(App& app, const RecordBytes& stored) {
+  if (openSettingsFile(app).count() >= 1) return Settings::decode(stored);
   Settings fresh;
   fresh.linesPerPage = kNewFileLinesPerPage;
   fresh.pageWidth = kNewFilePageWidth;
@@ -184,11 +184,18 @@ void runInitializationForm(App& app) {
   app.screen.clear();
   drawScreenFrame(app, "INITIALIZATION DATA", kEscLabelMain);
   Form form = readFormTable(app, initializationFormTable());
-
-  form.value = formValues(settingsToEdit(app));
-  setColour(app, shared.textColour + 8, shared.backColour);
-  for (int field = 1; field <= form.count(); ++field)
-    if (!form.value[static_cast<std::size_t>(field - 1)].empty()) showFormValue(app, form, field);
+  // Record 1 as the form shows it: a save over what another program saved
+  // since is refused, and the form shows the file anew.
+  RecordBytes shown;
+  auto showStored = [&](bool again) {
+    shown = settingsRecord(openSettingsFile(app), 1);
+    form.value = formValues(settingsToEdit(app, shown));
+    setColour(app, shared.textColour + 8, shared.backColour);
+    for (int field = 1; field <= form.count(); ++field)
+      if (again || !form.value[static_cast<std::size_t>(field - 1)].empty())
+        showFormValue(app, form, field);
+  };
+  showStored(false);
 
   FormPosition where{1, 1};
   for (;;) {
@@ -208,16 +215,21 @@ void runInitializationForm(App& app) {
       where = FormPosition{problem->field, 1};
       continue;
     }
-    if (const FileProblem problem = writeSettingsRecord(app, 1, settings.encode());
-        problem != FileProblem::None) {
-      showMessage(app, writeProblem(problem));
-      continue;
-    }
-    return;
+    const FileProblem problem =
+        changeSettingsRecords(app, 1, [&](std::vector<RecordBytes>& records) {
+          if (records[0] != shown) return FileProblem::Changed;
+          records[0] = settings.encode();
+          return FileProblem::None;
+        });
+    if (problem == FileProblem::None) return;
+    showMessage(app, writeProblem(problem));
+    if (problem == FileProblem::Changed) showStored(true);
   }
 }
 
 void loadCheckedSettings(App& app) {
+  if (const RecordFile file = openSettingsFile(app); file.damaged())
+    showMessage(app, damagedFileMessage(file));
   while (const auto problem = settingsProblem(readSettings(app))) {
     showMessage(app, problem->message);
     runInitializationForm(app);

@@ -17,18 +17,18 @@ std::string message(const std::string& name, const std::string& text) {
   return shortenedPath(name, kMessageRoom > text.size() ? kMessageRoom - text.size() : 0) + text;
 }
 
-std::string damageMessage(const RecordFile& file) {
-  const int whole = file.wholeRecords();
-  return message(file.path(), " is damaged: only " + std::to_string(whole) + " whole record" +
-                                  (whole == 1 ? "" : "s") + ".");
-}
-
 std::string openProblemMessage(const std::string& name, FileProblem problem, FileAccess access) {
   if (problem == FileProblem::Missing) return message(name, " not found.");
   if (problem == FileProblem::NotAFile) return message(name, " is not a file.");
   return message(name, access == FileAccess::Create ? " cannot be created." : " cannot be opened.");
 }
 }  // namespace
+
+std::string damagedFileMessage(const RecordFile& file) {
+  const int whole = file.wholeRecords();
+  return message(file.path(), " is damaged: only " + std::to_string(whole) + " whole record" +
+                                  (whole == 1 ? "" : "s") + ".");
+}
 
 Key askToCreate(App& app, const std::string& name) {
   showPrompt(app,
@@ -92,7 +92,7 @@ std::optional<RecordFile> openRecordFile(App& app, const std::string& name, int 
     showMessage(app, openProblemMessage(name, file.problem(), access));
     return std::nullopt;
   }
-  if (file.damaged()) showMessage(app, damageMessage(file));
+  if (file.damaged()) showMessage(app, damagedFileMessage(file));
   return file;
 }
 

@@ -40,6 +40,10 @@ std::string fileProblemMessage(const std::string& name, FileProblem problem);
 std::string fileProblemMessage(const std::string& name, FileProblem problem,
                                const std::string& after);
 
+// name + " is damaged: only 3 whole records." for a file that is not a whole
+// number of records.
+std::string damagedFileMessage(const RecordFile& file);
+
 // Why a write failed, as a sentence after "... could not be written.":
 // " It is read-only.", " The disk is full." and so on; empty when the
 // system gave no plainer reason.

@@ -62,15 +62,19 @@ OutputChannel& ListingPager::scratchChannel() {
   return scratch_->printer;
 }
 
-void ListingPager::newPage() {
-  if (toPrinter()) {
-    out_.formFeed();
-    out_.newLine();
-  } else {
-    waitAnyKey(app_);
-    setColour(app_, app_.shared.textColour + 8, app_.shared.backColour);
-    app_.screen.clear();
+void breakPage(App& app, int destination) {
+  if (destination == kPrinterChannel) {
+    app.printerChannel.formFeed();
+    app.printerChannel.newLine();
+    return;
   }
+  waitAnyKey(app);
+  setColour(app, app.shared.textColour + 8, app.shared.backColour);
+}
+
+void ListingPager::newPage() {
+  breakPage(app_, destination_);
+  if (!toPrinter()) app_.screen.clear();
   counter_ = 0;
   detailsOnPage_ = 0;
   headed_ = false;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "kit/app.h"
+#include "kit/printer_file.h"
 #include "runtime/output_channel.h"
 
 namespace tallyup {
 
-inline constexpr const char* kPrinterFileName = "PRINTER.TXT";
 inline constexpr int kPrintQuestionHelp = 10;
 // On the screen a page is full when the line counter reaches this.
 inline constexpr int kScreenPageLines = 23;
@@ -27,6 +27,11 @@ int askPrintDestination(App& app);
 // file PRINTER.TXT could not be written." and why; the file is then as it
 // was before the report.
 bool finishPrinting(App& app);
+
+// The break between two pages of a report: on the printer a form feed on a
+// line of its own; on the screen the key wait, after which the report goes
+// on in textColour + 8 (the screen is not cleared).
+void breakPage(App& app, int destination);
 
 // The page handling of a listing: the heading before the first detail and
 // again on every new page, the line counter, the key wait on the screen and
@@ -62,12 +67,13 @@ class ListingPager {
   // more than once (the tries write to a scratch channel).
   template <typename Print>
   void detail(Print&& print) {
-    place(print, [](OutputChannel&) {});
+    place(
+        print, [](OutputChannel&) {}, false);
   }
   // The last record and the lines that end the report, on one page.
   template <typename Print, typename Closing>
   void lastDetail(Print&& print, Closing&& closing) {
-    place(print, closing);
+    place(print, closing, true);
   }
 
   // Ends the report. A printed one is put on the disk; when the printer file
@@ -76,13 +82,14 @@ class ListingPager {
 
  private:
   // With this much room left on a page no detail of a listing can overflow
-  // it, and none is tried first.
+  // it, and none is tried first (the last one, with the closing lines, and
+  // the first under a section's heading always are: they come once).
   static constexpr int kSureRoom = 8;
   struct Scratch;
 
   template <typename Print, typename Closing>
-  void place(const Print& print, const Closing& closing) {
-    if (detailsOnPage_ > 0 && !fits(print, closing)) newPage();
+  void place(const Print& print, const Closing& closing, bool last) {
+    if (detailsOnPage_ > 0 && !fits(print, closing, last)) newPage();
     if (!headed_) {
       counted(heading_);
       headed_ = true;
@@ -93,9 +100,9 @@ class ListingPager {
     started_ = true;
   }
   template <typename Print, typename Closing>
-  bool fits(const Print& print, const Closing& closing) {
+  bool fits(const Print& print, const Closing& closing, bool last) {
     if (counter_ >= pageLines_) return false;
-    if (pageLines_ - counter_ >= kSureRoom) return true;
+    if (!last && headed_ && pageLines_ - counter_ >= kSureRoom) return true;
     int needed = linesOf(print) + linesOf(closing);
     if (!headed_) needed += linesOf(heading_);
     return counter_ + needed <= pageLines_;

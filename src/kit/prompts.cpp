@@ -20,10 +20,10 @@ namespace {
 constexpr int kChoiceBox = 3;          // " Y "
 constexpr int kChoiceWidth = 7;        // the box and " or "
 constexpr int kNarrowChoiceWidth = 4;  // the box and one blank
-// The boxes with " or " have always reached the frame's side line (four bank
-// accounts do); past it they would wrap onto the bottom row.
-constexpr int kLastWideColumn = 79;
+// Column 79 is the frame's side line: no box is drawn over it.
 constexpr int kLastInsideColumn = 78;
+constexpr int kPromptRow = 24;
+constexpr int kFirstPromptColumn = 2;
 const std::string kChoiceSeparator = " or ";
 
 // The last column of count boxes of the width drawn from firstColumn on.
@@ -33,8 +33,25 @@ int lastChoiceColumn(int firstColumn, int count, int width) {
 
 // The columns a letter takes when the boxes start at firstColumn.
 int choiceWidth(int firstColumn, int count) {
-  return lastChoiceColumn(firstColumn, count, kChoiceWidth) <= kLastWideColumn ? kChoiceWidth
-                                                                               : kNarrowChoiceWidth;
+  return lastChoiceColumn(firstColumn, count, kChoiceWidth) <= kLastInsideColumn
+             ? kChoiceWidth
+             : kNarrowChoiceWidth;
+}
+
+// Where the boxes start: at the cursor, or, when even the narrow boxes would
+// pass the frame's side line, as far left as the prompt before them is
+// moved (its cells shifted along row 24) to make room.
+int firstChoiceColumn(App& app, int count) {
+  int first = app.screen.column();
+  const int overflow =
+      lastChoiceColumn(first, count, choiceWidth(first, count)) - kLastInsideColumn;
+  if (overflow <= 0 || app.screen.row() != kPromptRow) return first;
+  const int shift = std::min(overflow, first - kFirstPromptColumn);
+  for (int column = kFirstPromptColumn; column + shift < first; ++column)
+    app.video.setCell(0, kPromptRow, column, app.video.cell(0, kPromptRow, column + shift));
+  first -= shift;
+  app.screen.locate(kPromptRow, first);
+  return first;
 }
 
 constexpr int kMessageRow = 22;
@@ -78,7 +95,7 @@ void showChoicePrompt(App& app, const std::string& text, int count) {
 
 Key askChoice(App& app, const std::string& letters, int helpNumber) {
   const std::string upper = upperCased(letters);
-  const int start = app.screen.column() - 1;
+  const int start = firstChoiceColumn(app, static_cast<int>(upper.size())) - 1;
   const int width = choiceWidth(start + 1, static_cast<int>(upper.size()));
   const std::string separator = kChoiceSeparator.substr(0, width - kChoiceBox);
   const std::uint8_t entryColour = app.screen.attribute();

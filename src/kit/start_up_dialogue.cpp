@@ -28,9 +28,9 @@ constexpr int kDataDriveHelp = 9;
 constexpr int kNewFileHelp = 8;
 constexpr int kQuestionColumn = 8;
 const std::string kQuestion = "What Disk drive are the Data Files on? <ENTER> ";
-// The answer takes the rest of row 24, up to the frame's side line; a longer
-// path scrolls through it.
-const int kAnswerColumns = 79 - (kQuestionColumn + static_cast<int>(kQuestion.size())) + 1;
+// The answer takes the rest of row 24 up to column 78, beside the frame's side
+// line; a longer path scrolls through it.
+const int kAnswerColumns = 78 - (kQuestionColumn + static_cast<int>(kQuestion.size())) + 1;
 constexpr int kAnswerLength = 255;
 // The creation question and its choice fit on row 24 with a path this long.
 constexpr std::size_t kShownPathLength = 24;

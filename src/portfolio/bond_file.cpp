@@ -4,19 +4,8 @@
 #include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "portfolio/portfolio_questions.h"
-#include "portfolio/record_writes.h"
 
 namespace tallyup {
-
-std::string bondFileName(const std::string& year) {
-  return "BONDS" + year + ".DTA";
-}
-
-std::string bondDataPath(const std::string& dataPath, const std::string& name) {
-  const std::string inFolder = dataPath + name;
-  if (!fileExists(inFolder) && fileExists(name)) return name;
-  return inFolder;
-}
 
 std::optional<OpenBondFile> openBondFile(App& app, const std::string& year) {
   const std::string name = bondDataPath(app.shared.dataPath, bondFileName(year));
@@ -33,7 +22,7 @@ std::optional<OpenBondFile> openBondFile(App& app, const std::string& year) {
     if (!writeBond(app, bonds, 1, asEndRecord({}))) return std::nullopt;
     return bonds;
   }
-  bonds.bondCount = bondCount(bonds.file.readAll());
+  bonds.bondCount = linesBeforeEndRecord(bonds.file.readAll());
   return bonds;
 }
 
@@ -52,12 +41,16 @@ std::vector<BondRecord> readBondLines(const OpenBondFile& bonds) {
   return lines;
 }
 
+SeenRecords rereadBondFile(OpenBondFile& bonds) {
+  return rereadLines(bonds.file, bonds.bondCount);
+}
+
 bool writeBondRecords(App& app, OpenBondFile& bonds, int first,
-                      const std::vector<BondRecord>& records) {
+                      const std::vector<BondRecord>& records, SeenRecords* seen) {
   RecordWrites<BondRecord> writes;
   for (std::size_t i = 0; i < records.size(); ++i)
     writes.emplace_back(first + static_cast<int>(i), records[i]);
-  return writeRecordsTogether(app, bonds.file, bonds.file.path(), writes);
+  return writeRecordsTogether(app, bonds.file, bonds.file.path(), writes, seen);
 }
 
 }  // namespace tallyup

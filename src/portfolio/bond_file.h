@@ -6,22 +6,15 @@
 #include <vector>
 
 #include "kit/app.h"
+#include "portfolio/bond_paths.h"
 #include "portfolio/bond_record.h"
+#include "portfolio/record_writes.h"
 #include "runtime/data_file.h"
 
 namespace tallyup {
 
-using BondFile = DataFile<BondRecord>;
-
 // The valuation screens and their lists hold this many lines.
 inline constexpr int kMostBondLines = 68;
-
-std::string bondFileName(const std::string& year);
-
-// Where a bond file or the bond price history of that name is kept: in the
-// data folder like every data file; one found only in the current directory,
-// where an earlier setup kept it, is used there.
-std::string bondDataPath(const std::string& dataPath, const std::string& name);
 
 // The open bond file of the year and its line count, kept from one bond
 // operation to the next.
@@ -42,8 +35,14 @@ bool writeBond(App& app, OpenBondFile& bonds, int n, const BondRecord& record);
 // The lines 1..bondCount.
 std::vector<BondRecord> readBondLines(const OpenBondFile& bonds);
 
+// The file as another program may have left it since it was opened: its size
+// and line count read afresh, and records 1..bondCount + 1 as it holds them,
+// which a change of the lines rests on.
+SeenRecords rereadBondFile(OpenBondFile& bonds);
+
 // The records from `first` on, all written or none; a message says why none.
+// With `seen`, only while the file still holds it (writeRecordsTogether).
 bool writeBondRecords(App& app, OpenBondFile& bonds, int first,
-                      const std::vector<BondRecord>& records);
+                      const std::vector<BondRecord>& records, SeenRecords* seen = nullptr);
 
 }  // namespace tallyup

@@ -54,7 +54,14 @@ std::vector<BondRecord> recordsThroughEnd(const OpenBondFile& bonds) {
   return records;
 }
 
-UpdateEnd changeLines(App& app, OpenBondFile& bonds) {
+// A write refused because another program changed the file since its lines
+// were listed.
+bool changedElsewhere(const OpenBondFile& bonds) {
+  return bonds.file.problem() == FileProblem::Changed;
+}
+
+// After a change refused so, the lines are listed again.
+UpdateEnd changeLines(App& app, OpenBondFile& bonds, SeenRecords& seen) {
   if (bonds.bondCount == 0) {
     // Every number would be refused, with ESC the only way out.
     showMessage(app, "The file has no line to change");
@@ -79,14 +86,18 @@ UpdateEnd changeLines(App& app, OpenBondFile& bonds) {
           withoutTrailingBlanks(form.value[static_cast<std::size_t>(k - 1)]);
       showFormValue(app, shown, k);
     }
-    const bool accepted =
-        editUntilAccepted(app, form, [&](const Form& f) { return formToBond(app, bonds, f, n); });
+    bool changed = false;
+    const bool accepted = editUntilAccepted(app, form, [&](const Form& f) {
+      if (formToBond(app, bonds, f, n, seen)) return true;
+      return changed = changedElsewhere(bonds);
+    });
     if (!accepted) return UpdateEnd::BondMenu;
-    if (askYesNo(app, "More changes to this file? ") != "Y") return UpdateEnd::MoreUpdates;
+    if (changed || askYesNo(app, "More changes to this file? ") != "Y")
+      return UpdateEnd::MoreUpdates;
   }
 }
 
-UpdateEnd addLine(App& app, OpenBondFile& bonds) {
+UpdateEnd addLine(App& app, OpenBondFile& bonds, SeenRecords& seen) {
   if (bonds.bondCount >= kMostBondLines) {
     // The valuation screens have room for no more.
     showMessage(app, "The bond file holds " + std::to_string(kMostBondLines) + " lines at most");
@@ -102,9 +113,8 @@ UpdateEnd addLine(App& app, OpenBondFile& bonds) {
         const std::optional<BondRecord> added = typedRecord(app, f, {});
         if (!added) return false;
         const BondRecordWrites writes = addBondLine(before, n, *added);
-        if (!writeBondRecords(app, bonds, writes.first, writes.records)) return false;
-        ++bonds.bondCount;
-        return true;
+        return writeBondRecords(app, bonds, writes.first, writes.records, &seen) ||
+               changedElsewhere(bonds);
       });
       return accepted ? UpdateEnd::MoreUpdates : UpdateEnd::BondMenu;
     }
@@ -112,7 +122,7 @@ UpdateEnd addLine(App& app, OpenBondFile& bonds) {
   }
 }
 
-void deleteLine(App& app, OpenBondFile& bonds) {
+void deleteLine(App& app, OpenBondFile& bonds, SeenRecords& seen) {
   if (bonds.bondCount == 0) {
     showMessage(app, "The file has no line to delete");
     return;
@@ -124,7 +134,7 @@ void deleteLine(App& app, OpenBondFile& bonds) {
     showMessage(app, "Error in Line Number!");
   }
   const BondRecordWrites writes = deleteBondLine(recordsThroughEnd(bonds), n);
-  if (writeBondRecords(app, bonds, writes.first, writes.records)) --bonds.bondCount;
+  writeBondRecords(app, bonds, writes.first, writes.records, &seen);
 }
 
 void listHeader(App& app) {
@@ -161,9 +171,9 @@ Form showBondForm(App& app) {
   return readFormTable(app, bondFormTable());
 }
 
-bool formToBond(App& app, OpenBondFile& bonds, const Form& form, int n) {
+bool formToBond(App& app, OpenBondFile& bonds, const Form& form, int n, SeenRecords& seen) {
   const std::optional<BondRecord> record = typedRecord(app, form, readBond(bonds, n));
-  return record && writeBond(app, bonds, n, *record);
+  return record && writeBondRecords(app, bonds, n, {*record}, &seen);
 }
 
 void listBonds(App& app, const OpenBondFile& bonds) {
@@ -208,23 +218,26 @@ void updateBonds(App& app, Portfolio& portfolio) {
   setColour(app, app.shared.textColour, app.shared.backColour);
   app.screen.clear();
   OpenBondFile& bonds = openBonds(app, portfolio);
+  // What the user sees listed is what every change rests on.
+  SeenRecords seen = rereadBondFile(bonds);
   listBonds(app, bonds);
   for (;;) {
     showPrompt(app, "Delete, Add, or Change Line? ");
     const Key answer = askChoice(app, "DACN", kUpdateChoiceHelp);
     UpdateEnd end = UpdateEnd::MoreUpdates;
     if (answer == "C") {
-      end = changeLines(app, bonds);
+      end = changeLines(app, bonds, seen);
     } else if (answer == "A") {
-      end = addLine(app, bonds);
+      end = addLine(app, bonds, seen);
     } else if (answer == "D") {
-      deleteLine(app, bonds);
+      deleteLine(app, bonds, seen);
     } else {
       return;
     }
     if (end == UpdateEnd::BondMenu) return;
     setColour(app, app.shared.textColour, app.shared.backColour);
     app.screen.clear();
+    seen = rereadBondFile(bonds);
     listBonds(app, bonds);
     if (askYesNo(app, "More updates to this file? ") != "Y") return;
   }
@@ -233,9 +246,10 @@ void updateBonds(App& app, Portfolio& portfolio) {
 void zeroYearInterest(App& app, Portfolio& portfolio) {
   if (askYesNo(app, "Do you wish to make all dividends zero?", kZeroInterestHelp) == "N") return;
   OpenBondFile& bonds = openBonds(app, portfolio);
+  SeenRecords seen = rereadBondFile(bonds);
   std::vector<BondRecord> lines = readBondLines(bonds);
   for (BondRecord& line : lines) line.interestThisYear = 0;
-  writeBondRecords(app, bonds, 1, lines);
+  writeBondRecords(app, bonds, 1, lines, &seen);
 }
 
 }  // namespace tallyup

@@ -20,14 +20,16 @@ std::vector<BondPriceLine> bondLines(const std::vector<history::Line>& lines) {
 
 std::optional<std::vector<BondPriceLine>> findBondPrices(std::string_view text,
                                                          const PackedDate& date) {
-  auto lines = history::blockLines(text, kBondNumbers, date);
+  auto lines =
+      history::blockLines(history::withoutCutBlock(text, kBondNumbers), kBondNumbers, date);
   if (!lines) return std::nullopt;
   return bondLines(*lines);
 }
 
 std::string saveBondPrices(std::string_view text, const BondPriceBlock& block) {
   using namespace history;
-  std::string saved = copyOtherBlocks(readLines(text, kBondNumbers), block.date);
+  std::string saved =
+      copyOtherBlocks(readLines(withoutCutBlock(text, kBondNumbers), kBondNumbers), block.date);
   saved += quoted(dateKey(block.date)) + ",0,0";
   saved += kLineEnd;
   for (const BondPriceLine& line : block.lines) {

@@ -53,18 +53,12 @@ RecordBytes BondRecord::encode() const {
 }
 
 bool BondRecord::isEndRecord() const {
-  return name.starts_with("EOF");
+  return isEndMark(name);
 }
 
 BondRecord asEndRecord(BondRecord record) {
-  record.name = "EOF";
+  record.name = kEndRecordMark;
   return record;
-}
-
-int bondCount(const std::vector<BondRecord>& records) {
-  const auto end = std::find_if(records.begin(), records.end(),
-                                [](const BondRecord& r) { return r.isEndRecord(); });
-  return static_cast<int>(end - records.begin());
 }
 
 }  // namespace tallyup

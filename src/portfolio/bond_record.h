@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "portfolio/end_record.h"
 #include "runtime/record_file.h"
 
 namespace tallyup {
@@ -41,8 +42,5 @@ struct BondRecord {
 // The record with "EOF" in its name, the rest as it was: the file's end
 // record is written from whatever the record buffer holds.
 BondRecord asEndRecord(BondRecord record);
-
-// The lines before the first end record; every record when there is none.
-int bondCount(const std::vector<BondRecord>& records);
 
 }  // namespace tallyup

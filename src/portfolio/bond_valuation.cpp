@@ -8,8 +8,11 @@ namespace tallyup {
 
 namespace {
 
+// The cost's cents are the stored ones (with a reinvestment fund's dividend),
+// exact where the single cost would lose a cent from 65,536.05 on.
 void addTo(BondTotals& totals, const BondValuationLine& line, const BondRecord& record) {
-  totals.cost += centsOf(line.cost);
+  totals.cost += record.totalCost;
+  if (record.type == "R") totals.cost += centsOf(line.current);
   totals.value += centsOf(line.value);
   totals.current += centsOf(line.current);
   totals.year += record.interestThisYear;

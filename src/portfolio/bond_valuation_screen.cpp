@@ -25,6 +25,7 @@ constexpr int kEntryHelp = 29;
 constexpr int kAdjustHelp = 39;
 
 struct Valuation {
+  SeenRecords seen;  // the file the lines were read from, which the updates rest on
   std::vector<BondRecord> lines;
   std::vector<std::string> names;  // bondNames
   std::vector<BondQuote> quotes;   // bondPrices, bondDividends
@@ -119,8 +120,8 @@ Entry entryScreens(App& app, Valuation& v, Screen screen) {
 }
 
 void retrieveHistory(App& app, const Portfolio& portfolio, Valuation& v) {
-  const std::optional<std::string> text =
-      askToRetrieveHistory(app, bondDataPath(app.shared.dataPath, kBondPriceFileName));
+  const std::string path = bondDataPath(app.shared.dataPath, kBondPriceFileName);
+  const std::optional<std::string> text = askToRetrieveHistory(app, path, path);
   if (!text) return;
   v.history = findBondPrices(*text, portfolio.asOfDate);
   if (!v.history) showMessage(app, "DATA NOT FOUND FOR THAT DATE");
@@ -139,7 +140,7 @@ void updateLines(App& app, OpenBondFile& bonds, Valuation& v, Update update) {
     }
     changed.push_back(*record);
   }
-  if (writeBondRecords(app, bonds, 1, changed)) v.lines = std::move(changed);
+  if (writeBondRecords(app, bonds, 1, changed, &v.seen)) v.lines = std::move(changed);
 }
 }  // namespace
 
@@ -171,6 +172,7 @@ void runBondValuation(App& app, Portfolio& portfolio) {
   }
   askAsOfDate(app, portfolio);
   Valuation v;
+  v.seen = rereadBondFile(bonds);
   v.lines = readBondLines(bonds);
   for (const BondRecord& line : v.lines) v.names.push_back(bondHistoryName(line));
   v.quotes.resize(v.lines.size());

@@ -20,9 +20,10 @@ int runPortfolioProgram(App& app) {
   auto part = [&portfolio](void (*run)(App&, Portfolio&)) {
     return [&portfolio, run](App& app) {
       struct ToMainMenu {
+        App& app;
         Portfolio& portfolio;
-        ~ToMainMenu() { resetForMainMenu(portfolio); }
-      } toMainMenu{portfolio};
+        ~ToMainMenu() { resetForMainMenu(app, portfolio); }
+      } toMainMenu{app, portfolio};
       run(app, portfolio);
     };
   };

@@ -45,7 +45,11 @@ Key askYesNo(App& app, const std::string& prompt, int helpNumber) {
 }
 
 void selectBondYear(App& app, Portfolio& portfolio) {
-  if (portfolio.bondFileOpen) return;
+  if (portfolio.bondFileOpen) {
+    // Kept open from an earlier operation: another program may have changed it.
+    if (portfolio.bonds) rereadBondFile(*portfolio.bonds);
+    return;
+  }
   // A new file refused asks for the year again.
   while (!portfolio.bonds) {
     setColour(app, app.shared.textColour, app.shared.backColour);
@@ -88,10 +92,13 @@ void askAsOfDate(App& app, Portfolio& portfolio) {
   portfolio.asOfText = dateText(parts.month, parts.day, parts.year);
 }
 
-void laserSetup(App& app, const Portfolio& portfolio, LaserWidth width) {
+void laserSetup(App& app, Portfolio& portfolio, LaserWidth width) {
   if (portfolio.outputChannel != kPrinterChannel) return;
   if (askYesNo(app, "Laser Printer? ") != "Y") return;
-  if (width == LaserWidth::Columns120) app.printerChannel.setWidth(kLaserWidth);
+  if (width == LaserWidth::Columns120) {
+    if (!portfolio.widthBeforeLaser) portfolio.widthBeforeLaser = app.printerChannel.width();
+    app.printerChannel.setWidth(kLaserWidth);
+  }
   app.printerChannel.print(kLaserCodes);
 }
 

@@ -37,7 +37,8 @@ PackedDate dayBefore(const ClockTime& date);
 enum class LaserWidth { AsItIs, Columns120 };
 
 // Only when reports go to the printer: "Laser Printer? ", and on Y the
-// printer's reset and landscape codes (and, when asked, 120 columns a line).
-void laserSetup(App& app, const Portfolio& portfolio, LaserWidth width);
+// printer's reset and landscape codes (and, when asked, 120 columns a line
+// until the report ends: restorePrinterWidth).
+void laserSetup(App& app, Portfolio& portfolio, LaserWidth width);
 
 }  // namespace tallyup

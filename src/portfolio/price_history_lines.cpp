@@ -164,6 +164,44 @@ std::vector<Line> readLines(std::string_view text, std::size_t numbersPerLine) {
   return lines;
 }
 
+bool endsCut(std::string_view text) {
+  while (!text.empty() && text.back() == kEndOfFile) text.remove_suffix(1);
+  return !text.empty() && !isLineEnd(text.back());
+}
+
+namespace {
+// Whether a cut line is the start of a header: then the blocks before it are
+// whole, and only the header is lost.
+bool startsHeader(std::string_view line, const HeaderTails& tails) {
+  const auto startsTail = [](std::string_view tail, std::string_view rest) {
+    return tail.substr(0, rest.size()) == rest;
+  };
+  if (line.size() >= 4 && line[0] == '"' && line[3] == '"')
+    return startsTail(tails.quoted, line.substr(4));
+  return line.size() >= 3 && startsTail(tails.plain, line.substr(2));
+}
+}  // namespace
+
+std::string_view withoutCutBlock(std::string_view text, std::size_t numbersPerLine) {
+  if (!endsCut(text)) return text;
+  std::size_t cutLine = text.find_last_of("\r\n");
+  cutLine = cutLine == std::string_view::npos ? 0 : cutLine + 1;
+  const HeaderTails tails = tailsFor(numbersPerLine);
+  std::string_view line = text.substr(cutLine);
+  while (!line.empty() && line.back() == kEndOfFile) line.remove_suffix(1);
+  if (startsHeader(line, tails)) return text.substr(0, cutLine);
+  std::size_t blockStart = cutLine;
+  for (std::size_t at = 0; at < cutLine;) {
+    if (auto header = readHeader(text, at, numbersPerLine, tails)) {
+      blockStart = at;
+      at = header->second;
+    } else {
+      at = skipDataLine(text, at);
+    }
+  }
+  return text.substr(0, blockStart);
+}
+
 std::vector<std::vector<Line>> blocksOfDate(std::string_view text, std::size_t numbersPerLine,
                                             const PackedDate& date) {
   // Only the blocks asked for are read item by item: a history grows by a

@@ -33,6 +33,17 @@ std::vector<std::vector<Line>> blocksOfDate(std::string_view text, std::size_t n
 std::optional<std::vector<Line>> blockLines(std::string_view text, std::size_t numbersPerLine,
                                             const PackedDate& date);
 
+// Whether the history's last line has no line end: the write that made it
+// was cut off, so the block that holds it is damaged (a DOS end-of-file byte
+// after the last line end is no part of a line).
+bool endsCut(std::string_view text);
+
+// The history without the damaged block that holds a cut last line, from
+// that block's header on (from the cut line itself when no header comes
+// before it); the whole text when its last line is whole. What is shown or
+// saved again never holds a line that was cut off.
+std::string_view withoutCutBlock(std::string_view text, std::size_t numbersPerLine);
+
 // The lines as a save copies them: the key quoted and the numbers as singles.
 std::string copyLines(const std::vector<Line>& lines);
 

@@ -6,7 +6,6 @@
 #include "kit/plain_file_name.h"
 #include "kit/prompts.h"
 #include "kit/record_text.h"
-#include "portfolio/record_writes.h"
 #include "portfolio/stock_price_history.h"
 #include "runtime/cp437.h"
 #include "runtime/file_lookup.h"
@@ -44,12 +43,16 @@ std::vector<StockRecord> StockFile::lines() const {
 std::optional<StockFile> openStockFile(App& app, const StockFileName& name, WhenMissing missing) {
   std::optional<DataFile<StockRecord>> file = openDataFile<StockRecord>(app, name.path, missing);
   if (!file) return std::nullopt;
-  const int count = stockCount(file->readAll());
+  const int count = linesBeforeEndRecord(file->readAll());
   return StockFile{std::move(*file), name.shown, count};
 }
 
-bool writeStockRecords(App& app, StockFile& file, const StockWrites& writes) {
-  return writeRecordsTogether(app, file.data, file.shown, writes);
+SeenRecords rereadStockFile(StockFile& file) {
+  return rereadLines(file.data, file.stockCount);
+}
+
+bool writeStockRecords(App& app, StockFile& file, const StockWrites& writes, SeenRecords* seen) {
+  return writeRecordsTogether(app, file.data, file.shown, writes, seen);
 }
 
 }  // namespace tallyup

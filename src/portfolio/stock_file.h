@@ -7,6 +7,7 @@
 
 #include "kit/app.h"
 #include "kit/open_data_file.h"
+#include "portfolio/record_writes.h"
 #include "portfolio/stock_lines.h"
 #include "portfolio/stock_record.h"
 #include "runtime/data_file.h"
@@ -44,7 +45,13 @@ struct StockFile {
 std::optional<StockFile> openStockFile(App& app, const StockFileName& name,
                                        WhenMissing missing = WhenMissing::Create);
 
-// The records written together, or (after a message) none of them.
-bool writeStockRecords(App& app, StockFile& file, const StockWrites& writes);
+// The lines as the file holds them now (rereadLines): the count afresh, and
+// what a change of the lines rests on.
+SeenRecords rereadStockFile(StockFile& file);
+
+// The records written together, or (after a message) none of them. With
+// `seen`, only while the file still holds it (writeRecordsTogether).
+bool writeStockRecords(App& app, StockFile& file, const StockWrites& writes,
+                       SeenRecords* seen = nullptr);
 
 }  // namespace tallyup

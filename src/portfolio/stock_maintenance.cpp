@@ -54,7 +54,13 @@ std::optional<StockRecord> editStockForm(App& app, Form& form, const StockRecord
   return record;
 }
 
-Next changeStock(App& app, StockFile& file) {
+// A write refused because another program changed the file since its lines
+// were listed: the lines are listed again.
+bool changedElsewhere(const StockFile& file) {
+  return file.data.problem() == FileProblem::Changed;
+}
+
+Next changeStock(App& app, StockFile& file, SeenRecords& seen) {
   for (;;) {
     const std::optional<int> n =
         askLineNumber(app, "What is number of the line to change? ", kLineNumberHelp,
@@ -67,12 +73,13 @@ Next changeStock(App& app, StockFile& file) {
     for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
     const std::optional<StockRecord> changed = editStockForm(app, form, record);
     if (!changed) return Next::StockMenu;
-    writeStockRecords(app, file, {{*n, *changed}});
+    if (!writeStockRecords(app, file, {{*n, *changed}}, &seen) && changedElsewhere(file))
+      return Next::MoreUpdates;
     if (askYesNo(app, "More changes to this file? ") != "Y") return Next::MoreUpdates;
   }
 }
 
-Next addStock(App& app, StockFile& file) {
+Next addStock(App& app, StockFile& file, SeenRecords& seen) {
   if (file.stockCount >= kMostStockLines) {
     showMessage(app, "A portfolio holds at most " + std::to_string(kMostStockLines) + " stocks");
     return Next::MoreUpdates;
@@ -84,19 +91,17 @@ Next addStock(App& app, StockFile& file) {
   setColour(app, app.shared.textColour + 8, app.shared.backColour);
   const std::optional<StockRecord> line = editStockForm(app, form, StockRecord{});
   if (!line) return Next::StockMenu;
-  if (writeStockRecords(app, file,
-                        insertStockLine(file.data.readAll(), file.stockCount, *n, *line)))
-    ++file.stockCount;
+  writeStockRecords(app, file, insertStockLine(file.data.readAll(), file.stockCount, *n, *line),
+                    &seen);
   return Next::MoreUpdates;
 }
 
-void deleteStock(App& app, StockFile& file) {
+void deleteStock(App& app, StockFile& file, SeenRecords& seen) {
   const std::optional<int> n =
       askLineNumber(app, "Which line do you want to delete? ", kLineNumberHelp, file.stockCount,
                     "Error in Line Number");
   if (!n) return;
-  if (writeStockRecords(app, file, deleteStockLine(file.data.readAll(), file.stockCount, *n)))
-    --file.stockCount;
+  writeStockRecords(app, file, deleteStockLine(file.data.readAll(), file.stockCount, *n), &seen);
 }
 }  // namespace
 
@@ -169,6 +174,8 @@ void updateStocks(App& app, Portfolio&) {
   // A new portfolio holds its end record from the start.
   if (file->data.count() == 0 && !writeStockRecords(app, *file, {{1, asEndRecord(StockRecord{})}}))
     return;
+  // What the user sees listed is what every change rests on.
+  SeenRecords seen = rereadStockFile(*file);
   listStocks(app, *file);
   app.screenChannel.newLine();
   for (;;) {
@@ -176,9 +183,10 @@ void updateStocks(App& app, Portfolio&) {
     const Key answer = askChoice(app, "DACN", kUpdateChoiceHelp);
     if (answer == keys::Esc) goToMainMenu();
     if (answer == "N") return;
-    if (answer == "C" && changeStock(app, *file) == Next::StockMenu) return;
-    if (answer == "A" && addStock(app, *file) == Next::StockMenu) return;
-    if (answer == "D") deleteStock(app, *file);
+    if (answer == "C" && changeStock(app, *file, seen) == Next::StockMenu) return;
+    if (answer == "A" && addStock(app, *file, seen) == Next::StockMenu) return;
+    if (answer == "D") deleteStock(app, *file, seen);
+    seen = rereadStockFile(*file);
     listStocks(app, *file);
     if (askYesNo(app, "More updates to this file? ") != "Y") return;
   }

@@ -48,7 +48,7 @@ std::string stockPriceFileName(const std::string& portfolioName) {
 std::optional<std::vector<StockPriceLine>> findStockPrices(
     std::string_view text, const PackedDate& date, const std::vector<std::string>& symbols) {
   const std::vector<std::vector<history::Line>> blocks =
-      history::blocksOfDate(text, kStockNumbers, date);
+      history::blocksOfDate(history::withoutCutBlock(text, kStockNumbers), kStockNumbers, date);
   if (blocks.empty()) return std::nullopt;
   const auto own = std::find_if(blocks.begin(), blocks.end(), [&](const auto& lines) {
     return holdsSymbols(lines.begin(), lines.end(), symbols);
@@ -63,7 +63,7 @@ std::optional<std::vector<StockPriceLine>> findStockPrices(
 
 std::string saveStockPrices(std::string_view text, const StockPriceBlock& block) {
   using namespace history;
-  std::vector<Line> lines = readLines(text, kStockNumbers);
+  std::vector<Line> lines = readLines(withoutCutBlock(text, kStockNumbers), kStockNumbers);
   std::vector<std::string> symbols;
   for (const StockPriceLine& line : block.lines) symbols.push_back(line.symbol);
   if (const auto own = portfolioBlock(lines, block.date, symbols))

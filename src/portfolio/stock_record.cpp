@@ -56,18 +56,12 @@ RecordBytes StockRecord::encode() const {
 }
 
 bool StockRecord::isEndRecord() const {
-  return symbol.starts_with("EOF");
+  return isEndMark(symbol);
 }
 
 StockRecord asEndRecord(StockRecord record) {
-  record.symbol = "EOF";
+  record.symbol = kEndRecordMark;
   return record;
-}
-
-int stockCount(const std::vector<StockRecord>& records) {
-  const auto end = std::find_if(records.begin(), records.end(),
-                                [](const StockRecord& r) { return r.isEndRecord(); });
-  return static_cast<int>(end - records.begin());
 }
 
 }  // namespace tallyup

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/conversions.h"
+#include "portfolio/end_record.h"
 #include "runtime/record_file.h"
 
 namespace tallyup {
@@ -43,8 +44,5 @@ struct StockRecord {
 // The record with "EOF" in its symbol, the rest as it was: the file's end
 // record is written from whatever the record buffer holds.
 StockRecord asEndRecord(StockRecord record);
-
-// The lines before the first end record; every record when there is none.
-int stockCount(const std::vector<StockRecord>& records);
 
 }  // namespace tallyup

@@ -16,6 +16,14 @@ std::int64_t wholeShares(double shares) {
   return std::fabs(shares) < 1e15 ? static_cast<std::int64_t>(roundHalfEven(shares)) : 0;
 }
 
+// The cost's cents: the amount paid as stored, exact where the single cost
+// would lose a cent from 65,536.05 on, with what type "R" or "M" pays in.
+std::int64_t costCents(const StockRecord& record, const StockInput& input) {
+  if (record.type == "R") return record.amountPaid + centsOf(input.dividend);
+  if (record.type == "M") return record.amountPaid + centsOf(input.bought);
+  return record.amountPaid;
+}
+
 StockValuationLine stockLine(const StockRecord& record, const StockInput& input, float marginRate) {
   const bool reinvested = record.type == "R";
   const bool dollarShares = record.type == "M";
@@ -54,15 +62,15 @@ StockValuation valueStocks(const std::vector<StockRecord>& records,
   for (std::size_t i = 0; i < lines; ++i) {
     const StockRecord& record = records[i];
     const StockValuationLine v = stockLine(record, inputs[i], marginRate);
-    const std::int64_t cost = centsOf(v.cost);
+    const std::int64_t cost = costCents(record, inputs[i]);
     const std::int64_t net = centsOf(v.net);
     totals.cost += cost;
     totals.margin += record.margin;
     totals.net += net;
     totals.dividends += centsOf(v.dividend);
-    totals.yearDividends = static_cast<std::int64_t>(
-        roundHalfEven(static_cast<double>(totals.yearDividends) +
-                      static_cast<double>(v.dividend) * 100 + record.grossDividend));
+    totals.yearDividends =
+        static_cast<std::int64_t>(roundHalfEven(static_cast<double>(totals.yearDividends) +
+                                                centsAsSingle(v.dividend) + record.grossDividend));
     if (record.broker == "1" || record.broker == "2") {
       BrokerTotals& broker = valuation.brokers[record.broker == "1" ? 0 : 1];
       broker.cost += cost;

@@ -33,6 +33,7 @@ const char* const kEntryMask = "#######";
 struct Valuation {
   StockFileName name;
   float marginRate = 0;
+  SeenRecords seen;  // the file the lines were read from, which the update rests on
   std::vector<StockRecord> lines;
   std::vector<StockInput> inputs;  // one a line
   // The block of the as-of date, until the entry screens have shown it.
@@ -58,7 +59,8 @@ std::optional<StockFileName> askExistingPortfolio(App& app) {
 
 std::optional<std::vector<StockPriceLine>> retrievePrices(App& app, const Valuation& v,
                                                           const PackedDate& asOfDate) {
-  const std::optional<std::string> text = askToRetrieveHistory(app, v.name.pricePath);
+  const std::optional<std::string> text =
+      askToRetrieveHistory(app, v.name.pricePath, v.name.priceShown);
   if (!text) return std::nullopt;
   std::vector<std::string> symbols;
   for (const StockRecord& line : v.lines) symbols.push_back(line.symbol);
@@ -157,7 +159,7 @@ void printOnPrinter(App& app, const Portfolio& portfolio, const Valuation& v,
 }
 
 // Every line brought up to date, all of them or (after a message) none.
-void updatePortfolio(App& app, StockFile& file, const Valuation& v) {
+void updatePortfolio(App& app, StockFile& file, Valuation& v) {
   StockWrites updated;
   for (std::size_t k = 0; k < v.lines.size(); ++k) {
     const std::optional<StockRecord> record = updateStock(v.lines[k], v.inputs[k]);
@@ -168,7 +170,7 @@ void updatePortfolio(App& app, StockFile& file, const Valuation& v) {
     }
     updated.emplace_back(static_cast<int>(k + 1), *record);
   }
-  writeStockRecords(app, file, updated);
+  writeStockRecords(app, file, updated, &v.seen);
 }
 }  // namespace
 
@@ -189,6 +191,7 @@ void runStockValuation(App& app, Portfolio& portfolio) {
   // The lines first: the retrieval looks for the block of their symbols.
   std::optional<StockFile> file = openStockFile(app, v.name, WhenMissing::Report);
   if (!file) return;
+  v.seen = rereadStockFile(*file);
   v.lines = file->lines();
   v.inputs.assign(v.lines.size(), StockInput{});
   v.history = retrievePrices(app, v, portfolio.asOfDate);

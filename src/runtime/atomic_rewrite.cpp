@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "runtime/file_lock.h"
 #include "runtime/file_lookup.h"
 
 namespace tallyup {
@@ -34,6 +35,31 @@ void syncFolder(const std::string& path) {
   ::fsync(fd);
   ::close(fd);
 }
+// The bytes of the file open at fd, or nothing when they cannot be read.
+std::optional<std::string> readAll(int fd) {
+  std::string bytes;
+  char block[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(fd, block, sizeof block, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(block, static_cast<std::size_t>(got));
+    at += got;
+  }
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Closes the descriptor, which lets go of its lock.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 }  // namespace
 
 FileRewrite::FileRewrite(const std::string& path, const FileCalls& calls)
@@ -99,6 +125,40 @@ FileProblem FileRewrite::commit(const AcceptWritten& accept) {
   }
   syncFolder(target_);
   return FileProblem::None;
+}
+
+FileProblem changeFile(const std::string& path, const FileChange& change, const FileCalls& calls) {
+  const std::string target = targetOf(path);
+  // The lock is on the file the name stands for; a rewrite by the program
+  // that held it meanwhile puts another file there, which is locked afresh.
+  for (;;) {
+    bool created = false;
+    Descriptor file{calls.open(target.c_str(), O_RDWR | O_CLOEXEC, 0)};
+    if (file.fd < 0 && errno == ENOENT) {
+      file.fd = calls.open(target.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      created = file.fd >= 0;
+      if (file.fd < 0 && errno == EEXIST) continue;
+    }
+    if (file.fd < 0) return fileProblemOf(errno);
+    struct stat held {};
+    if (::fstat(file.fd, &held) != 0 || !S_ISREG(held.st_mode)) return FileProblem::NotAFile;
+    if (!lockWholeFile(file.fd, LockKind::Write, calls.lockWait)) return FileProblem::InUse;
+    struct stat named {};
+    if (::stat(target.c_str(), &named) != 0 || !sameFile(named, held)) continue;
+
+    std::optional<std::string> old;
+    if (!created) {
+      old = readAll(file.fd);
+      if (!old) return FileProblem::Failed;
+    }
+    const std::variant<std::string, FileProblem> changed = change(old);
+    FileProblem problem = std::holds_alternative<FileProblem>(changed)
+                              ? std::get<FileProblem>(changed)
+                              : rewriteFile(target, std::get<std::string>(changed), calls);
+    // The empty file made to hold the lock goes again with the change.
+    if (problem != FileProblem::None && created) ::unlink(target.c_str());
+    return problem;
+  }
 }
 
 FileProblem rewriteFile(const std::string& path, std::string_view bytes, const FileCalls& calls) {

@@ -4,8 +4,10 @@
 // are renamed over the old name. The old file is never deleted first, and a
 // failed rewrite leaves no file of the new name behind.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "runtime/file_calls.h"
 #include "runtime/record_file.h"
@@ -55,5 +57,21 @@ FileProblem rewriteFile(const std::string& path, std::string_view bytes,
 // file that is read back and checked before it may replace anything.
 FileProblem rewriteFile(const std::string& path, std::string_view bytes,
                         const AcceptWritten& accept, const FileCalls& calls = systemFileCalls());
+
+// What a change makes of a file's bytes (nothing for a file not there yet):
+// the new bytes, or a problem that leaves the file as it was
+// (FileProblem::Changed when the change rests on what the file held before).
+using FileChange =
+    std::function<std::variant<std::string, FileProblem>(const std::optional<std::string>& old)>;
+
+// A file that is replaced whole (the settings file, a price history) changed
+// under its write lock, held from the read of its bytes to the rename of the
+// new ones: two programs changing one file take turns, and each change starts
+// from what the other wrote. FileProblem::None when the new bytes are in
+// place; InUse when another program held the file past the wait; the
+// rewrite's problems otherwise, the file as it was (and none made where there
+// was none).
+FileProblem changeFile(const std::string& path, const FileChange& change,
+                       const FileCalls& calls = systemFileCalls());
 
 }  // namespace tallyup

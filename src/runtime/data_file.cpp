@@ -5,9 +5,13 @@
 namespace tallyup {
 
 bool DataTransaction::hold(RecordFile& file) {
+  return hold(file, 1, {});
+}
+
+bool DataTransaction::hold(RecordFile& file, int first, const RecordBytes& seen) {
   if (failed_ != nullptr) return false;
   if (std::find(held_.begin(), held_.end(), &file) != held_.end()) return true;
-  if (!file.lock()) {
+  if (!file.lockIfUnchanged(first, seen)) {
     failed_ = &file;
     rollBack();
     return false;

@@ -96,6 +96,10 @@ class DataTransaction {
   bool hold(DataFile<Record>& file) {
     return hold(file.file());
   }
+  // hold() for a write that rests on records first, first + 1 ... as they were
+  // read (`seen`): false, with the file's problem() Changed, when another
+  // program has changed them since. A file already held is not looked at again.
+  bool hold(RecordFile& file, int first, const RecordBytes& seen);
 
   bool write(RecordFile& file, int n, const RecordBytes& data);
   template <typename Record>

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "runtime/file_lock.h"
+
 namespace tallyup {
 
 namespace {
@@ -81,7 +83,9 @@ void PrinterChannel::formFeed() {
   append(std::string_view(&kFormFeed, 1));
 }
 
-// The file as it is before the report, so that a failed report can leave it so.
+// The file as it is before the report, so that a failed report can leave it
+// so. A printer file held under its write lock to the report's end: another
+// program's report goes before or after this one, never into it.
 bool PrinterChannel::openFile() {
   fd_ = calls_->open(path_.c_str(), O_WRONLY | O_CLOEXEC, 0);
   created_ = fd_ < 0 && errno == ENOENT;
@@ -92,6 +96,20 @@ bool PrinterChannel::openFile() {
   if (!known || !(S_ISREG(info.st_mode) || device_)) {
     fail(fd_ < 0 ? errno : EISDIR);
     return false;
+  }
+  if (!device_) {
+    if (!lockWholeFile(fd_, LockKind::Write, calls_->lockWait)) {
+      created_ = false;  // the other program's now
+      closeFile();
+      failed_ = true;
+      problem_ = FileProblem::InUse;
+      return false;
+    }
+    // What the other program appended while this one waited stays before it.
+    if (::fstat(fd_, &info) != 0) {
+      fail(errno);
+      return false;
+    }
   }
   reportStart_ = end_ = device_ ? 0 : info.st_size;
   return true;

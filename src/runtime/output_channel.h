@@ -58,7 +58,9 @@ class ScreenChannel : public OutputChannel {
 
 // The printer: bytes appended to a file, lines ending in CR LF, form feed 12.
 // Output is kept in memory and written out in large pieces; flush() ends a
-// report by putting everything on the disk. A file that cannot be opened or
+// report by putting everything on the disk. From its first piece to its end a
+// report holds the file's write lock: two programs printing to one file keep
+// their reports whole, one after the other. A file that cannot be opened or
 // written loses the report, never the program: flush() then says so, and the
 // file is left as it was before the report (no part of it appended, and no
 // file where there was none).

@@ -13,19 +13,24 @@ namespace tallyup {
 
 inline constexpr int kRecordBlock = 4096;
 
-// Records first .. first + count - 1, decoded; bytes past the end read as zeros.
+// The whole records of a block of bytes, decoded.
 template <typename Record>
-std::vector<Record> readRecordBlock(const RecordFile& file, int first, int count) {
-  const RecordBytes block = file.readRecords(first, count);
-  const auto length = static_cast<std::size_t>(file.recordLength());
+std::vector<Record> decodeRecords(const RecordBytes& block, int recordLength) {
+  const auto length = static_cast<std::size_t>(std::max(recordLength, 1));
   std::vector<Record> records;
-  records.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  records.reserve(block.size() / length);
   RecordBytes one(length);
-  for (std::size_t at = 0; at + length <= block.size() && length > 0; at += length) {
+  for (std::size_t at = 0; at + length <= block.size(); at += length) {
     std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(at), length, one.begin());
     records.push_back(Record::decode(one));
   }
   return records;
+}
+
+// Records first .. first + count - 1, decoded; bytes past the end read as zeros.
+template <typename Record>
+std::vector<Record> readRecordBlock(const RecordFile& file, int first, int count) {
+  return decodeRecords<Record>(file.readRecords(first, count), file.recordLength());
 }
 
 // Decoding one record after another into the same object. A record type

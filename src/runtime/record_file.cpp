@@ -189,6 +189,14 @@ bool RecordFile::lock() {
   return true;
 }
 
+bool RecordFile::lockIfUnchanged(int first, const RecordBytes& seen) {
+  if (!lock()) return false;
+  if (stillHolds(first, seen)) return true;
+  unlock();
+  problem_ = FileProblem::Changed;
+  return false;
+}
+
 void RecordFile::unlock() {
   if (locks_ > 0 && --locks_ == 0 && fd_ >= 0) unlockWholeFile(fd_);
 }

@@ -104,6 +104,9 @@ class RecordFile {
   // Whether records first, first + 1 ... still hold the bytes read from them
   // earlier. Under the lock, false means another program changed them.
   bool stillHolds(int first, const RecordBytes& seen) const;
+  // lock(), and only while the records still hold what was seen: false, with
+  // nothing held and problem() Changed, when another program changed them.
+  bool lockIfUnchanged(int first, const RecordBytes& seen);
 
   // What one write changed, to put it back.
   struct Undo {

@@ -1,13 +1,34 @@
 #pragma once
-// Reading a whole text file (a price history) as its bytes; it is written
-// back whole through rewriteFile.
+// Reading a whole file as its bytes: a text file (a price history, the
+// printer file), which is written back whole through rewriteFile or emptied
+// once what was read of it has been used, or any data file for a copy.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "runtime/file_calls.h"
+#include "runtime/record_file.h"
 
 namespace tallyup {
 
 // The bytes of the file (or of the one whose name differs only in letter
-// case); nothing when there is none or it cannot be read.
+// case), read as readWholeFile reads them; nothing when there is none or it
+// cannot be read.
 std::optional<std::string> readTextFile(const std::string& path);
+
+// Empties the file, and puts that on the disk, under its write lock, when it
+// still holds the bytes that were read of it (as many); Changed when it holds
+// more or fewer (another program wrote to it since), InUse when another
+// program held it past the wait. A file whose emptying cannot be put on the
+// disk gets its bytes back.
+FileProblem emptyTextFile(const std::string& path, std::string_view read,
+                          const FileCalls& calls = systemFileCalls());
+
+// The bytes of the file at exactly this path under the read lock that the
+// writers of a record file hold theirs against (waiting for one as a record
+// read does), so that a write in progress is never copied half done; nothing
+// when it cannot be read.
+std::optional<std::string> readWholeFile(const std::string& path);
 
 }  // namespace tallyup

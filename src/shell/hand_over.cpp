@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "kit/prompts.h"
+#include "kit/shortened_text.h"
 #include "runtime/program_launch.h"
 #include "shell/shared_state_block.h"
 
@@ -24,6 +25,19 @@ std::string programFileName(Program program) {
 void handOver(App& app, Program target) {
   const std::string name = programFileName(target);
   const std::string path = app.launcher->programFolder() + name;
+  // The next program could not work in a data folder that is gone: the user
+  // stays here, with the work in hand, and learns why.
+  const std::string& folder = app.shared.dataPath;
+  std::error_code error;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+    const std::string before = "The data folder ";
+    const std::string after = " is gone.";
+    // Named without its closing "/", so that a long path keeps the folder's own name.
+    const std::string named = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+    showMessage(app,
+                before + shortenedPath(named, kMessageRoom - before.size() - after.size()) + after);
+    return;
+  }
   if (isStartableProgram(path)) {
     // The next program appends to the same printer file: what this one
     // printed must be there first.
@@ -31,6 +45,12 @@ void handOver(App& app, Program target) {
     const HandOverBlock block{app.shared, app.printerChannel.path(), app.printerChannel.width()};
     app.console.prepareHandOver();
     app.launcher->replaceProgram(path, kSharedStateVariable, encodeHandOverBlock(block));
+  }
+  // A file that is there but cannot be run is not missing: saying so points
+  // at its permissions or its kind instead of at a search for it.
+  if (std::filesystem::exists(path, error)) {
+    showMessage(app, "That module, " + name + ", is there but cannot be run.");
+    return;
   }
   showMessage(app, "That module, " + name + ", Not found on this disk or in this sub-directory.");
 }

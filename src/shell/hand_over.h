@@ -13,8 +13,9 @@ enum class Program { Tallyup, Tallyup2, Tallyup3 };
 std::string programFileName(Program program);
 
 // Starts the target in place of the running program with app.shared and the
-// printer file. Returns only when the target's file is not beside the running
-// program (or cannot be started), after the message naming the file looked for.
+// printer file. Returns only after a message: the data folder is gone, the
+// target's file is not beside the running program, or it is there but cannot
+// be started.
 void handOver(App& app, Program target);
 
 // Takes what the program that handed over passed, and removes it from the

@@ -3,7 +3,7 @@
 #include "kit/initialization_form.h"
 #include "kit/jump.h"
 #include "kit/menus.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "shell/main_menu_loop.h"
 
 namespace tallyup {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "kit/print_destination.h"
+#include "kit/printer_file.h"
 #include "runtime/letter_case.h"
 
 namespace tallyup {

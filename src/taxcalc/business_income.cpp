@@ -14,20 +14,18 @@ constexpr std::int64_t kSelfEmploymentRate = 651;
 constexpr std::int64_t kSelfEmploymentBase = 5000;
 
 bool counted(int account) {
-  return account >= kFirstIncomeAccount && account <= kLastAccount;
-}
-bool income(int account) {
-  return account < kFirstExpenseAccount;
+  return account >= kFirstIncomeCode && account <= kAccountCodes;
 }
 
 }  // namespace
 
 void BusinessBalances::post(std::int32_t cents, int debitAccount, int creditAccount) {
-  const std::int64_t amount = cents;
   if (counted(debitAccount))
-    balances_[static_cast<std::size_t>(debitAccount)] += income(debitAccount) ? -amount : amount;
+    balances_[static_cast<std::size_t>(debitAccount)] +=
+        balanceChange(debitAccount, PostingSide::Debit, cents);
   if (counted(creditAccount))
-    balances_[static_cast<std::size_t>(creditAccount)] += income(creditAccount) ? amount : -amount;
+    balances_[static_cast<std::size_t>(creditAccount)] +=
+        balanceChange(creditAccount, PostingSide::Credit, cents);
 }
 
 std::int64_t BusinessBalances::balance(int account) const {
@@ -36,14 +34,14 @@ std::int64_t BusinessBalances::balance(int account) const {
 
 std::int64_t BusinessBalances::grossIncome() const {
   std::int64_t sum = 0;
-  for (int account = kFirstIncomeAccount; account < kFirstExpenseAccount; ++account)
+  for (int account = kFirstIncomeCode; account <= kLastIncomeCode; ++account)
     sum += balance(account);
   return sum;
 }
 
 std::int64_t BusinessBalances::totalExpenses() const {
   std::int64_t sum = 0;
-  for (int account = kFirstExpenseAccount; account <= kLastAccount; ++account)
+  for (int account = kFirstExpenseCode; account <= kAccountCodes; ++account)
     sum += balance(account);
   return sum;
 }

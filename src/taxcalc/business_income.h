@@ -5,16 +5,16 @@
 #include <array>
 #include <cstdint>
 
+#include "business/account_codes.h"
 #include "taxcalc/tax_totals.h"
 
 namespace tallyup {
 
-inline constexpr int kFirstIncomeAccount = 11;
-inline constexpr int kFirstExpenseAccount = 16;
-inline constexpr int kLastAccount = 40;
-
-// Income accounts grow with credits, expense accounts with debits. Postings to
-// accounts outside 11 to 40 count nowhere, in the totals as in the schedule.
+// Income accounts grow with credits, expense accounts with debits. Each side
+// of a posting counts on its own: the side on an account outside 11 to 40
+// counts nowhere, in the totals as in the schedule, and the other side still
+// counts (the balance sheet leaves out a posting with a code outside 1 to 40
+// whole, to keep its sides equal; the return needs only these accounts).
 class BusinessBalances {
  public:
   // One journal record: its amount in cents and its two account codes.
@@ -26,7 +26,7 @@ class BusinessBalances {
   std::int64_t netProfit() const { return grossIncome() - totalExpenses(); }
 
  private:
-  std::array<std::int64_t, kLastAccount + 1> balances_{};
+  std::array<std::int64_t, kAccountCodes + 1> balances_{};
 };
 
 // Total 6 becomes the net profit (it replaces what the tax file gave) and

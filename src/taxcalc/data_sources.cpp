@@ -11,6 +11,7 @@
 #include "runtime/cp437.h"
 #include "runtime/file_lookup.h"
 #include "taxcalc/saved_tax_data.h"
+#include "taxrecords/tax_record.h"
 
 namespace tallyup {
 
@@ -34,7 +35,7 @@ std::string askTaxFileYear(App& app) {
     const FieldEdit edit =
         askText(app, "Enter the YEAR of the file <ENTER> ", "##", kTaxFileYearHelp);
     if (edit.key == keys::Esc) return "N";
-    const std::string name = s.dataPath + "TAXES" + withoutTrailingBlanks(edit.value) + ".DAT";
+    const std::string name = s.dataPath + taxFileName(withoutTrailingBlanks(edit.value));
     if (fileExists(name)) return name;
     showMessage(app, name + " file not found.");
     showPrompt(app, "Rename or Quit?  ");

@@ -22,22 +22,14 @@ ReportWriter::ReportWriter(App& app, int channel)
 
 void ReportWriter::beginLine() {
   if (out_.column() != 1 || linesSinceBreak() < pageLines_ || linesSinceBreak() == 0) return;
-  if (toPrinter()) {
-    out_.formFeed();
-    out_.newLine();
-  } else {
-    waitAnyKey(app_);
-    setColour(app_, app_.shared.textColour + 8, app_.shared.backColour);
-  }
+  breakPage(app_, channel_);
   linesAtBreak_ = out_.lines();
 }
 
 void ReportWriter::keepTogether(int lines) {
-  if (toPrinter() && linesSinceBreak() > 0 && linesSinceBreak() + lines > pageLines_) {
-    out_.formFeed();
-    out_.newLine();
-    linesAtBreak_ = out_.lines();
-  }
+  if (!toPrinter() || linesSinceBreak() == 0 || linesSinceBreak() + lines <= pageLines_) return;
+  breakPage(app_, channel_);
+  linesAtBreak_ = out_.lines();
 }
 
 ReportWriter& ReportWriter::text(const std::string& text) {
@@ -80,8 +72,7 @@ void ReportWriter::pause() {
     line();
     return;
   }
-  waitAnyKey(app_);
-  setColour(app_, app_.shared.textColour + 8, app_.shared.backColour);
+  breakPage(app_, channel_);
   linesAtBreak_ = out_.lines();
 }
 

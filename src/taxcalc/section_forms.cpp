@@ -59,14 +59,26 @@ FieldPlace payerFieldPlace(int i) {
   return {row, 0, 26 + (i - 2) / 2 % 2 * 40 + 3};
 }
 
+std::string sectionFieldText(std::int32_t cents) {
+  if (cents == 0) return "";
+  std::string text = centsText(cents);
+  if (text.size() <= kAmountMask.size()) return text;
+  // Whole dollars, halves away from zero: at most 9 characters for any cents.
+  const std::int64_t dollars = (std::int64_t{cents} + (cents < 0 ? -50 : 50)) / 100;
+  return std::to_string(dollars);
+}
+
 SectionEntry sectionTotals(const TaxTotals& totals, TaxSection section,
                            const std::vector<std::string>& texts) {
   SectionEntry entry{totals, std::nullopt};
   for (int e = 1; e <= section.fields; ++e) {
     const std::size_t at = static_cast<std::size_t>(e - 1);
-    const std::optional<std::int32_t> cents = textToCents(at < texts.size() ? texts[at] : "");
-    if (!cents) return SectionEntry{totals, e};
-    entry.totals[section.firstCode - 1 + e] = *cents;
+    const int code = section.firstCode - 1 + e;
+    const std::string text = at < texts.size() ? texts[at] : "";
+    if (text == sectionFieldText(totals[code])) continue;
+    const std::optional<std::int32_t> cents = textToCents(text);
+    if (!cents || centsText(*cents).size() > kAmountMask.size()) return SectionEntry{totals, e};
+    entry.totals[code] = *cents;
   }
   return entry;
 }
@@ -92,8 +104,8 @@ void editSection(App& app, TaxSession& session, int section) {
   // The form shows what the totals are whatever the source: a form that
   // started empty would wipe the totals typed before at its F5.
   for (int e = 1; e <= sec.fields; ++e) {
-    if (const std::int32_t total = session.totals[sec.firstCode - 1 + e]; total != 0)
-      form.value[static_cast<std::size_t>(e - 1)] = centsText(total);
+    form.value[static_cast<std::size_t>(e - 1)] =
+        sectionFieldText(session.totals[sec.firstCode - 1 + e]);
     showFormValue(app, form, e);
   }
   FormPosition where{1, 1};
@@ -107,7 +119,7 @@ void editSection(App& app, TaxSession& session, int section) {
       session.totals = entry.totals;
       return;
     }
-    showMessage(app, "That amount is too large");
+    showMessage(app, "Amount is too large");
     where = FormPosition{*entry.tooLarge, 1};
   }
 }

@@ -2,6 +2,7 @@
 // The consolidator's entry screens: three section forms laid out like Form
 // 1040 and Schedule A, one field per tax code, and the payer form of the
 // interest and dividend schedule.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +24,17 @@ struct TaxSection {
 // Section 1: codes 1 to 16, 2: 17 to 28, 3: 29 to 42.
 TaxSection taxSection(int section);
 
+// What a section form's field shows of a total: nothing for 0, its cents
+// text, or for a total whose cents text is wider than the field's nine
+// columns (1,000,000.00 and more, -100,000.00 and less) its whole dollars,
+// so that the row keeps clear of the next label and of the frame.
+std::string sectionFieldText(std::int32_t cents);
+
 // The totals after F5 on a section form: every code of the section set from
-// its field's text (empty is 0), the other codes kept. tooLarge is the first
-// field whose amount does not fit 32-bit cents; the totals are then unchanged.
+// its field's text (empty is 0), the other codes kept; a field that still
+// shows what sectionFieldText gave keeps its total to the cent. tooLarge is
+// the first field whose typed amount is wider than the field when shown, or
+// does not fit 32-bit cents; the totals are then unchanged.
 struct SectionEntry {
   TaxTotals totals;
   std::optional<int> tooLarge;

@@ -16,9 +16,15 @@ constexpr std::int64_t kMedicalFloorBase = 1000;
 constexpr std::int64_t kJobExpenseFloor = 2;
 constexpr std::int64_t kJobExpenseFloorBase = 100;
 
-// The part of an expense above a share of the income, rounded to whole cents;
-// 0 when the expense does not reach it. A negative income sets no floor: the
-// deduction is never more than was paid.
+// A share of the income, rounded to whole cents, as Schedule A prints it. A
+// negative income sets no floor: the deduction is never more than was paid.
+std::int64_t floorOf(std::int64_t income, std::int64_t share, std::int64_t base) {
+  return roundedQuotient(std::max<std::int64_t>(0, income) * share, base);
+}
+
+// The part of an expense above a share of the income, rounded to whole cents
+// (the exact difference, not the rounded floor); 0 when the expense does not
+// reach it.
 std::int64_t aboveFloor(std::int64_t expense, std::int64_t income, std::int64_t share,
                         std::int64_t base) {
   const std::int64_t floorIncome = std::max<std::int64_t>(0, income);
@@ -57,6 +63,8 @@ TaxEstimate estimateTax(const TaxTotals& totals, const TaxTable& table,
   e.totalIncome = sum(1, 6) + e.netCapitalGain + sum(9, 16);
   e.adjustments = sumOfMagnitudes(17, 20);
   e.adjustedGrossIncome = e.totalIncome - e.adjustments;
+  e.medicalFloor = floorOf(e.adjustedGrossIncome, kMedicalFloor, kMedicalFloorBase);
+  e.jobExpenseFloor = floorOf(e.adjustedGrossIncome, kJobExpenseFloor, kJobExpenseFloorBase);
   e.medical = aboveFloor(std::llabs(T(29) + T(30)), e.adjustedGrossIncome, kMedicalFloor,
                          kMedicalFloorBase);
   e.jobExpenses = aboveFloor(std::llabs(T(40) + T(41)), e.adjustedGrossIncome, kJobExpenseFloor,

@@ -30,8 +30,10 @@ struct TaxEstimate {
   std::int64_t netCapitalGain = 0;  // short plus long term, a loss limited to 3,000.00
   std::int64_t adjustments = 0;
   std::int64_t adjustedGrossIncome = 0;
-  std::int64_t medical = 0;      // above 7.5 % of the adjusted gross income
-  std::int64_t jobExpenses = 0;  // above 2 % of the adjusted gross income
+  std::int64_t medicalFloor = 0;     // 7.5 % of the adjusted gross income (0 below 0)
+  std::int64_t medical = 0;          // above 7.5 % of the adjusted gross income
+  std::int64_t jobExpenseFloor = 0;  // 2 % of the adjusted gross income (0 below 0)
+  std::int64_t jobExpenses = 0;      // above 2 % of the adjusted gross income
   std::int64_t itemized = 0;
   std::int64_t credits = 0;        // |T21 + T22|
   std::int64_t otherTaxes = 0;     // |T23 + T24 + T25|

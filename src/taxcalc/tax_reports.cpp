@@ -1,6 +1,5 @@
 #include "taxcalc/tax_reports.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "kit/frame.h"
@@ -101,8 +100,6 @@ void writeForm1040Details(ReportWriter& out, const ReportData& data) {
 void writeScheduleA(ReportWriter& out, const ReportData& data) {
   const Figures f{data};
   const TaxEstimate& e = data.estimate;
-  // The floors' line: a negative income sets a floor of 0, as in the estimate.
-  const float agi = static_cast<float>(std::max<std::int64_t>(0, e.adjustedGrossIncome)) / 100.0f;
   const auto entries = [&](int first, int last) {
     for (int code = first; code <= last; ++code)
       out.text(f.name(code)).cents(47, f.magnitude(code)).end();
@@ -111,7 +108,7 @@ void writeScheduleA(ReportWriter& out, const ReportData& data) {
   out.line();
   entries(29, 30);
   out.text("Adding the above").cents(47, std::llabs(f.T(29) + f.T(30))).end();
-  out.text("Adj Gross Income times 7.5%").dollars(47, agi * 0.075f).end();
+  out.text("Adj Gross Income times 7.5%").cents(47, e.medicalFloor).end();
   out.at(10, "Total medical and dental").cents(60, e.medical).end();
   out.line();
   entries(31, 33);
@@ -130,7 +127,7 @@ void writeScheduleA(ReportWriter& out, const ReportData& data) {
   out.at(10, f.name(39)).cents(60, f.magnitude(39)).end();
   out.line();
   entries(40, 41);
-  out.text("Adj Gross Income times 2%").dollars(47, agi * 0.02f).end();
+  out.text("Adj Gross Income times 2%").cents(47, e.jobExpenseFloor).end();
   out.at(10, "Job Expense").cents(60, e.jobExpenses).end();
   out.line();
   out.at(10, f.name(42)).cents(60, f.magnitude(42)).end();
@@ -161,11 +158,11 @@ void writeScheduleC(ReportWriter& out, const BusinessBalances& business,
   out.centred("SCHEDULE C - PROFIT & LOSS FROM BUSINESS");
   out.line();
   out.centred("Income");
-  accounts(kFirstIncomeAccount, kFirstExpenseAccount - 1);
+  accounts(kFirstIncomeCode, kLastIncomeCode);
   out.at(10, "Gross Income").cents(60, business.grossIncome()).end();
   out.line();
   out.centred("Expenses");
-  accounts(kFirstExpenseAccount, kLastAccount);
+  accounts(kFirstExpenseCode, kAccountCodes);
   out.at(10, "Total Expenses").cents(60, business.totalExpenses()).end();
   out.line();
   out.at(10, "NET PROFIT OR LOSS:").cents(60, business.netProfit()).end();

@@ -124,9 +124,10 @@ void editTaxTable(App& app, int returnType, const std::string& year) {
   if (!table) return;  // said on the message line
   form.value = taxTableTexts(*table, returnType, year);
   for (int field = 1; field <= kTaxTableFields; ++field) showFormValue(app, form, field);
-  // The top bracket has no upper limit: the dashes cover the stored one.
+  // The top bracket has no upper limit: the dashes cover the stored one. They
+  // fill the field and no more, so that editing it leaves none behind.
   app.screen.locate(form.row[kTopLimitField - 1], form.column[kTopLimitField - 1]);
-  app.screen.print("---------");
+  app.screen.print(std::string(form.mask[kTopLimitField - 1].size(), '-'));
   FormPosition where{1, 1};
   for (;;) {
     editCheckedForm(app, form, where, taxTableTextsProblem);

@@ -27,6 +27,8 @@ namespace tallyup {
 
 namespace {
 constexpr int kTaxCodeHelp = 32;
+// The correction form has no code list: a topic of its own.
+constexpr int kTaxCorrectionHelp = 38;
 constexpr int kPayeeHelp = 33;
 constexpr int kPurposeHelp = 34;
 
@@ -142,6 +144,7 @@ void correctTaxRecord(App& app, TaxFile& file) {
   const int number = askRecordNumber(app, file.count(), true);
   if (number == 0) return;
   Form form = showTaxRecordForm(app, "TAX RECORD CORRECTION");
+  useHelpNumber(form, kTaxCorrectionHelp);
   setColour(app, app.shared.textColour + 8, app.shared.backColour);
   form.value = formTexts(file.read(number));
   for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);

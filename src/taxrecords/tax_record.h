@@ -1,14 +1,21 @@
 #pragma once
-// One tax-relevant payment of a year's tax file: 48 bytes, little-endian.
+// One tax-relevant payment of a year's tax file "TAXES" + year + ".DAT":
+// 48 bytes, little-endian.
 #include <cstdint>
 #include <string>
 
 #include "kit/conversions.h"
+#include "runtime/data_file.h"
 #include "runtime/record_file.h"
 
 namespace tallyup {
 
 inline constexpr int kTaxRecordLength = 48;
+
+// "TAXES91.DAT" for the year "91", without the data folder.
+inline std::string taxFileName(const std::string& year) {
+  return "TAXES" + year + ".DAT";
+}
 
 struct TaxRecord {
   static constexpr int kLength = kTaxRecordLength;
@@ -28,5 +35,8 @@ struct TaxRecord {
 // decode() into a record already there, keeping the storage of its texts: a
 // listing decodes thousands of records one after another.
 void decodeInto(TaxRecord& record, const RecordBytes& bytes);
+
+// An open tax file; closed when it goes out of scope.
+using TaxFile = DataFile<TaxRecord>;
 
 }  // namespace tallyup

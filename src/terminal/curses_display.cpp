@@ -4,10 +4,10 @@
 
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 
 #include "runtime/cp437.h"
+#include "terminal/write_all.h"
 
 #define NCURSES_NOMACROS
 #define NCURSES_WIDECHAR 1
@@ -84,7 +84,8 @@ void CursesDisplay::showCursor(CursorShape shape) {
   // every terminal (tmux and screen). The shape comes from Ss where there is one:
   // a block to overwrite, an underline to insert.
   curs_set(1);
-  if (cursorShapeCap_) writeRaw(tiparm(cursorShapeCap_, shape == CursorShape::Overwrite ? 2 : 4));
+  if (cursorShapeCap_)
+    writeAll(outputFd_, tiparm(cursorShapeCap_, shape == CursorShape::Overwrite ? 2 : 4));
 }
 
 void CursesDisplay::hideCursor() {
@@ -96,7 +97,7 @@ void CursesDisplay::refresh() {
 }
 
 void CursesDisplay::resetCursorShape() {
-  if (cursorShapeCap_) writeRaw(tiparm(cursorShapeCap_, 0));
+  if (cursorShapeCap_) writeAll(outputFd_, tiparm(cursorShapeCap_, 0));
 }
 
 short CursesDisplay::colourPair(const CellStyle& style) {
@@ -108,16 +109,6 @@ short CursesDisplay::colourPair(const CellStyle& style) {
     pair = nextPair_++;
   }
   return pair;  // pairs run out only on terminals with very few: the default colours then
-}
-
-void CursesDisplay::writeRaw(const char* bytes) {
-  std::size_t left = std::strlen(bytes);
-  while (left > 0) {
-    const ssize_t written = ::write(outputFd_, bytes, left);
-    if (written <= 0) return;  // the terminal is gone; nothing more to show
-    bytes += written;
-    left -= static_cast<std::size_t>(written);
-  }
 }
 
 }  // namespace tallyup

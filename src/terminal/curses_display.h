@@ -31,7 +31,6 @@ class CursesDisplay : public DisplaySink {
 
  private:
   short colourPair(const CellStyle& style);
-  void writeRaw(const char* bytes);
 
   int outputFd_;
   Palette palette_;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "terminal/write_all.h"
+
 namespace tallyup {
 
 namespace {
@@ -157,14 +159,7 @@ void SignalGuard::stopHere() {
 
 void SignalGuard::restoreTerminal() {
   if (terminalFd < 0) return;
-  const char* bytes = restoreBytes;
-  std::size_t left = static_cast<std::size_t>(restoreLength);
-  while (left > 0) {
-    const ssize_t written = ::write(terminalFd, bytes, left);
-    if (written <= 0) break;  // the terminal is gone
-    bytes += written;
-    left -= static_cast<std::size_t>(written);
-  }
+  writeAll(terminalFd, restoreBytes, static_cast<std::size_t>(restoreLength));
   if (haveShellModes) ::tcsetattr(terminalFd, TCSADRAIN, &shellModes);
 }
 

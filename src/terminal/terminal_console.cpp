@@ -15,6 +15,7 @@
 
 #include "terminal/curses_display.h"
 #include "terminal/terminal_keys.h"
+#include "terminal/write_all.h"
 
 #define NCURSES_NOMACROS
 #define NCURSES_WIDECHAR 1
@@ -139,7 +140,7 @@ TerminalConsole::TerminalConsole(const VideoBuffer& video, std::FILE* input, std
   update_.setTooSmall(LINES < VideoBuffer::kRows || COLS < VideoBuffer::kColumns);
   if (guard_) guard_->setRestoreBytes(restoreBytes(mouseReports_));
 
-  if (mouseReports_) writeRaw(kMouseOn);
+  if (mouseReports_) writeAll(outputFd_, kMouseOn);
   curs_set(0);
 
   if (!active) {
@@ -161,7 +162,7 @@ void TerminalConsole::restoreActive() {
 void TerminalConsole::restore() {
   if (!screen_) return;
   set_term(screen_);
-  if (mouseReports_) writeRaw(kMouseOff);
+  if (mouseReports_) writeAll(outputFd_, kMouseOff);
   display_->resetCursorShape();
   curs_set(1);
   endwin();
@@ -170,16 +171,6 @@ void TerminalConsole::restore() {
   display_.reset();
   if (active == this) active = nullptr;
   guard_.reset();
-}
-
-void TerminalConsole::writeRaw(const char* bytes) {
-  std::size_t left = std::strlen(bytes);
-  while (left > 0) {
-    const ssize_t written = ::write(outputFd_, bytes, left);
-    if (written <= 0) return;  // the terminal is gone; nothing more to show
-    bytes += written;
-    left -= static_cast<std::size_t>(written);
-  }
 }
 
 void TerminalConsole::look() {
@@ -203,12 +194,12 @@ void TerminalConsole::handleSignals() {
 }
 
 void TerminalConsole::suspend() {
-  if (mouseReports_) writeRaw(kMouseOff);
+  if (mouseReports_) writeAll(outputFd_, kMouseOff);
   display_->resetCursorShape();
   endwin();  // the normal screen and the user's modes while stopped
   SignalGuard::stopHere();
   // Continued: the next refresh takes the terminal back; every cell is sent again.
-  if (mouseReports_) writeRaw(kMouseOn);
+  if (mouseReports_) writeAll(outputFd_, kMouseOn);
   display_->forgetTerminal();
   update_.invalidate();
 }
@@ -226,7 +217,7 @@ void TerminalConsole::takeTerminalBack() {
   if (!handedOver_) return;
   handedOver_ = false;
   reset_prog_mode();
-  if (mouseReports_) writeRaw(kMouseOn);
+  if (mouseReports_) writeAll(outputFd_, kMouseOn);
 }
 
 void TerminalConsole::prepareHandOver() {

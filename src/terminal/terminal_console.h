@@ -58,7 +58,6 @@ class TerminalConsole : public Console {
   void resized();
   void suspend();
   void takeTerminalBack();
-  void writeRaw(const char* bytes);
   void restore();
   static void restoreActive();
 

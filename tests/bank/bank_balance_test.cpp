@@ -60,10 +60,6 @@ void PrintTo(const SaveCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-std::string caseName(const ::testing::TestParamInfo<SaveCase>& info) {
-  return info.param.name;
-}
-
 class SaveBankTexts : public ::testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveBankTexts, GivesTheRecordsToWriteOrTheRefusal) {
@@ -117,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  typed("D", "21474836.48"),
                  newTransactionAfter(kLast),
                  {},
-                 "Amount is too large"}),
-    caseName);
+                 "Amount is too large"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Corrections, SaveBankTexts,
@@ -150,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                  correctionOf(3, withBalance(bankRecord("D", 0, 100, "O"), 100),
                               withBalance(kLast, kMost)),
                  {},
-                 "The balance would be too large"}),
-    caseName);
+                 "The balance would be too large"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, SaveBankTexts,
@@ -164,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {},
                  "The year must have two digits or be 1901 to 2079",
-                 4}),
-    caseName);
+                 4}));
 
 }  // namespace
 }  // namespace tallyup

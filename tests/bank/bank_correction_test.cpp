@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "bank/bank_test_file.h"
+#include "support/numbered_topics.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -201,6 +202,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Status", retype(9, "X"), "Status must be O or C"},
                       RefusalCase{"AmountPast32Bits", retype(5, "99999999"),
                                   "Amount is too large"}));
+
+// "Which Record Number?" takes a number and ENTER, and the correction form
+// has no F8 or F9: each has its own topic, not those of the yes-or-no
+// questions and of the entry form.
+TEST_F(BankCorrectionTest, TheRecordNumberAndTheFormHaveTopicsOfTheirOwn) {
+  m.app.help = testing::numberedTopics(40);
+  m.console.key("Y").key(keys::F1);
+  m.console.check([](const VideoBuffer& v) { EXPECT_TRUE(testing::screenShows(v, "TOPIC 28")); });
+  m.console.key(" ").type("2\r").key(keys::F1);
+  m.console.check([](const VideoBuffer& v) { EXPECT_TRUE(testing::screenShows(v, "TOPIC 37")); });
+  m.console.key(" ").key(keys::Enter).key(keys::F1);  // every field
+  m.console.check([](const VideoBuffer& v) { EXPECT_TRUE(testing::screenShows(v, "TOPIC 37")); });
+  m.console.key(" ").key(keys::F4);
+  correctBankRecord(m.app, file);
+  EXPECT_TRUE(m.console.scriptDone());
+}
 
 }  // namespace
 }  // namespace tallyup

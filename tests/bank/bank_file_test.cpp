@@ -82,15 +82,16 @@ TEST_F(AskBankAccount, ThreeAccountsAllowTheDigitsOneToThree) {
 }
 
 TEST_F(AskBankAccount, ManyAccountsKeepTheBoxesOnTheRowInsideTheFrame) {
-  // Four accounts as ever; five to seven centred with the question; eight and
-  // nine with one blank between the boxes. A click on the last box takes it.
+  // Four to seven accounts centred with the question (the fourth box would
+  // have covered the frame's side line); eight and nine with one blank
+  // between the boxes. A click on the last box takes it.
   const struct {
     int accounts;
     int questionColumn;
     std::string boxes;
     int lastBoxColumn;
   } cases[] = {
-      {4, 24, " 1  or  2  or  3  or  4 ", 77},
+      {4, 12, " 1  or  2  or  3  or  4 ", 65},
       {5, 8, " 1  or  2  or  3  or  4  or  5 ", 68},
       {7, 2, " 1  or  2  or  3  or  4  or  5  or  6  or  7 ", 76},
       {8, 8, " 1   2   3   4   5   6   7   8 ", 68},
@@ -107,12 +108,12 @@ TEST_F(AskBankAccount, ManyAccountsKeepTheBoxesOnTheRowInsideTheFrame) {
     const std::string last(1, static_cast<char>('0' + c.accounts));
     machine.console
         .check([&](const VideoBuffer& v) {
-          // Columns 2 to 79: the question and the boxes, then the frame's side
-          // line, which only the fourth of four boxes has ever covered.
+          // Columns 2 to 79: the question and the boxes, then the frame's
+          // side line.
           std::string row(78, ' ');
           row.replace(static_cast<std::size_t>(c.questionColumn - 2),
                       question.size() + c.boxes.size(), question + c.boxes);
-          if (c.accounts > 4) row.back() = '\xB3';
+          row.back() = '\xB3';
           EXPECT_EQ(BankTest::rowText(v, 24, 2, 79), row);
           EXPECT_EQ(v.rowText(25), frameBottom);
           for (int column = c.lastBoxColumn; column < c.lastBoxColumn + 3; ++column)

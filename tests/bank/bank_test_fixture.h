@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bank/bank_record.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "runtime/record_file.h"
 #include "support/data_files.h"
 #include "taxrecords/tax_record.h"

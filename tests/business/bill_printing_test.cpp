@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "business/business_test_fixture.h"
+#include "kit/print_destination.h"
 
 namespace tallyup {
 namespace {

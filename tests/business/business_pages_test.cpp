@@ -4,6 +4,7 @@
 #include "business/business_test_fixture.h"
 #include "business/general_ledger.h"
 #include "business/journal_display.h"
+#include "support/numbered_topics.h"
 
 namespace tallyup {
 namespace {
@@ -193,6 +194,16 @@ TEST_F(JournalPages, AnAmountTooWideForItsColumnIsCountedAsTheLineItAdds) {
   ASSERT_EQ(printed[1].size(), 4u);
   EXPECT_EQ(printed[1][0], kJournalHeading);
   EXPECT_EQ(printed[1][2].substr(0, 2), "3 ");
+}
+
+TEST_F(JournalPages, TheCorrectionFormHasATopicOfItsOwn) {
+  writeJournal({journalRecord(1, 11, 100)});
+  m.app.help = testing::numberedTopics(40);
+  m.console.key("N").key("Y").type("1\r").key(keys::F1);
+  m.console.check([](const VideoBuffer& v) { EXPECT_TRUE(testing::screenShows(v, "TOPIC 39")); });
+  m.console.key(" ").key(keys::F4);
+  list();
+  EXPECT_TRUE(m.console.scriptDone());
 }
 
 }  // namespace

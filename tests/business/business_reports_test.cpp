@@ -6,6 +6,7 @@
 #include "business/general_ledger.h"
 #include "business/journal_display.h"
 #include "business/project_management.h"
+#include "kit/settings.h"
 
 namespace tallyup {
 namespace {
@@ -88,6 +89,10 @@ struct SheetDateCase {
   const char* message;  // on row 22 when refused; then 1/20/91 is typed
 };
 
+void PrintTo(const SheetDateCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BalanceSheetDate : public BusinessReports,
                          public ::testing::WithParamInterface<SheetDateCase> {};
 
@@ -119,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetDateCase{"FourDigitYear", "12/31/1991", "12/31/91", "   450.00", ""},
                       SheetDateCase{"NoDate", "31/12/91", "01/20/91", "   500.00", "Not a date"},
                       SheetDateCase{"YearOfNoCentury", "1/1/9191", "01/20/91", "   500.00",
-                                    "The year must have two digits or be 1901 to 2079"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                    "The year must have two digits or be 1901 to 2079"}));
 
 // An empty beginning date starts with the first record; an empty ending date
 // is asked again.
@@ -177,6 +181,33 @@ TEST_F(BusinessReports, SavingTheExpenseNamesKeepsTheBuiltInOnesBuiltIn) {
   EXPECT_EQ(m.app.accountNames[17], "Bad Loans");
   EXPECT_EQ(m.app.accountNames[27], "Interest on Business Debts");
   EXPECT_EQ(m.app.accountNames[16], "Advertising");
+}
+
+// Names another program saved while the form showed the old ones are not
+// written over: the save is refused and the codes chosen again show them.
+TEST_F(BusinessReports, AccountNamesAnotherProgramSavedMeanwhileAreKept) {
+  m.console.type("I").check([&](const VideoBuffer&) {
+    RecordBytes names(256, ' ');
+    std::copy_n("Consulting", 10, names.begin());  // code 11
+    ASSERT_EQ(writeSettingsRecords(m.app, {{2, names}}), FileProblem::None);
+  });
+  m.console.key(keys::Enter).key(keys::End);
+  for (int k = 0; k < 25; ++k) m.console.key(keys::Backspace);
+  m.console.type("Licences").key(keys::F5);
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(22).find("TALLYUP.INI was changed by another TALLYUP program."),
+              std::string::npos)
+        << v.rowText(22);
+  });
+  m.console.key(" ").type("I").check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(5).find("Consulting"), std::string::npos) << v.rowText(5);
+  });
+  m.console.key(keys::F4);
+  modifyAccountNames(m.app);
+  EXPECT_TRUE(m.console.scriptDone());
+  loadAccountNames(m.app);
+  EXPECT_EQ(m.app.accountNames[11], "Consulting");
+  EXPECT_EQ(m.app.accountNames[12], "Royalties");
 }
 
 TEST_F(BusinessReports, ALedgerOfOneAccountEndsWithItsTotals) {

@@ -59,6 +59,15 @@ TEST(CommandOptions, BadArgumentsAreRefusedWithAReason) {
   }
 }
 
+TEST(CommandOptions, OperandsAreTakenInOrderUpToTheirNumber) {
+  const auto parsed = parseCommandOptions(kOptions, {"books", "--clear", "more"}, 2);
+  ASSERT_TRUE(std::holds_alternative<CommandOptions>(parsed));
+  EXPECT_EQ(std::get<CommandOptions>(parsed).operands, (std::vector<std::string>{"books", "more"}));
+  EXPECT_EQ(std::get<std::string>(parseCommandOptions(kOptions, {"a", "b"}, 1)),
+            "unexpected argument 'b'");
+  EXPECT_EQ(std::get<std::string>(parseCommandOptions(kOptions, {"-b"}, 1)), "unknown option '-b'");
+}
+
 TEST(CommandOptions, TheDataFolderIsTheCurrentOneUnlessGiven) {
   const auto folder = [](std::vector<std::string> arguments) {
     return std::get<CommandOptions>(parseCommandOptions(kOptions, arguments)).dataFolder();

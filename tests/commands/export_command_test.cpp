@@ -6,16 +6,15 @@
 #include <map>
 #include <sstream>
 
-#include "bank/bank_file.h"
 #include "bank/bank_test_file.h"
 #include "business/journal_record.h"
 #include "commands/command_test_files.h"
 #include "commands/export_text.h"
 #include "kit/print_destination.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "support/test_machine.h"
 #include "taxrecords/tax_display.h"
-#include "taxrecords/tax_file.h"
+#include "taxrecords/tax_record.h"
 
 namespace tallyup {
 namespace {

@@ -8,9 +8,10 @@
 #include "bank/bank_test_file.h"
 #include "commands/command_test_files.h"
 #include "kit/print_destination.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "portfolio/portfolio.h"
 #include "portfolio/portfolio_questions.h"
+#include "support/data_files.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -156,6 +157,27 @@ TEST_F(PdfCommandTest, ClearEmptiesThePrinterFileOnlyOnceThePdfIsWritten) {
   std::filesystem::create_directory(m.dataDir / "taken.pdf");
   EXPECT_EQ(run({"--clear", "--out", (m.dataDir / "taken.pdf").string()}), 1);
   EXPECT_EQ(err.str(), "tallyup pdf: " + (m.dataDir / "taken.pdf").string() + " is not a file.\n");
+  EXPECT_EQ(fileContents(printer()), "line\r\n");
+}
+
+// Emptying the printer file goes through the file layer: a sync that fails
+// gives its lines back, and a file printed to meanwhile is kept.
+TEST_F(PdfCommandTest, ClearThatCannotBePutOnTheDiskLeavesThePrinterFile) {
+  const std::string name = printer().string();
+  const std::vector<std::string> arguments = {"--data", m.dataDir.string(), "--clear"};
+  writeFile(printer(), "line\r\n");
+  testing::FailingCalls failing{"PRINTER.TXT", -1, 0, true};
+  const FileCalls calls = failing.calls();
+  EXPECT_EQ(runPdfCommand(arguments, out, err, calls), 1);
+  EXPECT_EQ(err.str(), "tallyup pdf: " + name + " could not be written.\n");
+  EXPECT_EQ(fileContents(printer()), "line\r\n");
+  EXPECT_EQ(fileContents(pdf()).substr(0, 5), "%PDF-");  // the PDF itself is whole
+
+  err.str("");
+  failing.readOnly = true;
+  failing.syncFails = false;
+  EXPECT_EQ(runPdfCommand(arguments, out, err, calls), 1);
+  EXPECT_EQ(err.str(), "tallyup pdf: " + name + " is read-only.\n");
   EXPECT_EQ(fileContents(printer()), "line\r\n");
 }
 

@@ -3,7 +3,8 @@
 #   e2e_start PROGRAM [ARGUMENT...]
 #                          start PROGRAM in the data folder ($E2E_DATA, empty
 #                          at first) on a private tmux server, 80 x 25; a
-#                          second start ends the program started before
+#                          second start ends the program started before and
+#                          waits until it and its server are gone
 #   e2e_start_beside NAME PROGRAM [ARGUMENT...]
 #                          start a second program in the same data folder, in
 #                          a session NAME beside the first, and turn to it
@@ -11,7 +12,9 @@
 #                          first one); the waits, checks and keys below go to it
 #   e2e_wait_for TEXT      wait until the screen shows TEXT
 #   e2e_expect_at ROW COLUMN TEXT
-#                          the screen shows TEXT at ROW, COLUMN (1-based)
+#                          wait until the screen shows TEXT at ROW, COLUMN
+#                          (1-based): a screen may be drawn in more than one go
+#   e2e_until COMMAND...   wait until COMMAND succeeds; false once it timed out
 #   e2e_send KEY...        keys as tmux send-keys names them (Enter, Escape, F5, Down ...)
 #   e2e_type TEXT          the characters of TEXT as typed
 #   e2e_expect_exit STATUS wait until the program has ended with STATUS
@@ -19,6 +22,8 @@
 #                          e2e_start, then the first run's questions: the data
 #                          location (the current folder) and a new settings file
 #                          accepted as the form shows it, up to the main menu
+#   e2e_new_settings_file  at "Initialization file not found.": the new settings
+#                          file accepted as the form shows it, up to the main menu
 #   e2e_open_new_bank_entry
 #                          from the main menu, the entry form of the new bank
 #                          file BANK191.DAT
@@ -29,14 +34,15 @@
 #                          that it is whole and that each record's balance is
 #                          the one before plus its amount
 #
-# Every wait gives up at the script's deadline (E2E_TIMEOUT seconds from the
-# start, 30 by default) and a failure prints what the screen showed. The
-# tmux server and the folders are removed however the script ends.
+# Every wait, the checks of the screen too, asks again until what it waits
+# for holds and gives up E2E_TIMEOUT seconds (30 by default) after it began:
+# a slow machine takes longer over each step, not over a fixed total. A
+# failure prints what the screen showed. The tmux server and the folders are
+# removed however the script ends.
 
 export LC_ALL=C.UTF-8  # the screen is Unicode: count its columns as characters
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-30}
-E2E_DEADLINE=$((SECONDS + E2E_TIMEOUT))
 E2E_SERVER="tallyup-e2e-$$-$RANDOM"
 E2E_ROOT=$(mktemp -d "${TMPDIR:-/tmp}/tallyup-e2e.XXXXXX")
 E2E_DATA=$E2E_ROOT/data
@@ -47,23 +53,13 @@ E2E_STATUS=$E2E_ROOT/status  # the program's exit status, written when it ends
 export XDG_CONFIG_HOME=$E2E_ROOT/config
 mkdir "$E2E_DATA"
 
-e2e_tmux() { tmux -L "$E2E_SERVER" "$@"; }
-
-# Ends the private server, if one runs, and waits until its process is gone: a
-# server started while the old one is still on its way out meets it and ends
-# with it ("server exited unexpectedly").
-e2e_end_server() {
-  local pid
-  pid=$(e2e_tmux display -p '#{pid}' 2>/dev/null) || return 0
-  e2e_tmux kill-server 2>/dev/null || true
-  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $((E2E_DEADLINE + 5)) ]; do sleep 0.02; done
-}
-
 e2e_cleanup() {
-  e2e_end_server
+  tmux -L "$E2E_SERVER" kill-server 2>/dev/null || true
   rm -rf "$E2E_ROOT"
 }
 trap e2e_cleanup EXIT
+
+e2e_tmux() { tmux -L "$E2E_SERVER" "$@"; }
 
 e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_SESSION" 2>/dev/null || true; }
 
@@ -73,6 +69,23 @@ e2e_fail() {
   e2e_screen | cat -n >&2
   echo "---" >&2
   exit 1
+}
+
+# e2e_until COMMAND...: runs COMMAND until it succeeds, or fails once
+# E2E_TIMEOUT seconds have passed. The pause between tries grows from a
+# hundredth of a second to a tenth: a quick answer is seen at once, and a
+# slow machine is not asked over and over.
+e2e_until() {
+  local deadline=$((SECONDS + E2E_TIMEOUT)) pause=0.01
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep $pause
+    case $pause in
+      0.01) pause=0.02 ;;
+      0.02) pause=0.05 ;;
+      *) pause=0.1 ;;
+    esac
+  done
 }
 
 e2e_use() {
@@ -101,8 +114,24 @@ e2e_new_session() {
     || e2e_fail "tmux could not start $program"
 }
 
+# Ends the server and the programs still running in its panes, and waits
+# until they are gone: a server started at once on the same socket could
+# reach the dying one and be turned away ("server exited unexpectedly"), and
+# a program still ending would still hold the data files. The server and
+# each pane lead a session of processes of their own; a session is gone when
+# none of them runs (an exited process stays a zombie where nothing reaps it).
+e2e_stop_server() {
+  local sessions session
+  sessions=$(e2e_tmux list-panes -a -F '#{pid} #{?pane_dead,,#{pane_pid}}' 2>/dev/null) || return 0
+  e2e_tmux kill-server 2>/dev/null || true
+  for session in $(printf '%s\n' $sessions | sort -u); do
+    e2e_until e2e_session_gone "$session" || e2e_fail "the processes of session $session did not end"
+  done
+}
+e2e_session_gone() { ! ps -o stat= --sid "$1" | grep -qv '^Z'; }
+
 e2e_start() {
-  e2e_end_server
+  e2e_stop_server
   e2e_new_session e2e "$@"
 }
 
@@ -110,21 +139,30 @@ e2e_start_beside() { e2e_new_session "$@"; }
 
 e2e_ended() { [ -s "$E2E_STATUS" ]; }
 
-e2e_wait_for() {
-  local text=$1
-  until e2e_screen | grep -qF -- "$text"; do
-    e2e_ended && e2e_fail "the program ended (status $(cat "$E2E_STATUS")) before showing \"$text\""
-    [ $SECONDS -lt $E2E_DEADLINE ] || e2e_fail "timed out waiting for \"$text\""
-    sleep 0.1
-  done
+# The screen shows TEXT; the program's end while it does not is a failure
+# at once, once a last look has not found TEXT drawn just before the end.
+e2e_shows() {
+  e2e_screen | grep -qF -- "$1" && return 0
+  if e2e_ended && ! e2e_screen | grep -qF -- "$1"; then
+    e2e_fail "the program ended (status $(cat "$E2E_STATUS")) before showing \"$1\""
+  fi
+  return 1
 }
+
+e2e_wait_for() { e2e_until e2e_shows "$1" || e2e_fail "timed out waiting for \"$1\""; }
+
+# The LENGTH characters at ROW, COLUMN: e2e_text_at ROW COLUMN LENGTH
+e2e_text_at() {
+  local line
+  line=$(e2e_screen | sed -n "${1}p")
+  printf '%s' "${line:$2-1:$3}"
+}
+e2e_shows_at() { [ "$(e2e_text_at "$1" "$2" ${#3})" = "$3" ]; }
 
 e2e_expect_at() {
   local row=$1 column=$2 text=$3
-  local line
-  line=$(e2e_screen | sed -n "${row}p")
-  [ "${line:column-1:${#text}}" = "$text" ] \
-    || e2e_fail "row $row, column $column: expected \"$text\", found \"${line:column-1:${#text}}\""
+  e2e_until e2e_shows_at "$row" "$column" "$text" \
+    || e2e_fail "row $row, column $column: expected \"$text\", found \"$(e2e_text_at "$row" "$column" ${#text})\""
 }
 
 e2e_send() { e2e_tmux send-keys -t "$E2E_SESSION" "$@"; }
@@ -133,10 +171,7 @@ e2e_type() { e2e_tmux send-keys -t "$E2E_SESSION" -l -- "$1"; }
 
 e2e_expect_exit() {
   local expected=$1
-  until [ -s "$E2E_STATUS" ]; do
-    [ $SECONDS -lt $E2E_DEADLINE ] || e2e_fail "timed out waiting for the program to end"
-    sleep 0.1
-  done
+  e2e_until e2e_ended || e2e_fail "timed out waiting for the program to end"
   local status
   status=$(cat "$E2E_STATUS")
   [ "$status" = "$expected" ] || e2e_fail "the program ended with status $status, expected $expected"
@@ -146,6 +181,10 @@ e2e_first_start() {
   e2e_start "$1"
   e2e_wait_for "What Disk drive are the Data Files on?"
   e2e_send Enter
+  e2e_new_settings_file
+}
+
+e2e_new_settings_file() {
   e2e_wait_for "Initialization file not found."
   e2e_send Enter
   e2e_wait_for "Do you want to start a new file?"

@@ -17,18 +17,13 @@ expect_remembered() {
 e2e_start "$1/tallyup"
 e2e_wait_for "What Disk drive are the Data Files on?"
 e2e_type "$folder"
-e2e_wait_for "${folder: -24}"
-e2e_expect_at 24 55 "${folder: -24}"  # scrolled: the end of the path and the cursor
+e2e_wait_for "${folder: -23}"
+e2e_expect_at 24 55 "${folder: -23}"  # scrolled: the end of the path and the cursor
 e2e_send Enter
 e2e_wait_for "not found. Create it?"
 e2e_type Y
-e2e_wait_for "household-finance/Initialization file not found."
-e2e_send Enter
-e2e_wait_for "Do you want to start a new file?"
-e2e_type Y
-e2e_wait_for "INITIALIZATION DATA"
-e2e_send F5
-e2e_wait_for "M A I N  M E N U"
+e2e_wait_for "household-finance/Initialization file not found."  # names the folder
+e2e_new_settings_file
 e2e_type 7
 e2e_expect_exit 0
 [ -f "$folder/TALLYUP.INI" ] || e2e_fail "no settings file in $folder"
@@ -36,8 +31,8 @@ expect_remembered "$folder"
 
 # The next start offers it; ENTER takes it.
 e2e_start "$1/tallyup"
-e2e_wait_for "${folder: -24}"
-e2e_expect_at 24 55 "${folder: -24}"
+e2e_wait_for "${folder: -23}"
+e2e_expect_at 24 55 "${folder: -23}"
 e2e_send Enter
 e2e_wait_for "M A I N  M E N U"
 e2e_type 7
@@ -47,8 +42,8 @@ e2e_expect_exit 0
 mkdir "$root/other"
 : > "$root/other/TALLYUP.INI"
 e2e_start "$1/tallyup"
-e2e_wait_for "${folder: -24}"
-e2e_expect_at 24 55 "${folder: -24}"
+e2e_wait_for "${folder: -23}"
+e2e_expect_at 24 55 "${folder: -23}"
 e2e_type "../other"
 e2e_wait_for "<ENTER> ../other"
 e2e_send Enter

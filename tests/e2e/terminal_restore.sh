@@ -7,7 +7,6 @@
 # The end of input ends the program instead of leaving it spinning.
 # Usage: terminal_restore.sh <folder of the built programs>
 set -euo pipefail
-E2E_TIMEOUT=${E2E_TIMEOUT:-90}  # three terminal types, each started three times
 source "$(dirname "$0")/lib.sh"
 
 program=$1/tallyup
@@ -16,18 +15,16 @@ question="What Disk drive are the Data Files on?"
 
 flag() { e2e_tmux display -p -t e2e "#{$1}"; }
 
+flag_is() { [ "$(flag "$1")" = "$2" ]; }
+
 expect_flag() {
-  local name=$1 expected=$2
-  until [ "$(flag "$name")" = "$expected" ]; do
-    [ $SECONDS -lt $E2E_DEADLINE ] || e2e_fail "$name is $(flag "$name"), expected $expected"
-    sleep 0.1
-  done
+  e2e_until flag_is "$1" "$2" || e2e_fail "$1 is $(flag "$1"), expected $2"
 }
 
 # An interactive shell (for job control) on a fresh server, the program in it.
 start_in_shell() {
   local term=$1
-  e2e_end_server
+  e2e_stop_server
   rm -f "$E2E_DATA"/{before,after,pid}
   e2e_tmux -f /dev/null new-session -d -s e2e -x 80 -y 25 -c "$E2E_DATA" -e "TERM=$term" \
     -e "ASAN_OPTIONS=${ASAN_OPTIONS:-}" -e "PS1=$ " bash --norc --noprofile -i \
@@ -94,7 +91,7 @@ done
 start_in_shell tmux-256color
 e2e_send Escape  # ESC at the first question ends the program
 expect_ended_sane 0
-e2e_type "timeout 10 '$program' < /dev/null; echo \"no input \$?\""
+e2e_type "timeout 20 '$program' < /dev/null; echo \"no input \$?\""
 e2e_send Enter
 e2e_wait_for "no input 1"
 

@@ -8,7 +8,7 @@
 #include "business/journal_record.h"
 #include "business/project_record.h"
 #include "fuzz/fuzz_input.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "portfolio/bond_record.h"
 #include "portfolio/stock_record.h"
 #include "runtime/data_file.h"

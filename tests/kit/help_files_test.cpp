@@ -61,7 +61,7 @@ void PrintTo(const DeliveredFile& file, std::ostream* out) {
 
 const DeliveredFile kMainProgram{
     "TALLYUP1.HLP",
-    numbers({{1, 27}, {29, 36}, {41, 64}, {66, 86}}),
+    numbers({{1, 39}, {41, 64}, {66, 86}}),
 };
 // The tax and portfolio programs share one file.
 const DeliveredFile kSiblings{

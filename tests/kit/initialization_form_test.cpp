@@ -9,6 +9,7 @@
 
 #include "kit/colour.h"
 #include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "support/data_files.h"
 #include "support/test_machine.h"
 
@@ -338,6 +339,46 @@ TEST_F(InitializationForm, SavingKeepsTheOtherRecordsOfTheFile) {
   EXPECT_EQ(saved().bankAccounts, 2);
   EXPECT_EQ(bytes.substr(256, 256), std::string(256, '\0'));
   EXPECT_EQ(bytes.substr(512), std::string(256, 'n'));
+}
+
+}  // namespace
+}  // namespace tallyup
+
+namespace tallyup {
+namespace {
+
+TEST_F(InitializationForm, ADamagedFileIsSaidBeforeTheSettingsAreLoaded) {
+  Settings s;
+  s.bankAccounts = 2;
+  writeSettings(s);
+  std::ofstream(settingsPath(), std::ios::binary | std::ios::app) << std::string(16, '\x01');
+  expectOnRow22("TALLYUP.INI is damaged: only 1 whole record.");
+  m.console.key(keys::Enter);
+  loadCheckedSettings(m.app);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(m.app.bankAccounts, 2);
+}
+
+// Another program saved the form while this one showed it: this save would
+// undo that one's, so it is refused and the form shows the file anew.
+TEST_F(InitializationForm, ASaveOverSettingsAnotherProgramSavedSinceIsRefused) {
+  Settings s;
+  s.bankAccounts = 2;
+  writeSettings(s);
+  m.console.check([&](const VideoBuffer&) {
+    Settings other = s;
+    other.bankAccounts = 5;
+    ASSERT_EQ(writeSettingsRecords(m.app, {{1, other.encode()}}), FileProblem::None);
+  });
+  m.console.key(keys::CtrlEnd).type("3").key(keys::F5);
+  expectOnRow22("TALLYUP.INI could not be written. It was changed by another TALLYUP program.");
+  m.console.key(keys::Enter)
+      .check([this](const VideoBuffer&) { EXPECT_EQ(m.text(7, 29, 29), "5"); })
+      .key(keys::CtrlEnd)
+      .type("3")
+      .key(keys::F5);
+  run();
+  EXPECT_EQ(saved().bankAccounts, 3);
 }
 
 }  // namespace

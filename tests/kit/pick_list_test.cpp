@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit/colour.h"
-#include "kit/settings.h"
+#include "kit/settings_record.h"
 #include "runtime/record_file.h"
 #include "support/case_text.h"
 #include "support/test_machine.h"

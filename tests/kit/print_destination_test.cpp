@@ -105,14 +105,21 @@ void PrintTo(const PageCase& c, std::ostream* out) {
   *out << c.detailLines << " lines on pages of " << c.linesPerPage;
 }
 
-class PrinterPages : public ::testing::TestWithParam<PageCase> {};
+// A machine whose printer file is in its data directory, at a page length.
+struct PrinterPager : ::testing::Test {
+  TestMachine m;
+  void pageLength(int linesPerPage) {
+    m.app.shared.dataPath = m.dataPath();
+    m.app.shared.linesPerPage = linesPerPage;
+    openOutputChannels(m.app);
+  }
+};
+
+class PrinterPages : public PrinterPager, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(PrinterPages, AFormFeedAndTheHeadingComeBeforeADetailThePageCannotHold) {
-  TestMachine m;
   const PageCase c = GetParam();
-  m.app.shared.dataPath = m.dataPath();
-  m.app.shared.linesPerPage = c.linesPerPage;
-  openOutputChannels(m.app);
+  pageLength(c.linesPerPage);
   ListingPager pager(m.app, kPrinterChannel, heading);
   for (int i = 1; i <= c.detailLines; ++i) pager.detail(line(i));
   EXPECT_TRUE(pager.finish());
@@ -130,11 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{6, 2, kHead + "D1\r\n" + kFeed + kHead + "D2\r\n"},
         PageCase{0, 2, kHead + "D1\r\n" + kFeed + kHead + "D2\r\n"}, PageCase{66, 0, ""}));
 
-TEST(PrinterPagesCounted, AWrappedDetailCountsItsLinesAndGoesWholeToTheNextPage) {
-  TestMachine m;
-  m.app.shared.dataPath = m.dataPath();
-  m.app.shared.linesPerPage = 12;  // 6 lines a page
-  openOutputChannels(m.app);
+TEST_F(PrinterPager, AWrappedDetailCountsItsLinesAndGoesWholeToTheNextPage) {
+  pageLength(12);  // 6 lines a page
   ListingPager pager(m.app, kPrinterChannel, heading);
   pager.detail(wrapped(1));
   pager.detail(line(2));
@@ -151,11 +155,8 @@ TEST(PrinterPagesCounted, AWrappedDetailCountsItsLinesAndGoesWholeToTheNextPage)
             kHead + w1 + "D2\r\n" + kFeed + kHead + w3 + w4 + kFeed + kHead + w5 + "D6\r\n");
 }
 
-TEST(PrinterPagesCounted, TheLastDetailTakesTheClosingLinesToItsPage) {
-  TestMachine m;
-  m.app.shared.dataPath = m.dataPath();
-  m.app.shared.linesPerPage = 11;  // 5 lines a page
-  openOutputChannels(m.app);
+TEST_F(PrinterPager, TheLastDetailTakesTheClosingLinesToItsPage) {
+  pageLength(11);  // 5 lines a page
   ListingPager pager(m.app, kPrinterChannel, heading);
   pager.detail(line(1));
   pager.detail(line(2));
@@ -168,11 +169,8 @@ TEST(PrinterPagesCounted, TheLastDetailTakesTheClosingLinesToItsPage) {
   EXPECT_EQ(printerFile(m), kHead + detailLines(1, 2) + kFeed + kHead + "D3\r\n\r\nTOTAL\r\n");
 }
 
-TEST(PrinterPagesCounted, ASectionFollowsOnThePageWhenItsHeadingAndFirstDetailFit) {
-  TestMachine m;
-  m.app.shared.dataPath = m.dataPath();
-  m.app.shared.linesPerPage = 14;  // 8 lines a page
-  openOutputChannels(m.app);
+TEST_F(PrinterPager, ASectionFollowsOnThePageWhenItsHeadingAndFirstDetailFit) {
+  pageLength(14);  // 8 lines a page
   ListingPager pager(m.app, kPrinterChannel, nullptr);
   const auto section = [](std::string name) {
     return [name](OutputChannel& out) {

@@ -32,6 +32,35 @@ TEST(AskChoice, DrawsEachLetterAsABoxJoinedByOr) {
   EXPECT_EQ(askChoice(m.app, "ynq", 8), "Q");
 }
 
+TEST(AskChoice, BoxesThatWouldCoverTheFramesSideLineCloseUpOrMoveThePromptLeft) {
+  struct Case {
+    std::string question;
+    std::string letters;
+    std::string row;  // columns 2 to 79 as asked
+  };
+  const std::string dataSource = "What is your Data Source? (Kybd,TALLYUP,Saved";
+  const std::string longQuestion(66, 'Q');
+  const Case cases[] = {
+      // " or " would end on column 79: the boxes take one blank between them.
+      {dataSource, "KPS", std::string(16, ' ') + dataSource + " K   P   S " + std::string(5, ' ')},
+      // Even so the boxes would pass it: the question moves left (from
+      // column 7 to 6) to make room.
+      {longQuestion, "YN", std::string(4, ' ') + longQuestion + " Y   N "},
+  };
+  for (const Case& c : cases) {
+    TestMachine m;
+    drawScreenFrame(m.app, "HEADING", kEscLabelMain);
+    showPrompt(m.app, c.question);
+    m.console.check([&](const VideoBuffer&) {
+      EXPECT_EQ(m.text(24, 2, 78), c.row) << c.letters;
+      EXPECT_EQ(m.ch(24, 1), 0xB3);
+      EXPECT_EQ(m.ch(24, 79), 0xB3);
+    });
+    m.console.type(c.letters.substr(1, 1));
+    EXPECT_EQ(askChoice(m.app, c.letters, 8), c.letters.substr(1, 1));
+  }
+}
+
 TEST(AskChoice, ReturnsAnAcceptedLetterOrEscOrF6AndIgnoresOtherKeys) {
   struct Case {
     std::vector<Key> keys;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "support/test_machine.h"
 
@@ -223,6 +224,32 @@ TEST(AccountNameSlot, CodesElevenToThirtyThreeInRecordsTwoToFour) {
   }
 }
 
+// What the account code form puts in the slots reads back as the names, in
+// the program and in the commands alike.
+TEST(AccountNameRecords, ANamePutInItsSlotReadsBack) {
+  AccountNameRecords records;  // a settings file without name records
+  const struct {
+    int code;
+    const char* typed;
+    std::optional<int> record;
+    const char* name;
+  } cases[] = {
+      {11, "Consulting Fees  ", 2, "Consulting Fees"},
+      {25, "Hardware", 3, "Hardware"},
+      {27, "Interest on Business Debts", 4, "Interest on Business Debts"},  // stays blank
+      {33, "A name longer than its twenty-five bytes", 4, "A name longer than its tw"},
+      {10, "Owner", std::nullopt, "Proprietor"},  // no slot
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(putAccountName(records, c.code, c.typed), c.record) << c.code;
+  EXPECT_EQ(records.record(4).size(), 256u);
+  EXPECT_EQ(records.record(4)[25], ' ');  // code 27's slot
+  const std::vector<std::string> names = accountNamesOf(records);
+  ASSERT_EQ(names.size(), 41u);
+  for (const auto& c : cases) EXPECT_EQ(names[static_cast<std::size_t>(c.code)], c.name) << c.code;
+  EXPECT_EQ(names[12], "Royalties");
+}
+
 TEST_F(SettingsFile, AccountNamesFromFilledSlotsReplaceTheBuiltInOnes) {
   writeRecord(1, RecordBytes(256, 0));
   RecordBytes record2(256, 0), record3(256, 0), record4(256, 0);
@@ -304,6 +331,84 @@ TEST_F(SettingsFile, TaxCodes43And44AreTheFull32StoredCharacters) {
   EXPECT_EQ(names[42], "Other Misc. Deductions");
   EXPECT_EQ(names[43], blankPadded("Household Help", 32));
   EXPECT_EQ(names[44], std::string(32, 'X'));
+}
+
+}  // namespace
+}  // namespace tallyup
+
+namespace tallyup {
+namespace {
+
+// A settings file torn in its second record, as a write cut off leaves it.
+class DamagedSettingsFile : public SettingsFile {
+ protected:
+  DamagedSettingsFile() {
+    writeRecord(1, handWrittenRecord());
+    std::ofstream(settingsPath(), std::ios::binary | std::ios::app) << "\x01GARBAGE  TORN\xB1\xB1"s;
+  }
+  std::string bytes() const {
+    std::ifstream in(settingsPath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(DamagedSettingsFile, OnlyItsWholeRecordsAreRead) {
+  ASSERT_EQ(bytes().size(), 272u);
+  loadAccountNames(m.app);
+  EXPECT_EQ(m.app.accountNames[11], "Service Fees");  // not the torn bytes
+  EXPECT_EQ(readSettings(m.app).bankAccounts, 3);
+}
+
+TEST_F(DamagedSettingsFile, IsRepairedByTheNextSaveWithoutTheTornBytes) {
+  RecordBytes names(256, ' ');
+  putBytes(names, 25, blankPadded("Licences", 25));  // code 12
+  ASSERT_EQ(writeSettingsRecords(m.app, {{2, names}}), FileProblem::None);
+  const std::string saved = bytes();
+  ASSERT_EQ(saved.size(), 512u);
+  EXPECT_EQ(saved.find("GARBAGE"), std::string::npos);
+  loadAccountNames(m.app);
+  EXPECT_EQ(m.app.accountNames[11], "Service Fees");
+  EXPECT_EQ(m.app.accountNames[12], "Licences");
+}
+
+TEST_F(SettingsFile, ATextHoldingControlBytesReadsAsEmpty) {
+  RecordBytes first = handWrittenRecord();
+  putBytes(first, 98,
+           blankPadded("Child\x07"
+                       "care",
+                       32));  // tax code 43
+  writeRecord(1, first);
+  RecordBytes record2(256, ' ');
+  putBytes(record2, 0, blankPadded("\x01GARBAGE", 25));  // code 11
+  putBytes(record2, 25, "Royalty Income\0\0\0\0"s);      // code 12: the zeros are padding
+  writeRecord(2, record2);
+  loadAccountNames(m.app);
+  EXPECT_EQ(m.app.accountNames[11], "Service Fees");
+  EXPECT_EQ(m.app.accountNames[12], "Royalty Income");
+  const Settings s = readSettings(m.app);
+  EXPECT_EQ(s.taxCode43, "");
+  EXPECT_EQ(s.taxCode44, std::string(32, 'X'));
+  EXPECT_EQ(s.sub[0].payee, blankPadded("RENT", 12));
+}
+
+// What another program saved between this one's read and its write stays.
+TEST_F(SettingsFile, AChangeStartsFromTheFileAsItIsUnderTheLock) {
+  writeRecord(1, handWrittenRecord());
+  const FileProblem problem = changeSettingsRecords(m.app, 4, [&](std::vector<RecordBytes>& r) {
+    EXPECT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0], handWrittenRecord());
+    r[3][0] = 'x';
+    return FileProblem::None;
+  });
+  ASSERT_EQ(problem, FileProblem::None);
+  EXPECT_EQ(readSettings(m.app).bankAccounts, 3);
+  const RecordFile file = openSettingsFile(m.app);
+  EXPECT_EQ(file.count(), 4);
+  EXPECT_EQ(file.read(4)[0], 'x');
+  EXPECT_EQ(changeSettingsRecords(m.app, 1,
+                                  [](std::vector<RecordBytes>&) { return FileProblem::Changed; }),
+            FileProblem::Changed);
+  EXPECT_EQ(openSettingsFile(m.app).read(4)[0], 'x');
 }
 
 }  // namespace

@@ -338,7 +338,7 @@ TEST_F(RememberedFolder, TheFolderLastUsedIsOfferedAndEnterTakesIt) {
   withSettings(m.dataDir / "books");
   remember(home() + "/books");
   m.console.check([this](const VideoBuffer& video) {
-    EXPECT_EQ(m.text(24, 55, 79), "~/books" + std::string(18, static_cast<char>(177)));
+    EXPECT_EQ(m.text(24, 55, 78), "~/books" + std::string(17, static_cast<char>(177)));
     EXPECT_EQ(video.cursor.column, 62);  // just after the offered text
   });
   m.console.key(keys::Enter);
@@ -372,9 +372,10 @@ TEST_F(RememberedFolder, ALongPathScrollsThroughTheRestOfTheRowAndIsTakenWhole) 
   const std::string folder = "~/Documents/household-finance/books";  // 35 characters
   withSettings(m.dataDir / "Documents" / "household-finance" / "books");
   m.console.type(folder).check([this](const VideoBuffer& video) {
-    EXPECT_EQ(m.text(24, 55, 79),
-              "/household-finance/books" + std::string(1, static_cast<char>(177)));
-    EXPECT_EQ(video.cursor.column, 79);
+    // Columns 55 to 78: column 79 is the frame's side line.
+    EXPECT_EQ(m.text(24, 55, 78),
+              "household-finance/books" + std::string(1, static_cast<char>(177)));
+    EXPECT_EQ(video.cursor.column, 78);
   });
   m.console.key(keys::Enter);
   EXPECT_EQ(runDialogue(), std::nullopt);

@@ -214,8 +214,9 @@ TEST_F(MainProgramTest, AFirstRunCreatesTheSettingsFileAndItem6EditsIt) {
 TEST_F(MainProgramTest, SettingsThatWouldMisleadAreCorrectedBeforeTheMainMenu) {
   {
     std::ofstream ini(m.dataDir / "TALLYUP.INI", std::ios::binary);
-    ini.put(12);  // 12 bank accounts, more than the file names and the question hold
-    ini.put(0);
+    std::string record(256, '\0');
+    record[0] = 12;  // 12 bank accounts, more than the file names and the question hold
+    ini << record;
   }
   m.console.type(m.dataPath())
       .key(keys::Enter)

@@ -230,5 +230,67 @@ TEST_F(BondMaintenance, ZeroingClearsEveryLinesInterestOnlyAfterYes) {
   EXPECT_TRUE(records[2].isEndRecord());
 }
 
+// Another program on the same folder, with the same bond file open.
+struct SharedBondFile : BondMaintenance {
+  BondFile other() const {
+    return BondFile::open(portfolio.bonds->file.path(), FileAccess::Update);
+  }
+  // The other program's lines written over the file.
+  auto otherWrites(std::vector<BondRecord> lines) {
+    lines.push_back(asEndRecord({}));
+    return [this, lines](const VideoBuffer&) {
+      BondFile file = other();
+      for (std::size_t k = 0; k < lines.size(); ++k)
+        ASSERT_TRUE(file.write(static_cast<int>(k) + 1, lines[k]));
+    };
+  }
+};
+
+TEST_F(SharedBondFile, AnAddOverLinesAnotherProgramChangedSinceTheListIsRefusedAndListedAgain) {
+  open({kTulsa, kFund});
+  m.console.type("A").type("1").key(keys::Enter).check(otherWrites({kTulsa, kFund, kReinvest}));
+  typeForm({"b", "n", "5", "ATLANTA AIRPORT", "x", "1", "1", "2", "7", "0"});
+  m.console.check(onRow(22, "was changed by another TALLYUP program. List it again."))
+      .key(" ")
+      .check(at(5, 1, "3   R"))  // the list again, with the other program's line
+      .check(onRow(24, "More updates to this file? "))
+      .type("N");
+  updateBonds(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+  const std::vector<BondRecord> records = file();
+  ASSERT_EQ(records.size(), 4U);
+  EXPECT_EQ(records[2].encode(), kReinvest.encode());
+  EXPECT_TRUE(records[3].isEndRecord());
+}
+
+TEST_F(SharedBondFile, AChangeAfterAnotherProgramDeletedALineIsRefused) {
+  open({kTulsa, kFund});
+  m.console.type("C").type("2").key(keys::Enter).check(otherWrites({kFund}));
+  m.console.key(keys::Enter).type("y").key(keys::F5);
+  m.console.check(onRow(22, "was changed by another TALLYUP program. List it again."))
+      .key(" ")
+      .check(at(3, 1, "1   F"))
+      .check(at(4, 1, "    "))
+      .type("N");
+  updateBonds(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+  const std::vector<BondRecord> records = file();
+  ASSERT_EQ(records.size(), 3U);  // the other's end record, and what lay after it before
+  EXPECT_EQ(records[0].encode(), kFund.encode());
+  EXPECT_TRUE(records[1].isEndRecord());
+}
+
+TEST_F(SharedBondFile, TheFileKeptOpenIsReadAfreshForEachOperation) {
+  open({kTulsa});
+  otherWrites({kTulsa, kFund})(m.video);
+  m.console.check(at(4, 1, "2   F")).type("D").type("1").key(keys::Enter);
+  m.console.check(at(3, 1, "1   F")).type("N");
+  updateBonds(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+  const std::vector<BondRecord> records = file();
+  EXPECT_EQ(records[0].encode(), kFund.encode());
+  EXPECT_TRUE(records[1].isEndRecord());
+}
+
 }  // namespace
 }  // namespace tallyup

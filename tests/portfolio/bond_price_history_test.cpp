@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "portfolio/price_history_lines.h"
 #include "portfolio/price_history_test_data.h"
 
 namespace tallyup {
@@ -148,6 +149,36 @@ TEST(BondPriceHistory, EndOfFileByteAndLinesOutsideBlocks) {
   EXPECT_EQ(findBondPrices(text, kJan1), block(kJan1, 98.5).lines);
   EXPECT_EQ(saveBondPrices(text, block(kMar7, 97)),
             "\"STRAY\",1,2\r\n" + blockText(kJan1, "98.5") + blockText(kMar7, "97"));
+}
+
+// A save cut off leaves a last line without its line end: the block that
+// holds it is neither found nor saved again.
+TEST(BondPriceHistory, ABlockWhoseLastLineWasCutOffIsLeftOut) {
+  const std::string whole = blockText(kJan1, "98.5");
+  const std::string cut = whole + blockText(kMar7, "97").substr(0, 60);
+  ASSERT_TRUE(history::endsCut(cut));
+  EXPECT_EQ(findBondPrices(cut, kMar7), std::nullopt);
+  EXPECT_EQ(findBondPrices(cut, kJan1), block(kJan1, 98.5).lines);
+  EXPECT_EQ(saveBondPrices(cut, block(kDec31, 1)), whole + blockText(kDec31, "1"));
+}
+
+TEST(PriceHistoryLines, WithoutCutBlockKeepsTheWholeBlocksBeforeIt) {
+  const std::string one = blockText(kJan1, "98.5");
+  const std::string two = blockText(kMar7, "97");
+  const struct {
+    const char* name;
+    std::string text;
+    std::string kept;
+  } cases[] = {
+      {"whole", one + two, one + two},
+      {"whole, then the end-of-file byte", one + "\x1A", one + "\x1A"},
+      {"a data line cut", one + two.substr(0, two.size() - 3), one},
+      {"the header itself cut", one + two.substr(0, 4), one},
+      {"the first line cut", one.substr(0, 5), ""},
+      {"a cut line before any header", "\"STRAY\",1", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(std::string(history::withoutCutBlock(c.text, 2)), c.kept) << c.name;
 }
 
 }  // namespace

@@ -22,6 +22,26 @@ struct BondReportScreens : BondScreenTest {
   std::string printed() const { return fileText(m.dataDir / "PRINTER.TXT"); }
 };
 
+// A laser report prints 120 columns a line; after it the printer has its
+// width again, the one the next report and a hand-over find.
+TEST_F(BondReportScreens, TheLaserWidthEndsWithTheReport) {
+  open({bond("B", "N", 10, "CITY OF TULSA 5% 2001 REVENUE", 1000000, 500, 2, 3)});
+  m.app.printerChannel.setWidth(132);
+  m.console.type("Y").key(" ").type("Y");  // the printer, a laser printer
+  printInterestSchedule(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(m.app.printerChannel.width(), 132);
+  EXPECT_FALSE(portfolio.widthBeforeLaser);
+
+  // Left half-way (ESC to the main menu), the width comes back with the menu.
+  portfolio.outputChannel = kPrinterChannel;
+  m.console.type("Y");
+  laserSetup(m.app, portfolio, LaserWidth::Columns120);
+  EXPECT_EQ(m.app.printerChannel.width(), 120);
+  resetForMainMenu(m.app, portfolio);
+  EXPECT_EQ(m.app.printerChannel.width(), 132);
+}
+
 TEST_F(BondReportScreens, InterestScheduleBySectionWithSubTotals) {
   // 10 x 5.00 = 50 a year, 25 twice; 100 in the first section, 40 in the second.
   open({bond("B", "N", 10, "CITY OF TULSA 5% 2001 REVENUE", 1000000, 500, 2, 3),

@@ -226,6 +226,41 @@ TEST_F(BondValuationScreen, MissingHistoryOrDateIsSaidAndTheScreensStartEmpty) {
   EXPECT_FALSE(std::filesystem::exists("PRINTER.TXT"));
 }
 
+TEST_F(BondValuationScreen, AHistoryCutOffIsSaidAndItsLastBlockLeftOutOfTheRetrievalAndTheSave) {
+  const std::string whole =
+      "\"" + dateKey(3, 7, 91) + "\",0,0\r\n\"" + name27("CITY OF TULSA 7%") + "\",99,0\r\n";
+  std::ofstream("BONDPRIC.DAT", std::ios::binary)
+      << whole + "\"" + dateKey(3, 14, 91) + "\",0,0\r\n\"" + name27("CITY OF TU");
+  open({kTulsa});
+  asOf("3/14/91", "Y");
+  const std::string damaged =
+      "BONDPRIC.DAT is damaged: its last block was cut off and is left out.";
+  m.console.check(onRow(22, damaged))
+      .key(" ")
+      .check(onRow(22, "DATA NOT FOUND FOR THAT DATE"))
+      .key(" ")
+      .type("1012.5")
+      .key(keys::F5)
+      .key(keys::F5)
+      .key(" ")  // the report's pause
+      .check(onRow(24, "Do you want to make corrections in the input data?"))
+      .type("N")
+      .type("Y")  // saved
+      .check(onRow(22, damaged))
+      .key(" ")
+      .check(onRow(24, "Do you wish to print? "))
+      .type("N")
+      .type("N")
+      .type("N");
+  runBondValuation(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+  const std::string saved = fileText("BONDPRIC.DAT");
+  EXPECT_EQ(saved.substr(0, whole.size()), whole);
+  EXPECT_EQ(saved.find("CITY OF TU\""), std::string::npos);
+  const std::string header = "\"" + dateKey(3, 14, 91) + "\",0,0\r\n";
+  EXPECT_EQ(saved.substr(whole.size(), header.size()), header);
+}
+
 TEST_F(BondValuationScreen, FortyLinesTakeTwoPriceAndTwoDividendScreens) {
   std::vector<BondRecord> lines;
   for (int i = 1; i <= 40; ++i) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "runtime/number_text.h"
+
 namespace tallyup {
 namespace {
 
@@ -127,6 +129,43 @@ TEST(BondValuation, EachLineIsRoundedToCentsBeforeItIsAdded) {
   EXPECT_EQ(v.bonds.totals.value, 24);
 }
 
+TEST(BondValuation, TotalsTakeTheCentsTheLinesShow) {
+  // A single times 100 is worked out as a single: .015 and .255 are held just
+  // below, but their products are 1.5 and 25.5, which round to the cents the
+  // lines show.
+  struct Case {
+    float dollars;
+    std::int64_t cents;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {.015F, 2, "     0.02"},
+      {.255F, 26, "     0.26"},
+      {35.1F, 3510, "    35.10"},
+  };
+  const UsingPicture amount("##,###.##");
+  for (const Case& c : cases) {
+    // As many bonds at 1.00 as the dividend: VALUE and GAIN are the same dollars.
+    const auto v = valueBonds({holding("B", c.dollars, 0)}, {{100, c.dollars}});
+    const BondValuationLine& line = v.bonds.lines[0];
+    EXPECT_EQ(v.bonds.totals.current, c.cents) << c.dollars;
+    EXPECT_EQ(v.bonds.totals.value, c.cents) << c.dollars;
+    EXPECT_EQ(amount.formatSingle(line.current), c.shown);
+    EXPECT_EQ(amount.formatSingle(line.gain), c.shown);
+    EXPECT_EQ(amount.formatCents(v.grand.current), c.shown);
+    EXPECT_EQ(amount.formatCents(v.grand.value - v.grand.cost), c.shown);
+  }
+}
+
+TEST(BondValuation, CostTotalsAreTheStoredCents) {
+  // 131,072.01 held as a single is 131,072.015625, which times 100 would give
+  // a cent more.
+  const auto v = valueBonds({holding("B", 1, 13107201), holding("R", 100, 13107201)},
+                            {{100, 0}, {1000, .015F}});
+  EXPECT_EQ(v.bonds.totals.cost, 13107201);
+  EXPECT_EQ(v.reinvestmentFunds.totals.cost, 13107201 + 2);  // with the dividend's cents
+}
+
 TEST(BondValuation, HistoryEntriesFoundByName) {
   using Matches = std::vector<std::optional<std::size_t>>;
   auto history = [](std::vector<std::string> names) {
@@ -177,6 +216,7 @@ TEST(BondValuation, YearInterestAddsTheDividendsCents) {
   const Case cases[] = {
       {3250, 35, 6750}, {1, .125F, 14},  // 13.5 rounds to the even 14: the sum is rounded
       {0, .125F, 12},   {100, -1.5F, -50}, {2147483000, 100, std::nullopt},
+      {0, .015F, 2},  // the 0.02 the report showed for it
   };
   for (const Case& c : cases) {
     const auto updated = addYearInterest(holding("B", 1, 0, 0, c.interest), c.dividend);

@@ -173,6 +173,24 @@ TEST_F(StockMaintenance, AddAtLineTwoOfThreeMovesTwoLinesAndTheEndRecord) {
             (std::vector<std::string>{"AAA ", "NEW ", "BBB ", "CCC ", "EOF "}));
 }
 
+TEST_F(StockMaintenance, AnAddOverLinesAnotherProgramChangedSinceTheListIsRefused) {
+  writeStockFile(file(), {stockLine("AAA", "1", 1, 100), stockLine("BBB", "1", 2, 200)});
+  m.console.type("GROWTH").key(keys::Enter).type("A").type("1").key(keys::Enter);
+  // Another program on the same folder adds a line meanwhile.
+  m.console.check([&](const VideoBuffer&) {
+    DataFile<StockRecord> other = DataFile<StockRecord>::open(file(), FileAccess::Update);
+    ASSERT_TRUE(other.write(3, stockLine("CCC", "1", 3, 300)));
+    ASSERT_TRUE(other.write(4, asEndRecord(StockRecord{})));
+  });
+  fillForm({"NEW", "2", "5"});
+  expectMessage("GROWTH.DTA was changed by another TALLYUP program. List it again.");
+  m.console.check([&](const VideoBuffer&) { EXPECT_EQ(m.text(5, 1, 8), "3   CCC "); }).type("N");
+  updateStocks(m.app, portfolio);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(symbols(records<StockRecord>("GROWTH.DTA")),
+            (std::vector<std::string>{"AAA ", "BBB ", "CCC ", "EOF "}));
+}
+
 TEST_F(StockMaintenance, DeletingTheLastLineWritesAnEndRecordInItsPlace) {
   writeStockFile(file(), {stockLine("AAA", "1", 1, 100), stockLine("BBB", "1", 2, 200)});
   m.console.type("GROWTH")

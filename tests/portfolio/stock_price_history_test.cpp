@@ -48,6 +48,16 @@ TEST(StockPriceHistory, ASecondSaveQuotesTheCopiedHeader) {
   EXPECT_EQ(findStockPrices(second, kDec31), std::nullopt);
 }
 
+// A save cut off in the lines of its block, after the unquoted header it
+// prints: that block is neither found nor saved again.
+TEST(StockPriceHistory, ABlockWhoseLastLineWasCutOffIsLeftOut) {
+  const std::string whole = copiedBlock(kJan1, "50");
+  const std::string cut = whole + savedBlock(kMar7, "51").substr(0, 20);
+  EXPECT_EQ(findStockPrices(cut, kMar7), std::nullopt);
+  EXPECT_EQ(findStockPrices(cut, kJan1), stockBlock(kJan1, 50).lines);
+  EXPECT_EQ(saveStockPrices(cut, stockBlock(kDec31, 52)), whole + savedBlock(kDec31, "52"));
+}
+
 TEST(StockPriceHistory, SavingADateAgainReplacesOnlyItsBlock) {
   const std::string before =
       copiedBlock(kJan1, "50") + copiedBlock(kMar7, "51") + savedBlock(kDec31, "52");

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "runtime/number_text.h"
+
 namespace tallyup {
 namespace {
 
@@ -117,6 +119,43 @@ TEST(StockValuation, YearDividendsRoundTheSum) {
   EXPECT_FLOAT_EQ(v.lines[0].yearDividends, .135F);
 }
 
+TEST(StockValuation, TotalsTakeTheCentsTheLinesShow) {
+  // The dividend times 100 is worked out as a single, as in the bond totals.
+  struct Case {
+    float dividend;
+    std::int64_t cents;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {.015F, 2, "  0.02"},
+      {.255F, 26, "  0.26"},
+      {35.1F, 3510, " 35.10"},
+  };
+  const UsingPicture amount("###.##");
+  for (const Case& c : cases) {
+    // A reinvesting stock without shares or price: the dividend is its cost
+    // and its loss.
+    const auto v = valueStocks({stock("R", 0, 0)}, {{0, c.dividend, 0}}, 0);
+    EXPECT_EQ(v.totals.dividends, c.cents) << c.dividend;
+    EXPECT_EQ(v.totals.yearDividends, c.cents) << c.dividend;
+    EXPECT_EQ(v.totals.cost, c.cents) << c.dividend;
+    EXPECT_EQ(v.lines[0].gain, -c.cents) << c.dividend;
+    EXPECT_EQ(amount.formatSingle(v.lines[0].dividend), c.shown);
+    EXPECT_EQ(amount.formatCents(v.totals.dividends), c.shown);
+  }
+}
+
+TEST(StockValuation, CostTotalsAreTheStoredCents) {
+  // 131,072.01 held as a single is 131,072.015625, which times 100 would give
+  // a cent more.
+  const auto v = valueStocks(
+      {stock("N", 0, 13107201), stock("R", 0, 13107201, 0, "2"), stock("M", 0, 13107201, 0, "3")},
+      {{0, 0, 0}, {0, .015F, 0}, {0, 0, .5F}}, 0);
+  EXPECT_EQ(v.brokers[0].cost, 13107201);
+  EXPECT_EQ(v.brokers[1].cost, 13107201 + 2);  // with the reinvested dividend
+  EXPECT_EQ(v.totals.cost, 3 * 13107201 + 2 + 50);
+}
+
 TEST(StockUpdate, ByType) {
   struct Case {
     std::string type;
@@ -130,6 +169,7 @@ TEST(StockUpdate, ByType) {
       {"M", {1, 0, 250}, 350, 125000, 0},          // a dollar a share bought
       {"N", {10, 3.5F, 7}, 100, 100000, 350},      // shares bought are not added
       {"N", {10, 0, 0}, 100, 100000, 0},
+      {"R", {10, .015F, 0}, 100, 100002, 2},  // the 0.02 the report showed
   };
   for (const Case& c : cases) {
     const auto updated = updateStock(stock(c.type, 100, 100000), c.input);

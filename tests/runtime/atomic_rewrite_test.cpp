@@ -1,10 +1,16 @@
 #include "runtime/atomic_rewrite.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "runtime/file_lock.h"
 #include "support/data_files.h"
 
 namespace tallyup {
@@ -117,6 +123,66 @@ TEST_F(RewriteTest, ADirectoryOfThatNameIsNotAFile) {
   EXPECT_EQ(rewriteFile(path("F.DAT"), "x"), FileProblem::NotAFile);
   EXPECT_TRUE(fs::is_directory(path("F.DAT")));
   expectOnly({"F.DAT"});
+}
+
+}  // namespace
+}  // namespace tallyup
+
+namespace tallyup {
+namespace {
+
+using namespace std::chrono_literals;
+
+using ChangeTest = RewriteTest;
+
+FileChange appending(const std::string& piece) {
+  return [piece](const std::optional<std::string>& old) -> std::variant<std::string, FileProblem> {
+    return old.value_or("(none)") + piece;
+  };
+}
+
+TEST_F(ChangeTest, StartsFromTheBytesThereOrNothingAndMakesNoFileWhenRefused) {
+  EXPECT_EQ(changeFile(path("H.DAT"),
+                       [](const std::optional<std::string>&) {
+                         return std::variant<std::string, FileProblem>(FileProblem::Changed);
+                       }),
+            FileProblem::Changed);
+  expectOnly({});
+  EXPECT_EQ(changeFile(path("H.DAT"), appending("a")), FileProblem::None);
+  EXPECT_EQ(changeFile(path("H.DAT"), appending("b")), FileProblem::None);
+  EXPECT_EQ(text("H.DAT"), "(none)ab");
+  expectOnly({"H.DAT"});
+}
+
+TEST_F(ChangeTest, AFileAnotherProgramHoldsIsInUseAndStaysAsItWas) {
+  put("H.DAT", "old");
+  const int holder = ::open(path("H.DAT").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_TRUE(lockWholeFile(holder, LockKind::Write, 0ms));
+  FileCalls calls;
+  calls.lockWait = 20ms;
+  EXPECT_EQ(changeFile(path("H.DAT"), appending("new"), calls), FileProblem::InUse);
+  EXPECT_EQ(text("H.DAT"), "old");
+  ::close(holder);
+  EXPECT_EQ(changeFile(path("H.DAT"), appending("new"), calls), FileProblem::None);
+  EXPECT_EQ(text("H.DAT"), "oldnew");
+}
+
+// The second change waits for the first, whose rename puts another file under
+// the name, and then starts from what the first wrote.
+TEST_F(ChangeTest, TwoChangesAtOnceTakeTurnsAndKeepBoth) {
+  put("H.DAT", "");
+  std::atomic<bool> holding = false;
+  std::thread first([&] {
+    changeFile(path("H.DAT"), [&](const std::optional<std::string>& old) {
+      holding = true;
+      std::this_thread::sleep_for(50ms);
+      return std::variant<std::string, FileProblem>(old.value_or("") + "first;");
+    });
+  });
+  while (!holding) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(changeFile(path("H.DAT"), appending("second;")), FileProblem::None);
+  first.join();
+  EXPECT_EQ(text("H.DAT"), "first;second;");
 }
 
 }  // namespace

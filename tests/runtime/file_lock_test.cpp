@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "runtime/data_file.h"
+#include "runtime/text_file.h"
 #include "support/data_files.h"
 
 namespace tallyup {
@@ -138,6 +139,20 @@ TEST_F(FileLockTest, ATransactionHoldsItsFilesToItsEnd) {
     ASSERT_TRUE(t.hold(mine));
   }
   EXPECT_TRUE(other.lock());  // and at its end without one
+}
+
+TEST_F(FileLockTest, AWholeFileCopiedWaitsForTheTransactionInProgress) {
+  RecordFile writer = open();
+  DataTransaction t;
+  ASSERT_TRUE(t.hold(writer));
+  ASSERT_TRUE(t.write(writer, 1, {3, 3, 3, 3}));  // half of a change of two records
+  std::optional<std::string> copied;
+  std::thread copying([&] { copied = readWholeFile(file()); });
+  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(t.write(writer, 2, {3, 3, 3, 3}));
+  ASSERT_TRUE(t.commit());
+  copying.join();
+  EXPECT_EQ(copied, std::string(8, '\3'));
 }
 
 TEST_F(FileLockTest, StillHoldsTellsWhetherRecordsChangedSinceTheyWereRead) {

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "runtime/text_file.h"
 #include "support/data_files.h"
 
 namespace tallyup {
@@ -121,6 +123,51 @@ TEST_F(PrinterChannelTest, ALongReportArrivesWholeAndInOrder) {
   }
   ASSERT_TRUE(printer.flush());
   EXPECT_EQ(bytes(), expected);
+}
+
+// Two programs printing to one file: a report under way holds the file, so
+// that the other's report goes after it, never into it.
+TEST_F(PrinterChannelTest, AnotherProgramsReportWaitsForTheOneUnderWay) {
+  FileCalls calls;
+  calls.lockWait = std::chrono::milliseconds(20);
+  PrinterChannel other;
+  other.useFileCalls(calls);
+  other.open(path());
+  std::string first;
+  // Longer than the buffer: its first part is in the file before its end.
+  for (int i = 0; i < 40000; ++i) {
+    const std::string line = "FIRST " + std::to_string(i) + std::string(30, '.');
+    printer.print(line);
+    printer.newLine();
+    first += line + "\r\n";
+  }
+  other.print("SECOND");
+  other.newLine();
+  EXPECT_FALSE(other.flush());
+  EXPECT_EQ(other.problem(), FileProblem::InUse);
+  ASSERT_TRUE(printer.flush());
+  other.print("SECOND");
+  other.newLine();
+  ASSERT_TRUE(other.flush());
+  EXPECT_EQ(bytes(), first + "SECOND\r\n");
+}
+
+TEST_F(PrinterChannelTest, ClearingWaitsForAReportAndKeepsOnePrintedSinceTheRead) {
+  FileCalls calls;
+  calls.lockWait = std::chrono::milliseconds(20);
+  printer.print("READ");
+  printer.newLine();
+  ASSERT_TRUE(printer.flush());
+  const std::optional<std::string> read = readTextFile(path());
+  ASSERT_EQ(read, "READ\r\n");
+  // A report under way holds the file.
+  for (int i = 0; i < 40000; ++i) printer.print(std::string(40, 'x'));
+  EXPECT_EQ(emptyTextFile(path(), *read, calls), FileProblem::InUse);
+  ASSERT_TRUE(printer.flush());
+  EXPECT_EQ(emptyTextFile(path(), *read, calls), FileProblem::Changed);
+  EXPECT_EQ(bytes().substr(0, 6), "READ\r\n");  // both reports kept
+  EXPECT_EQ(emptyTextFile(path(), bytes(), calls), FileProblem::None);
+  EXPECT_EQ(bytes(), "");
 }
 
 TEST_F(PrinterChannelTest, TabsGiveBlanksAllThroughALongReport) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "kit/print_destination.h"
@@ -64,27 +65,51 @@ TEST_F(HandOverTest, AMissingProgramIsNamedOnTheMessageLineAndNothingIsStarted) 
   }
 }
 
-TEST_F(HandOverTest, AFileThatIsNoProgramOrCannotBeStartedCountsAsMissing) {
-  const std::string message = "That module, tallyup3, Not found";
-  // A folder, then a file without the right to run it, then a start that fails.
-  std::filesystem::create_directories(m.dataDir / "programs" / "tallyup3");
+// A folder of the program's name, a file without the right to run it, and a
+// start that fails are all there: the message says it cannot be run.
+TEST_F(HandOverTest, AFileThatIsThereButCannotBeRunIsSaidSo) {
+  const std::string message = "That module, tallyup3, is there but cannot be run.";
+  const std::filesystem::path file = m.dataDir / "programs" / "tallyup3";
+  const std::function<void()> setups[] = {
+      [&] { std::filesystem::create_directories(file); },
+      [&] {
+        std::filesystem::remove(file);
+        std::ofstream(file) << "#!/bin/sh\n";
+      },
+      [&] {
+        m.launcher.install("tallyup3");
+        m.launcher.failStarts();
+      },
+  };
+  for (const auto& setup : setups) {
+    setup();
+    m.console
+        .check([&](const VideoBuffer&) {
+          EXPECT_NE(m.text(22).find(message), std::string::npos) << m.text(22);
+        })
+        .key(" ");
+    EXPECT_EQ(handOverTo(Program::Tallyup3), std::nullopt);
+    EXPECT_TRUE(m.console.scriptDone());
+  }
+}
+
+// The data folder removed while the program ran: the next program could not
+// work in it, so the hand-over says so and the user stays where he was.
+TEST_F(HandOverTest, AGoneDataFolderIsNamedAndNothingIsStarted) {
+  m.launcher.install("tallyup2");
+  const std::filesystem::path folder = m.dataDir / "books";
+  std::filesystem::create_directory(folder);
+  m.app.shared.dataPath = folder.string() + "/";
+  std::filesystem::remove(folder);
+  const std::string message = "The data folder " + folder.string() + " is gone.";
   m.console
-      .check([&](const VideoBuffer&) { EXPECT_NE(m.text(22).find(message), std::string::npos); })
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(22).find(message), std::string::npos) << m.text(22);
+      })
       .key(" ");
-  EXPECT_EQ(handOverTo(Program::Tallyup3), std::nullopt);
-  std::filesystem::remove(m.dataDir / "programs" / "tallyup3");
-  std::ofstream(m.dataDir / "programs" / "tallyup3") << "#!/bin/sh\n";
-  m.console
-      .check([&](const VideoBuffer&) { EXPECT_NE(m.text(22).find(message), std::string::npos); })
-      .key(" ");
-  EXPECT_EQ(handOverTo(Program::Tallyup3), std::nullopt);
-  m.launcher.install("tallyup3");
-  m.launcher.failStarts();
-  m.console
-      .check([&](const VideoBuffer&) { EXPECT_NE(m.text(22).find(message), std::string::npos); })
-      .key(" ");
-  EXPECT_EQ(handOverTo(Program::Tallyup3), std::nullopt);
+  EXPECT_EQ(handOverTo(Program::Tallyup2), std::nullopt);
   EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(m.app.shared.dataPath, folder.string() + "/");
 }
 
 TEST_F(HandOverTest, TheProgramBesideIsStartedWithTheStateAndThePrinterFile) {

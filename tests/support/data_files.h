@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "kit/jump.h"
-#include "kit/print_destination.h"
-#include "kit/settings.h"
+#include "kit/printer_file.h"
+#include "kit/settings_record.h"
 #include "runtime/file_calls.h"
 #include "runtime/record_file.h"
 #include "runtime/video_buffer.h"

@@ -158,6 +158,7 @@ struct SumCase {
 void PrintTo(const SumCase& c, std::ostream* out) {
   if (c.amounts.empty()) *out << "no amounts";
   for (std::size_t k = 0; k < c.amounts.size(); ++k) *out << (k ? "|" : "") << c.amounts[k];
+  if (c.unlisted != 0) *out << " and " << c.unlisted << " unlisted";
 }
 
 class PayerSum : public ::testing::TestWithParam<SumCase> {};

@@ -30,13 +30,18 @@ struct TaxForms : DataDirTest {
 };
 
 TEST_F(TaxForms, ANewYearOpensAnEmptyTableWithTheDashesOfTheTopBracket) {
+  m.console.check([&](const VideoBuffer&) {
+    EXPECT_EQ(m.text(14, 25, 59), "TAX TABLE for Married, Joint Return");
+    EXPECT_EQ(m.text(6, 4, 15), "Tax Year 92 ");
+    EXPECT_EQ(m.text(6, 19, 39), "Exemption Amount $ 0 ");
+    EXPECT_EQ(m.text(16, 5, 22), "But Not Over 0.00 ");
+    EXPECT_EQ(m.text(20, 5, 26), "But Not Over -------- ");
+  });
+  for (int field = 1; field <= 15; ++field) m.console.key(keys::Enter);
   m.console
       .check([&](const VideoBuffer&) {
-        EXPECT_EQ(m.text(14, 25, 59), "TAX TABLE for Married, Joint Return");
-        EXPECT_EQ(m.text(6, 4, 15), "Tax Year 92 ");
-        EXPECT_EQ(m.text(6, 19, 39), "Exemption Amount $ 0 ");
-        EXPECT_EQ(m.text(16, 5, 22), "But Not Over 0.00 ");
-        EXPECT_EQ(m.text(20, 5, 26), "But Not Over ---------");
+        // The cursor has passed the top limit: its row shows the value alone.
+        EXPECT_EQ(m.text(20, 5, 28), "But Not Over 0.00       ");
       })
       .key(keys::F4);
   EXPECT_EQ(jumpOf([&] { editTaxTable(m.app, 2, "92"); }), Jump::Place::StartOfDialogue);
@@ -129,6 +134,10 @@ struct NinthPayerCase {
   std::int32_t interest;
 };
 
+void PrintTo(const NinthPayerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class NinthPayer : public TaxForms, public ::testing::WithParamInterface<NinthPayerCase> {};
 
 TEST_P(NinthPayer, StaysInTheTotal) {
@@ -153,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NinthPayerCase{"Unchanged", {}, 32000},
                       NinthPayerCase{
                           "FirstRaised", {keys::Enter, keys::CtrlEnd, Key("4"), Key("5")}, 32500},
-                      NinthPayerCase{"FirstEmptied", {keys::Enter, keys::CtrlEnd}, 28000}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      NinthPayerCase{"FirstEmptied", {keys::Enter, keys::CtrlEnd}, 28000}));
 
 TEST_F(TaxForms, ThePayerFormKeepsItsKeyLabelsBesideThePrompt) {
   m.console
@@ -184,10 +192,20 @@ TEST(SectionForms, F5SetsEveryCodeOfTheSectionAndKeepsTheOthers) {
   second[1] = "12.34";
   std::vector<std::string> tooLarge = second;
   tooLarge[5] = "99999999";
+  std::vector<std::string> tooWide = second;
+  tooWide[0] = "1000000";  // 1000000.00 would not fit the field's nine columns
+  std::vector<std::string> widest = second;
+  widest[0] = "999999.99";
+  widest[15] = "-99999.99";
+  std::vector<std::string> tooWideBelow = second;
+  tooWideBelow[15] = "-100000";
   const Case cases[] = {
       {"empty fields are 0", none, std::nullopt, 0, 0, 0},
       {"a typed amount in cents", second, std::nullopt, 0, 1234, 0},
       {"too large: the first such field, totals unchanged", tooLarge, 6, 100, 0, 200},
+      {"too wide for the field", tooWide, 1, 100, 0, 200},
+      {"the widest amounts that fit", widest, std::nullopt, 99999999, 1234, -9999999},
+      {"too wide below zero", tooWideBelow, 16, 100, 0, 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,6 +216,50 @@ TEST(SectionForms, F5SetsEveryCodeOfTheSectionAndKeepsTheOthers) {
     EXPECT_EQ(entry.totals[16], c.code16);
     EXPECT_EQ(entry.totals[17], 300);
   }
+}
+
+TEST(SectionForms, ATotalTooWideForItsFieldShowsItsDollarsAndKeepsItsCentsUnchanged) {
+  struct Case {
+    std::int32_t cents;
+    const char* shown;
+  };
+  for (const Case c : {Case{0, ""}, Case{99999999, "999999.99"}, Case{-9999999, "-99999.99"},
+                       Case{100000000, "1000000"}, Case{1234567891, "12345679"},
+                       Case{-10000050, "-100001"}, Case{-2147483647 - 1, "-21474836"}}) {
+    EXPECT_EQ(sectionFieldText(c.cents), c.shown) << c.cents;
+    // F5 with the field as it was shown keeps the total exactly.
+    TaxTotals totals;
+    totals[2] = c.cents;
+    std::vector<std::string> texts(16, "");
+    texts[1] = c.shown;
+    EXPECT_EQ(sectionTotals(totals, taxSection(1), texts).totals[2], c.cents) << c.cents;
+  }
+}
+
+TEST_F(TaxForms, AWideTotalStaysInItsFieldAndAWideAmountTypedIsRefused) {
+  session.totals[1] = 1234567891;  // 12,345,678.91 of wages
+  session.totals[2] = 50000;
+  m.console
+      .check([&](const VideoBuffer&) {
+        EXPECT_EQ(m.text(6, 29, 36), "12345679");  // the field being edited: 29 to 37
+        EXPECT_EQ(m.text(6, 38, 39), "  ");
+        EXPECT_EQ(m.text(6, 40, 62), "Taxable Interest Income");
+        EXPECT_EQ(m.text(6, 69, 78), "500.00    ");
+        EXPECT_EQ(m.ch(6, 79), 0xB3);
+      })
+      .key(keys::Enter);
+  retype("1234567");
+  m.console.key(keys::F5)
+      .check([&](const VideoBuffer&) {
+        EXPECT_NE(m.text(22).find("Amount is too large"), std::string::npos);
+      })
+      .key(" ");
+  retype("123456");
+  m.console.key(keys::F5);
+  editSection(m.app, session, 1);
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(session.totals[1], 1234567891);  // untouched: to the cent
+  EXPECT_EQ(session.totals[2], 12345600);
 }
 
 TEST(SectionForms, FieldsLieInTwoColumnsOfPairs) {

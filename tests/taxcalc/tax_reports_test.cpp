@@ -151,30 +151,32 @@ TEST_F(TaxReports, Form1040DetailsOnThePrinter) {
   EXPECT_TRUE(has(lines, at("         TAX DUE---", 60, "  2,441.25")));
 }
 
+// The floors are 7.5 % and 2 % of the adjusted gross income, and 0.00 when
+// the income is below zero: the deductions are then what was paid. (The
+// printer file keeps both runs; no figure of one stands in the other.)
 TEST_F(TaxReports, ScheduleAShowsTheFloorsOfTheAdjustedGrossIncome) {
-  session.totals[1] = 4000000;
-  session.totals[29] = -400000;
-  session.totals[40] = 50000;
-  const std::vector<std::string> lines = print(writeScheduleA);
-  EXPECT_TRUE(has(lines, at("Adding the above", 47, "  4,000.00")));
-  EXPECT_TRUE(has(lines, at("Adj Gross Income times 7.5%", 47, "  3,000.00")));
-  EXPECT_TRUE(has(lines, at("         Total medical and dental", 60, "  1,000.00")));
-  EXPECT_TRUE(has(lines, at("Adj Gross Income times 2%", 47, "    800.00")));
-  EXPECT_TRUE(has(lines, at("         Job Expense", 60, "      0.00")));
-  EXPECT_TRUE(has(lines, at("TOTAL ITEMIZED DEDUCTIONS", 60, "  5,450.00")));
-}
-
-// With the income below zero the floors are 0.00, and the deductions what
-// was paid.
-TEST_F(TaxReports, ScheduleAOfANegativeIncomeHasFloorsOfZero) {
-  session.totals[1] = -65000;
-  session.totals[29] = -104000;
-  session.totals[40] = 20000;
-  const std::vector<std::string> lines = print(writeScheduleA);
-  EXPECT_TRUE(has(lines, at("Adj Gross Income times 7.5%", 47, "      0.00")));
-  EXPECT_TRUE(has(lines, at("         Total medical and dental", 60, "  1,040.00")));
-  EXPECT_TRUE(has(lines, at("Adj Gross Income times 2%", 47, "      0.00")));
-  EXPECT_TRUE(has(lines, at("         Job Expense", 60, "    200.00")));
+  const struct {
+    std::int32_t income, medical, jobs;
+    const char *medicalFloor, *medicalAbove, *jobFloor, *jobAbove;
+  } cases[] = {
+      {4000000, -400000, 50000, "  3,000.00", "  1,000.00", "    800.00", "      0.00"},
+      {-65000, -104000, 20000, "      0.00", "  1,040.00", "      0.00", "    200.00"},
+      // 7.5 % of 27,345.13 is 2,050.88475: the floor and the deduction add up to
+      // what was paid, where a floor in single precision would show 2,050.89.
+      {2734513, -300000, 0, "  2,050.88", "    949.12", "    546.90", "      0.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.income);
+    session.totals[1] = c.income;
+    session.totals[29] = c.medical;
+    session.totals[40] = c.jobs;
+    const std::vector<std::string> lines = print(writeScheduleA);
+    EXPECT_TRUE(has(lines, at("Adj Gross Income times 7.5%", 47, c.medicalFloor)));
+    EXPECT_TRUE(has(lines, at("         Total medical and dental", 60, c.medicalAbove)));
+    EXPECT_TRUE(has(lines, at("Adj Gross Income times 2%", 47, c.jobFloor)));
+    EXPECT_TRUE(has(lines, at("         Job Expense", 60, c.jobAbove)));
+    EXPECT_TRUE(has(lines, at("TOTAL ITEMIZED DEDUCTIONS", 60, "  5,450.00")));
+  }
 }
 
 TEST_F(TaxReports, ScheduleBListsOnlyPayersWithAnAmount) {

@@ -158,6 +158,10 @@ struct OddSavedFile {
   const char* message;
 };
 
+void PrintTo(const OddSavedFile& c, std::ostream* out) {
+  *out << c.size << " bytes";
+}
+
 class SavedFileOfAnotherSize : public TaxSources,
                                public ::testing::WithParamInterface<OddSavedFile> {};
 

@@ -9,6 +9,7 @@
 #include "kit/jump.h"
 #include "kit/print_destination.h"
 #include "support/data_files.h"
+#include "support/numbered_topics.h"
 #include "support/test_machine.h"
 
 namespace tallyup {
@@ -262,6 +263,17 @@ TEST_F(TaxDisplayTest, TheMenuRunsItsListingsUntilItem5AndEscGoesToTheMainMenu) 
   EXPECT_TRUE(m.console.scriptDone());
   m.console.key(keys::Esc);
   EXPECT_THROW(runTaxDisplayMenu(m.app, "91"), Jump);
+}
+
+TEST_F(TaxDisplayTest, TheCorrectionFormHasATopicOfItsOwn) {
+  m.app.help = testing::numberedTopics(40);
+  m.console.key("Y").type("1\r").key(keys::F1);
+  m.console.check([](const VideoBuffer& v) { EXPECT_TRUE(testing::screenShows(v, "TOPIC 38")); });
+  m.console.key(" ").key(keys::F4);
+  std::optional<TaxFile> file = openTaxFile(m.app, "91");
+  ASSERT_TRUE(file);
+  correctTaxRecord(m.app, *file);
+  EXPECT_TRUE(m.console.scriptDone());
 }
 
 }  // namespace

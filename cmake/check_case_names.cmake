@@ -1,0 +1,31 @@
+# Fails, naming each, on a value-parameterised test whose cases would be
+# named by their raw bytes: a case structure of the file without a PrintTo,
+# or a name generator (the discovered name would then carry the value too).
+#   cmake -DTESTS=<tests folder> -P check_case_names.cmake
+cmake_minimum_required(VERSION 3.20)
+get_filename_component(TESTS ${TESTS} ABSOLUTE)
+file(GLOB_RECURSE sources ${TESTS}/*.cpp)
+set(faults)
+foreach(source IN LISTS sources)
+  file(READ ${source} text)
+  if(NOT text MATCHES "INSTANTIATE_TEST_SUITE_P")
+    continue()
+  endif()
+  file(RELATIVE_PATH shown ${TESTS} ${source})
+  if(text MATCHES "TestParamInfo|info\\.param")
+    list(APPEND faults "tests/${shown} names its cases with a generator: let a PrintTo name them")
+  endif()
+  string(REGEX MATCHALL "(WithParamInterface|TestWithParam)<[A-Za-z_][A-Za-z0-9_]*>" uses "${text}")
+  foreach(use IN LISTS uses)
+    string(REGEX REPLACE ".*<(.*)>" "\\1" type "${use}")
+    # Only the file's own structures; numbers and keys print as they are.
+    if(text MATCHES "struct ${type} {" AND NOT text MATCHES "PrintTo\\(const ${type}&")
+      list(APPEND faults "tests/${shown}: ${type} has no PrintTo")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(REMOVE_DUPLICATES faults)
+  list(JOIN faults "\n  " shown)
+  message(FATAL_ERROR "Table cases without a readable name:\n  ${shown}")
+endif()

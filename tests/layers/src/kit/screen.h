@@ -1,0 +1,4 @@
+#pragma once
+// A screen: it takes the program's context.
+struct App;
+void showReport(App& app, int lines);
