@@ -73,13 +73,9 @@ class BankCorrection {
     // The record and the balance it changes are written together or not at
     // all, under the lock: the last record is the file's own now.
     DataTransaction writing;
-    const std::string nothing = " Nothing was changed.";
-    if (!writing.hold(file_.file(), number_, seen_)) {
-      if (file_.problem() != FileProblem::Changed)
-        return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
-      showMessage(app_, fileProblemMessage(file_.path(), FileProblem::Changed, " List it again."));
-      return true;
-    }
+    if (const CorrectionHold hold = holdForCorrection(app_, writing, file_.file(), number_, seen_);
+        hold != CorrectionHold::Held)
+      return hold == CorrectionHold::Changed;
     const BankSave saved = saveBankTexts(form_.value, readBankBasis(file_, number_));
     if (const auto* refusal = std::get_if<BankRefusal>(&saved)) {
       if (refusal->field > 0) where_ = FormPosition{refusal->field, 1};
@@ -90,7 +86,7 @@ class BankCorrection {
       written = written && writing.write(file_, write.number, write.record);
     if (written && writing.commit()) return true;
     // The form comes back with what was typed, to try again or cancel.
-    return refuse(fileProblemMessage(file_.path(), file_.problem(), nothing));
+    return refuse(fileProblemMessage(file_.path(), file_.problem(), " Nothing was changed."));
   }
 
   bool refuse(const std::string& message) {

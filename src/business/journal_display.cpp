@@ -109,7 +109,9 @@ class JournalCorrection {
     Form form = readFormTable(app_, journalFormTable());
     useHelpNumber(form, kJournalCorrectionHelp);
     setColour(app_, s.textColour + 8, s.backColour);
-    form.value = journalFormTexts(file_.read(number_));
+    // The record as the form shows it: another program may change it meanwhile.
+    const RecordBytes seen = file_.file().read(number_);
+    form.value = journalFormTexts(JournalRecord::decode(seen));
     for (int k = 1; k <= form.count(); ++k) showFormValue(app_, form, k);
     FormPosition where{1, 1};
     for (;;) {
@@ -121,6 +123,10 @@ class JournalCorrection {
         where = FormPosition{problem->field, 1};
         continue;
       }
+      DataTransaction saving;
+      const CorrectionHold hold = holdForCorrection(app_, saving, file_.file(), number_, seen);
+      if (hold == CorrectionHold::Changed) return;
+      if (hold == CorrectionHold::Failed) continue;
       if (writeJournalRecord(file_, form.value, number_)) return;
       // The form comes back with what was typed, to try again or cancel.
       showMessage(app_, fileProblemMessage(file_.path(), file_.problem(), " Nothing was changed."));

@@ -6,6 +6,7 @@
 #include "business/project_form.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
+#include "kit/correction_questions.h"
 #include "kit/field_editor.h"
 #include "kit/forms.h"
 #include "kit/frame.h"
@@ -144,10 +145,16 @@ ManageExit modifyProject(App& app, Business& business) {
       continue;
     }
     Form form = showProjectForm(app);
-    form.value = projectFormTexts(file->read(number + 1));
+    // The record as the form shows it: another program may change it meanwhile.
+    const RecordBytes seen = file->file().read(number + 1);
+    form.value = projectFormTexts(ProjectRecord::decode(seen));
     for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
     for (;;) {
       if (!acceptForm(app, form, projectTextsProblem)) return ManageExit::BusinessMenu;
+      DataTransaction saving;
+      const CorrectionHold hold = holdForCorrection(app, saving, file->file(), number + 1, seen);
+      if (hold == CorrectionHold::Changed) return ManageExit::ManageMenu;
+      if (hold == CorrectionHold::Failed) continue;
       if (writeProjectRecord(*file, form.value, number + 1)) break;
       showMessage(app, fileProblemMessage(file->path(), file->problem(), " Nothing was changed."));
     }

@@ -34,8 +34,7 @@ std::string fileProblemText(const std::string& path, FileProblem problem) {
 std::string recordFileProblem(const RecordFile& file) {
   if (!file.isOpen()) return fileProblemText(file.path(), file.problem());
   if (!file.damaged()) return "";
-  return file.path() + " is damaged: only " + std::to_string(file.wholeRecords()) +
-         " whole records.";
+  return file.path() + damagedFileSentence(file.wholeRecords());
 }
 
 Settings readDataSettings(const std::filesystem::path& folder) {

@@ -28,7 +28,7 @@ bool isExistingDataFile(const std::string& path);
 std::string fileProblemText(const std::string& path, FileProblem problem);
 
 // Empty when the record file is open and whole; otherwise fileProblemText of
-// its problem, or path + " is damaged: only N whole records.".
+// its problem, or path + damagedFileSentence.
 std::string recordFileProblem(const RecordFile& file);
 
 // Record 1 of TALLYUP.INI, read only; zeros when the file is missing.

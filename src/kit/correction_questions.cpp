@@ -3,6 +3,7 @@
 #include "kit/conversions.h"
 #include "kit/field_editor.h"
 #include "kit/frame.h"
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
 #include "runtime/rounding.h"
 
@@ -31,6 +32,15 @@ int askRecordNumber(App& app, int count, bool keepAnswer) {
     if (number <= count) return static_cast<int>(number);
     showMessage(app, "Invalid Record Number!");
   }
+}
+
+CorrectionHold holdForCorrection(App& app, DataTransaction& saving, RecordFile& file, int n,
+                                 const RecordBytes& seen) {
+  if (saving.hold(file, n, seen)) return CorrectionHold::Held;
+  const bool changed = file.problem() == FileProblem::Changed;
+  showMessage(app, fileProblemMessage(file.path(), file.problem(),
+                                      changed ? " List it again." : " Nothing was changed."));
+  return changed ? CorrectionHold::Changed : CorrectionHold::Failed;
 }
 
 }  // namespace tallyup

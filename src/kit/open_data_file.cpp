@@ -25,9 +25,7 @@ std::string openProblemMessage(const std::string& name, FileProblem problem, Fil
 }  // namespace
 
 std::string damagedFileMessage(const RecordFile& file) {
-  const int whole = file.wholeRecords();
-  return message(file.path(), " is damaged: only " + std::to_string(whole) + " whole record" +
-                                  (whole == 1 ? "" : "s") + ".");
+  return message(file.path(), damagedFileSentence(file.wholeRecords()));
 }
 
 Key askToCreate(App& app, const std::string& name) {

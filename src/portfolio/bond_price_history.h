@@ -1,6 +1,6 @@
 #pragma once
 // The bond price history "BONDPRIC.DAT" (beside the bond files, rewritten
-// through "TEMPO.DAT"): one block per saved valuation, a header with the
+// whole by a save): one block per saved valuation, a header with the
 // as-of date and then one line per bond line: its 27-character name, the
 // price in dollars and the interest or dividend received at that date.
 #include <optional>
@@ -13,7 +13,6 @@
 namespace tallyup {
 
 inline constexpr char kBondPriceFileName[] = "BONDPRIC.DAT";
-inline constexpr char kTemporaryFileName[] = "TEMPO.DAT";
 
 struct BondPriceLine {
   std::string name;    // the first 27 characters of the bond's name

@@ -55,6 +55,11 @@ std::string fileProblemSentence(FileProblem problem) {
   }
 }
 
+std::string damagedFileSentence(int wholeRecords) {
+  return " is damaged: only " + std::to_string(wholeRecords) + " whole record" +
+         (wholeRecords == 1 ? "" : "s") + ".";
+}
+
 int recordCount(std::int64_t size, int recordLength) {
   if (recordLength <= 0 || size <= 0) return 0;
   const std::int64_t whole = size / recordLength;

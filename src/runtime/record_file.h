@@ -48,6 +48,9 @@ FileProblem fileProblemOf(int error);
 // What follows a file's name to say its problem: " is read-only.",
 // " is in use by another TALLYUP program." and so on.
 std::string fileProblemSentence(FileProblem problem);
+// What follows a damaged file's name: " is damaged: only 1 whole record.",
+// " ... only 2 whole records.".
+std::string damagedFileSentence(int wholeRecords);
 
 // file size / record length, rounded to the nearest whole record, a half
 // record to the even neighbour.

@@ -146,7 +146,9 @@ void correctTaxRecord(App& app, TaxFile& file) {
   Form form = showTaxRecordForm(app, "TAX RECORD CORRECTION");
   useHelpNumber(form, kTaxCorrectionHelp);
   setColour(app, app.shared.textColour + 8, app.shared.backColour);
-  form.value = formTexts(file.read(number));
+  // The record as the form shows it: another program may change it meanwhile.
+  const RecordBytes seen = file.file().read(number);
+  form.value = formTexts(TaxRecord::decode(seen));
   for (int k = 1; k <= form.count(); ++k) showFormValue(app, form, k);
   FormPosition where{1, 1};
   for (;;) {
@@ -158,6 +160,10 @@ void correctTaxRecord(App& app, TaxFile& file) {
       where = FormPosition{problem->field, 1};
       continue;
     }
+    DataTransaction saving;
+    const CorrectionHold hold = holdForCorrection(app, saving, file.file(), number, seen);
+    if (hold == CorrectionHold::Changed) return;
+    if (hold == CorrectionHold::Failed) continue;
     if (writeTaxRecord(file, form.value, number)) return;
     // The form comes back with what was typed, to try again or cancel.
     showMessage(app, fileProblemMessage(file.path(), file.problem(), " Nothing was changed."));

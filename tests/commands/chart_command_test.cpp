@@ -316,7 +316,7 @@ TEST_F(ChartCommandTest, WrongUsageAndFilesEndWithOneLine) {
            "'"},
       {{"--year", "94"},
        1,
-       (folder / "BANK194.DAT").string() + " is damaged: only 1 whole records."},
+       (folder / "BANK194.DAT").string() + " is damaged: only 1 whole record."},
       {{"--year", "95"}, 1, "no bank file of 95 holds a transaction: nothing to draw."},
       {{"--year", "92", "--kind", "taxes"},
        1,

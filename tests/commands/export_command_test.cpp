@@ -344,7 +344,7 @@ TEST_F(ExportTest, BadUsageAndBadFilesEndWithOneLine) {
   err.str("");
   EXPECT_EQ(run({"--year", "93"}), 1);
   EXPECT_EQ(err.str(),
-            "tallyup export: " + m.dataPath() + "BANK193.DAT is damaged: only 1 whole records.\n");
+            "tallyup export: " + m.dataPath() + "BANK193.DAT is damaged: only 1 whole record.\n");
   EXPECT_TRUE(out.str().empty());
 }
 

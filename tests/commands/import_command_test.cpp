@@ -191,7 +191,7 @@ TEST_F(ImportCommandTest, WhatCannotBeImportedEndsWithOneLineAndAddsNothing) {
        folder + "/BANK391.DAT not found."},
       {{"--account", "2", "--year", "91", "--statement", folder + "/march.ofx"},
        1,
-       folder + "/BANK291.DAT is damaged: only 1 whole records. Nothing was added."},
+       folder + "/BANK291.DAT is damaged: only 1 whole record. Nothing was added."},
       {{"--account", "1", "--year", "91", "--statement", folder + "/none.csv"},
        1,
        folder + "/none.csv not found."},

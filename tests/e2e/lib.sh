@@ -237,17 +237,17 @@ e2e_enter_first_withdrawal() {
 e2e_int32() { od -An -v -t d4 -j "$2" -N 4 "$1" | tr -d ' '; }
 
 e2e_bank_chain() {
-  local file=$1
-  local size count balance=0 n amount stored
-  size=$(stat -c %s "$file")
-  [ $((size % 64)) = 0 ] || e2e_fail "$file is $size bytes, not whole records"
-  count=$((size / 64))
-  for ((n = 0; n < count; n++)); do
-    amount=$(e2e_int32 "$file" $((n * 64 + 8)))
-    stored=$(e2e_int32 "$file" $((n * 64 + 55)))
-    balance=$((balance + amount))
-    [ "$stored" = "$balance" ] \
-      || e2e_fail "$file record $((n + 1)): balance $stored, the amounts add up to $balance"
-  done
-  echo "$count"
+  perl -e '
+    open(my $f, "<:raw", $ARGV[0]) or die "$ARGV[0] cannot be read\n";
+    local $/; my $bytes = <$f>; my $size = length $bytes;
+    die "$ARGV[0] is $size bytes, not whole records\n" if $size % 64;
+    my $balance = 0;
+    for (my $n = 0; $n < $size / 64; ++$n) {
+      my ($amount, $stored) = (unpack("l<", substr($bytes, $n * 64 + 8, 4)),
+                               unpack("l<", substr($bytes, $n * 64 + 55, 4)));
+      $balance += $amount;
+      die "$ARGV[0] record " . ($n + 1) . ": balance $stored, the amounts add up to $balance\n"
+        if $stored != $balance;
+    }
+    print $size / 64, "\n";' "$1" || e2e_fail "the bank file is not whole"
 }

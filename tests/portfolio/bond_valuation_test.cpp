@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "portfolio/single_cents_cases.h"
 #include "runtime/number_text.h"
 
 namespace tallyup {
@@ -130,21 +131,8 @@ TEST(BondValuation, EachLineIsRoundedToCentsBeforeItIsAdded) {
 }
 
 TEST(BondValuation, TotalsTakeTheCentsTheLinesShow) {
-  // A single times 100 is worked out as a single: .015 and .255 are held just
-  // below, but their products are 1.5 and 25.5, which round to the cents the
-  // lines show.
-  struct Case {
-    float dollars;
-    std::int64_t cents;
-    std::string shown;
-  };
-  const Case cases[] = {
-      {.015F, 2, "     0.02"},
-      {.255F, 26, "     0.26"},
-      {35.1F, 3510, "    35.10"},
-  };
   const UsingPicture amount("##,###.##");
-  for (const Case& c : cases) {
+  for (const testing::SingleCents& c : testing::kSingleCents) {
     // As many bonds at 1.00 as the dividend: VALUE and GAIN are the same dollars.
     const auto v = valueBonds({holding("B", c.dollars, 0)}, {{100, c.dollars}});
     const BondValuationLine& line = v.bonds.lines[0];

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "portfolio/single_cents_cases.h"
 #include "runtime/number_text.h"
 
 namespace tallyup {
@@ -120,26 +121,15 @@ TEST(StockValuation, YearDividendsRoundTheSum) {
 }
 
 TEST(StockValuation, TotalsTakeTheCentsTheLinesShow) {
-  // The dividend times 100 is worked out as a single, as in the bond totals.
-  struct Case {
-    float dividend;
-    std::int64_t cents;
-    std::string shown;
-  };
-  const Case cases[] = {
-      {.015F, 2, "  0.02"},
-      {.255F, 26, "  0.26"},
-      {35.1F, 3510, " 35.10"},
-  };
-  const UsingPicture amount("###.##");
-  for (const Case& c : cases) {
+  const UsingPicture amount("##,###.##");
+  for (const testing::SingleCents& c : testing::kSingleCents) {
     // A reinvesting stock without shares or price: the dividend is its cost
     // and its loss.
-    const auto v = valueStocks({stock("R", 0, 0)}, {{0, c.dividend, 0}}, 0);
-    EXPECT_EQ(v.totals.dividends, c.cents) << c.dividend;
-    EXPECT_EQ(v.totals.yearDividends, c.cents) << c.dividend;
-    EXPECT_EQ(v.totals.cost, c.cents) << c.dividend;
-    EXPECT_EQ(v.lines[0].gain, -c.cents) << c.dividend;
+    const auto v = valueStocks({stock("R", 0, 0)}, {{0, c.dollars, 0}}, 0);
+    EXPECT_EQ(v.totals.dividends, c.cents) << c.dollars;
+    EXPECT_EQ(v.totals.yearDividends, c.cents) << c.dollars;
+    EXPECT_EQ(v.totals.cost, c.cents) << c.dollars;
+    EXPECT_EQ(v.lines[0].gain, -c.cents) << c.dollars;
     EXPECT_EQ(amount.formatSingle(v.lines[0].dividend), c.shown);
     EXPECT_EQ(amount.formatCents(v.totals.dividends), c.shown);
   }

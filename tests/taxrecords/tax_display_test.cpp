@@ -191,6 +191,27 @@ TEST_F(TaxDisplayTest, ACorrectionThatCannotBeWrittenKeepsItsFormAndTheFile) {
   EXPECT_EQ(testing::fileBytes(path()), before);
 }
 
+// Another program corrected the record while the form showed it: this
+// correction, resting on the record as it was, is refused.
+TEST_F(TaxDisplayTest, ACorrectionOfARecordAnotherProgramChangedSinceIsRefused) {
+  m.console.key("N").key("Y").type("2\r");
+  m.console.check([this](const VideoBuffer&) {
+    TaxRecord other = stored(2);
+    other.amount = -4000;
+    ASSERT_TRUE(RecordFile(path(), kTaxRecordLength).write(2, other.encode()));
+  });
+  m.console.key(keys::Enter).key(keys::Enter).key(keys::CtrlEnd).type("-30.00").key(keys::F5);
+  m.console.check([this](const VideoBuffer&) {
+    EXPECT_NE(m.text(22).find("TAXES91.DAT was changed by another TALLYUP program. List it again."),
+              std::string::npos)
+        << m.text(22);
+  });
+  m.console.key(" ");
+  listTaxRecords(m.app, "91", 'A', "");
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(stored(2).amount, -4000);
+}
+
 TEST_F(TaxDisplayTest, AnEmptiedDateIsStoredAsNoDate) {
   m.console.key("Y").type("1\r").key("\r").key(keys::CtrlEnd).key(keys::F5);
   std::optional<TaxFile> file = openTaxFile(m.app, "91");
