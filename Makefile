@@ -1,8 +1,8 @@
 # make run   builds and starts tallyup in ./data
-# make test  builds the test configuration (sanitizers on), runs every test,
-#            builds the fuzz targets and runs each once over its seed corpus,
-#            and checks the sources' format (TALLYUP_SKIP_FORMAT=1 skips that,
-#            for local runs only)
+# make test  builds the test configuration (sanitizers on), runs every test
+#            and each fuzz target once over its seed corpus, and checks the
+#            sources' format (TALLYUP_SKIP_FORMAT=1 skips that, for local runs
+#            only)
 # make format-check  only the format check
 # make fuzz  builds the fuzz targets with clang and libFuzzer (build/fuzz) and
 #            runs each for FUZZ_SECONDS (30); what they find new is kept in
@@ -29,14 +29,16 @@ run: build
 test:
 	@test -f build/test/CMakeCache.txt || cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTALLYUP_SANITIZE=ON -DTALLYUP_WERROR=ON
 	cmake --build build/test -j $(JOBS)
-	ctest --test-dir build/test --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory fuzz-build
-	ctest --test-dir build/fuzz --output-on-failure -j $(JOBS)
+	@# The end-to-end tests (build/test/tests/e2e) wait on the terminal most of
+	@# the time: they run beside the others, and report when both are done.
+	@ctest --test-dir build/test/tests/e2e --output-on-failure -j $(JOBS) > build/test/e2e.log 2>&1 & \
+	  e2e=$$!; ctest --test-dir build/test --output-on-failure -j $(JOBS) -LE e2e; others=$$?; \
+	  wait $$e2e; e2e=$$?; cat build/test/e2e.log; [ $$others -eq 0 ] && [ $$e2e -eq 0 ]
 	@if [ -n "$$TALLYUP_SKIP_FORMAT" ]; then echo "format check skipped (TALLYUP_SKIP_FORMAT)"; \
-	else .ci/check-format; fi
+	else JOBS=$(JOBS) .ci/check-format; fi
 
 format-check:
-	.ci/check-format
+	JOBS=$(JOBS) .ci/check-format
 
 # The fuzz targets and the libraries they link, instrumented, in a build of their own.
 fuzz-build:

@@ -6,6 +6,25 @@
 # (check_layers.cmake) holds every src/ file to that, using the list
 # tallyup_write_layers writes.
 
+# The standard headers that nearly every source includes through its own
+# headers, compiled once for all the libraries: reading them was most of the
+# time a source took to compile.
+set(TALLYUP_PRECOMPILED_HEADERS <algorithm> <array> <chrono> <functional> <optional> <sstream>
+    <string> <string_view> <vector>)
+
+# tallyup_precompiled_headers(target headers...): the first target given them
+# compiles the headers; each later one takes that over (its flags are the same).
+function(tallyup_precompiled_headers target)
+  string(MD5 key "${ARGN}")
+  get_property(owner GLOBAL PROPERTY TALLYUP_PRECOMPILED_${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY TALLYUP_PRECOMPILED_${key} ${target})
+  endif()
+endfunction()
+
 # tallyup_library(name folder dependencies...): the library of src/<folder>.
 function(tallyup_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
@@ -13,6 +32,7 @@ function(tallyup_library name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
+    tallyup_precompiled_headers(${name} ${TALLYUP_PRECOMPILED_HEADERS})
   else()  # a folder whose subsystem has no sources yet
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -99,11 +119,11 @@ function(tallyup_write_layers)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers.txt CONTENT "${rules}" @ONLY)
 endfunction()
 
-# tallyup_link_included(target source): a test or benchmark links the
-# libraries whose folders its source includes, and the test helpers it
-# includes: what it drives. Headers of tests/ it includes are followed.
-function(tallyup_link_included target source)
-  set(pending ${source})
+# tallyup_link_included(target sources...): a test or benchmark program links
+# the libraries whose folders its sources include, and the test helpers they
+# include: what it drives. Headers of tests/ they include are followed.
+function(tallyup_link_included target)
+  set(pending ${ARGN})
   set(visited)
   set(libraries)
   while(pending)

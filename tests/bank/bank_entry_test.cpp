@@ -290,16 +290,16 @@ TEST_F(BankEntry, NToTheTaxFileGoesToTheMainMenuWithTheTransactionUnwritten) {
   EXPECT_FALSE(exists(kTaxes));
 }
 
-struct Refusal {
+struct EntryRefusal {
   std::vector<std::string> texts;  // fields 1..9
   std::string message;
 };
 
-void PrintTo(const Refusal& c, std::ostream* out) {
+void PrintTo(const EntryRefusal& c, std::ostream* out) {
   for (std::size_t k = 0; k < c.texts.size(); ++k) *out << (k ? "|" : "") << c.texts[k];
 }
 
-class BankEntryRefusals : public BankEntry, public ::testing::WithParamInterface<Refusal> {};
+class BankEntryRefusals : public BankEntry, public ::testing::WithParamInterface<EntryRefusal> {};
 
 TEST_P(BankEntryRefusals, AreShownAndTheFormIsEditedAgainWithItsValues) {
   writeBankFile(kBank, {bankRecord("D", 0, kMar7th91, 10000, 10000)});
@@ -324,11 +324,12 @@ TEST_P(BankEntryRefusals, AreShownAndTheFormIsEditedAgainWithItsValues) {
 INSTANTIATE_TEST_SUITE_P(
     Checks, BankEntryRefusals,
     ::testing::Values(
-        Refusal{{"X", "", "", "", "25", "", "Grocer"}, "Transaction Type must be W or D"},
-        Refusal{{"", "", "", "", "25", "", "Grocer", "", "X"}, "Status must be O or C"},
-        Refusal{{"D", "", "", "", "999999999", "", "Grocer"}, "Amount is too large"},
-        Refusal{{"W", "", "", "", "999999999", "", "Grocer"}, "Amount is too large"},
-        Refusal{{"D", "", "", "", "21474836", "", "Grocer"}, "The balance would be too large"}));
+        EntryRefusal{{"X", "", "", "", "25", "", "Grocer"}, "Transaction Type must be W or D"},
+        EntryRefusal{{"", "", "", "", "25", "", "Grocer", "", "X"}, "Status must be O or C"},
+        EntryRefusal{{"D", "", "", "", "999999999", "", "Grocer"}, "Amount is too large"},
+        EntryRefusal{{"W", "", "", "", "999999999", "", "Grocer"}, "Amount is too large"},
+        EntryRefusal{{"D", "", "", "", "21474836", "", "Grocer"},
+                     "The balance would be too large"}));
 
 TEST_F(BankEntry, AnEmptyTypeIsRefusedToo) {
   writeBankFile(kBank, {});

@@ -19,7 +19,7 @@ using testing::bankRecord;
 using testing::BankTest;
 using testing::kMar7th91;
 
-const std::string kBank = "BANK191.DAT";
+const std::string kBankFile = "BANK191.DAT";
 
 class SharedBankFile : public BankTest {
  protected:
@@ -27,12 +27,12 @@ class SharedBankFile : public BankTest {
     m.app.fileCalls.lockWait = 20ms;
     m.app.taxCodeNames.assign(45, "Name");
     m.app.taxCodeNamesLoaded = true;
-    writeBankFile(kBank, {bankRecord("D", 0, kMar7th91, 100000, 100000),
-                          bankRecord("W", 101, kMar7th91, -2500, 97500)});
+    writeBankFile(kBankFile, {bankRecord("D", 0, kMar7th91, 100000, 100000),
+                              bankRecord("W", 101, kMar7th91, -2500, 97500)});
   }
 
   // The bank file as the other program has it open.
-  BankFile other() { return BankFile::open(path(kBank), FileAccess::Update); }
+  BankFile other() { return BankFile::open(path(kBankFile), FileAccess::Update); }
 
   // A step of the script where the other program does something.
   void meanwhile(std::function<void()> act) {
@@ -60,7 +60,7 @@ TEST_F(SharedBankFile, AnEntryFollowsTheRecordsAnotherProgramAddedWhileItsFormWa
   meanwhile([&] { appendDeposit(5000); });
   m.console.type("Y").type("N");
   runBankEntry(m.app, BankVisit{"91", "1", true});
-  const auto records = bankRecords(kBank);
+  const auto records = bankRecords(kBankFile);
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[2].amount, 5000);
   EXPECT_EQ(records[3].amount, -2500);
@@ -77,7 +77,7 @@ TEST_F(SharedBankFile, ASaveWhileAnotherProgramHoldsTheFileIsInUseAndAskedAgain)
   m.console.key(" ").key(keys::F5).type("N");
   runBankEntry(m.app, BankVisit{"91", "1", true});
   EXPECT_TRUE(m.console.scriptDone());
-  const auto records = bankRecords(kBank);
+  const auto records = bankRecords(kBankFile);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[2].balance, 95000);
   EXPECT_EQ(taxRecords("TAXES91.DAT").size(), 0u);
@@ -94,7 +94,7 @@ TEST_F(SharedBankFile, F9IsRefusedWhenAnotherProgramAddedARecordSinceTheFormShow
   });
   m.console.key(keys::F9).type("1.00\r").key(keys::F4);
   runBankEntry(m.app, BankVisit{"91", "1", true});
-  const auto records = bankRecords(kBank);
+  const auto records = bankRecords(kBankFile);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[1].balance, 97500);
   EXPECT_EQ(records[2].balance, 100);
@@ -110,7 +110,7 @@ TEST_F(SharedBankFile, ACorrectionAfterAnotherProgramsEntriesMovesTheRealLastBal
   amountAndAccept("30.00");  // the check of 25.00 was 30.00
   correctBankRecord(m.app, listed);
   EXPECT_TRUE(m.console.scriptDone());
-  const auto records = bankRecords(kBank);
+  const auto records = bankRecords(kBankFile);
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[1].amount, -3000);
   EXPECT_EQ(records[1].balance, 97500);  // the balances in between stay
@@ -131,7 +131,7 @@ TEST_F(SharedBankFile, ACorrectionOfARecordAnotherProgramChangedSinceIsRefused) 
   m.console.key(" ");
   correctBankRecord(m.app, listed);
   EXPECT_TRUE(m.console.scriptDone());
-  const auto records = bankRecords(kBank);
+  const auto records = bankRecords(kBankFile);
   EXPECT_EQ(records[1].amount, -2500);
   EXPECT_EQ(records[1].status, "C");  // the other program's change stays
   EXPECT_EQ(records[1].balance, 97500);
@@ -143,7 +143,7 @@ TEST_F(SharedBankFile, AReconciliationMatchesTheRecordsAsTheFileHoldsThemWhenItM
   meanwhile([&] { appendDeposit(7000); });
   m.console.type("70\r").type("0\r").key(" ");
   runReconciliation(m.app, file);
-  const auto records = bankRecords(kBank);
+  const auto records = bankRecords(kBankFile);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[2].status, "C");
 }

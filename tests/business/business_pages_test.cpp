@@ -15,7 +15,7 @@ using testing::journalRecord;
 const std::string kTitles =
     "JOURN  DATE       DEBIT   CREDIT  ACCT   PAYEE OR PAYOR        REMARKS";
 const std::string kCash = "                                 Cash - # 1";
-const std::string kFees = "                             Service Fees - # 11";
+const std::string kFeesHeading = "                             Service Fees - # 11";
 
 // A printed line with its trailing blanks removed.
 std::string trimmed(std::string line) {
@@ -78,7 +78,7 @@ TEST_F(LedgerPages, ThePrintedLedgerOfAllAccountsCountsItsLinesAcrossTheAccounts
                                        "3     01/15/91          %100,000.00",
                                        std::string(34, ' ') + " 11  Payee                Remarks",
                                        "      TOTALS      550.00%100,000.00",
-                                       kFees,
+                                       kFeesHeading,
                                        kTitles,
                                        "",
                                        posting(1, "            250.00", 1),
@@ -88,7 +88,7 @@ TEST_F(LedgerPages, ThePrintedLedgerOfAllAccountsCountsItsLinesAcrossTheAccounts
   // A new page repeats the heading of the account it goes on with.
   for (std::size_t page = 1; page < printed.size(); ++page) {
     ASSERT_GE(printed[page].size(), 4u);
-    EXPECT_EQ(printed[page][0], kFees);
+    EXPECT_EQ(printed[page][0], kFeesHeading);
     EXPECT_EQ(printed[page][1], kTitles);
     EXPECT_EQ(printed[page][2], "");
   }
@@ -108,7 +108,7 @@ TEST_F(LedgerPages, OnTheScreenTheLastPostingKeepsTheTotalsOnItsScreen) {
   // 20 postings of Service Fees fill rows 4 to 23; the totals need one more.
   m.console.type("11\r").key("N");
   m.console.check([](const VideoBuffer& v) {
-    EXPECT_EQ(v.rowText(1).substr(0, 48), kFees);
+    EXPECT_EQ(v.rowText(1).substr(0, 48), kFeesHeading);
     EXPECT_EQ(v.rowText(4).substr(0, 1), "1");
     EXPECT_EQ(v.rowText(22).substr(0, 2), "19");
     EXPECT_EQ(v.rowText(23), std::string(80, ' '));
@@ -116,7 +116,7 @@ TEST_F(LedgerPages, OnTheScreenTheLastPostingKeepsTheTotalsOnItsScreen) {
   });
   m.console.key(" ");
   m.console.check([](const VideoBuffer& v) {
-    EXPECT_EQ(v.rowText(1).substr(0, 48), kFees);
+    EXPECT_EQ(v.rowText(1).substr(0, 48), kFeesHeading);
     EXPECT_EQ(v.rowText(2).substr(0, 70), kTitles);
     EXPECT_EQ(v.rowText(4).substr(0, 2), "20");
     EXPECT_EQ(v.rowText(5).substr(0, 26), "      TOTALS   %100,170.00");

@@ -8,7 +8,8 @@
 namespace tallyup {
 namespace {
 
-JournalRecord posting(int debit, int credit, std::int32_t cents, const std::string& remarks = "") {
+JournalRecord ledgerRecord(int debit, int credit, std::int32_t cents,
+                           const std::string& remarks = "") {
   JournalRecord r;
   r.debitCode = static_cast<std::int16_t>(debit);
   r.creditCode = static_cast<std::int16_t>(credit);
@@ -19,10 +20,10 @@ JournalRecord posting(int debit, int credit, std::int32_t cents, const std::stri
 }
 
 TEST(LedgerSide, DebitFirstThenCredit) {
-  EXPECT_EQ(ledgerSide(posting(1, 11, 1), 1), LedgerSide::Debit);
-  EXPECT_EQ(ledgerSide(posting(1, 11, 1), 11), LedgerSide::Credit);
-  EXPECT_EQ(ledgerSide(posting(1, 11, 1), 2), LedgerSide::None);
-  EXPECT_EQ(ledgerSide(posting(5, 5, 1), 5), LedgerSide::Debit);
+  EXPECT_EQ(ledgerSide(ledgerRecord(1, 11, 1), 1), LedgerSide::Debit);
+  EXPECT_EQ(ledgerSide(ledgerRecord(1, 11, 1), 11), LedgerSide::Credit);
+  EXPECT_EQ(ledgerSide(ledgerRecord(1, 11, 1), 2), LedgerSide::None);
+  EXPECT_EQ(ledgerSide(ledgerRecord(5, 5, 1), 5), LedgerSide::Debit);
 }
 
 std::vector<int> numbers(const GeneralLedger& ledger, int account) {
@@ -33,9 +34,9 @@ std::vector<int> numbers(const GeneralLedger& ledger, int account) {
 
 TEST(GeneralLedger, GathersEachAccountsPostingsInFileOrder) {
   GeneralLedger ledger({1, 11, 16, 40});
-  const std::vector<JournalRecord> journal = {posting(1, 11, 25000), posting(16, 1, 10000),
-                                              posting(2, 3, 500),    posting(11, 11, 700),
-                                              posting(1, 40, 300),   posting(99, 1, 1)};
+  const std::vector<JournalRecord> journal = {
+      ledgerRecord(1, 11, 25000), ledgerRecord(16, 1, 10000), ledgerRecord(2, 3, 500),
+      ledgerRecord(11, 11, 700),  ledgerRecord(1, 40, 300),   ledgerRecord(99, 1, 1)};
   for (std::size_t k = 0; k < journal.size(); ++k) ledger.add(static_cast<int>(k) + 1, journal[k]);
   EXPECT_EQ(numbers(ledger, 1), (std::vector<int>{1, 2, 5, 6}));
   EXPECT_EQ(numbers(ledger, 11), (std::vector<int>{1, 4}));  // once though on both sides
@@ -58,12 +59,12 @@ TEST(GeneralLedger, TheTotalsArePrintedUnlessBothAreZero) {
     LedgerTotals totals;
     bool printed;
   } cases[] = {
-      {"debits only", {posting(1, 11, 250), posting(1, 12, 50)}, {300, 0}, true},
-      {"credits only", {posting(16, 1, 100)}, {0, 100}, true},
-      {"both", {posting(1, 11, 250), posting(16, 1, 100)}, {250, 100}, true},
-      {"amounts of 0", {posting(1, 11, 0), posting(16, 1, 0)}, {0, 0}, false},
+      {"debits only", {ledgerRecord(1, 11, 250), ledgerRecord(1, 12, 50)}, {300, 0}, true},
+      {"credits only", {ledgerRecord(16, 1, 100)}, {0, 100}, true},
+      {"both", {ledgerRecord(1, 11, 250), ledgerRecord(16, 1, 100)}, {250, 100}, true},
+      {"amounts of 0", {ledgerRecord(1, 11, 0), ledgerRecord(16, 1, 0)}, {0, 0}, false},
       {"debits and credits that cancel",
-       {posting(1, 11, 250), posting(1, 11, -250)},
+       {ledgerRecord(1, 11, 250), ledgerRecord(1, 11, -250)},
        {0, 0},
        false},
   };
@@ -82,18 +83,18 @@ TEST(GeneralLedger, TheTotalsArePrintedUnlessBothAreZero) {
 TEST(GeneralLedger, AnyCodeCanBeChosenAlone) {
   for (const int account : {0, 99, -5, 32767}) {
     GeneralLedger ledger({account});
-    ledger.add(1, posting(1, 11, 100));
-    ledger.add(2, posting(account, 1, 100));
+    ledger.add(1, ledgerRecord(1, 11, 100));
+    ledger.add(2, ledgerRecord(account, 1, 100));
     EXPECT_EQ(numbers(ledger, account), (std::vector<int>{2})) << account;
   }
   GeneralLedger outside({70000});
-  outside.add(1, posting(4464, 1, 100));  // 70000 as 16 bits would be 4464
+  outside.add(1, ledgerRecord(4464, 1, 100));  // 70000 as 16 bits would be 4464
   EXPECT_FALSE(outside.hasPostings(70000));
 }
 
 TEST(GeneralLedger, KeepsThePayeeAndTheFirst19CharactersOfTheRemarks) {
   GeneralLedger ledger({1});
-  ledger.add(1, posting(1, 11, 100, "Remarks of forty characters, not more!!"));
+  ledger.add(1, ledgerRecord(1, 11, 100, "Remarks of forty characters, not more!!"));
   std::vector<LedgerEntry> entries;
   ledger.forEachPosting(1, [&](const LedgerEntry& e) { entries.push_back(e); });
   ASSERT_EQ(entries.size(), 1u);

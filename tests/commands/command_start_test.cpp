@@ -10,7 +10,7 @@
 namespace tallyup {
 namespace {
 
-const OptionSpec kOptions[] = {kDataOption, {"--year", true}};
+const OptionSpec kStartOptions[] = {kDataOption, {"--year", true}};
 
 struct Year {
   std::string digits;
@@ -26,7 +26,7 @@ std::variant<Year, std::string> checkedYear(const CommandOptions& given) {
 TEST(CommandStart, HelpAndAWrongCommandLineEndBeforeAMissingFolder) {
   const std::string here = std::filesystem::temp_directory_path().string();
   const std::string gone = here + "/tallyup-no-such-folder";
-  const CommandSpec spec{"try", kOptions, "Usage: tallyup try --year YY\n"};
+  const CommandSpec spec{"try", kStartOptions, "Usage: tallyup try --year YY\n"};
   struct Case {
     std::vector<std::string> arguments;
     int status;  // -1: the command goes on

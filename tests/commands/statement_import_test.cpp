@@ -32,7 +32,7 @@ StatementItem line(PackedDate date, std::int64_t cents, const std::string& check
   return {date, cents, check, text};
 }
 
-Statement statementOf(std::vector<StatementItem> items) {
+Statement statementWith(std::vector<StatementItem> items) {
   Statement statement;
   statement.items = std::move(items);
   return statement;
@@ -43,7 +43,7 @@ const std::vector<BankRecord> kBook = {booked("D", 0, 100000, packDate(3, 1, 93)
                                        booked("W", 0, -250, packDate(3, 8, 93), 94750, "Fee")};
 
 TEST(StatementImport, WhatTheBookLacksAddedAsEnteredByDateTheBalanceCarried) {
-  const Statement statement = statementOf({
+  const Statement statement = statementWith({
       line(packDate(3, 10, 93), 20000, "", "PAYROLL ACME INC"),      // 0: added third
       line(packDate(3, 5, 93), -5000, "101", "CHECK 101"),           // 1: check 101 is record 2
       line(packDate(3, 6, 93), -2500, "00102", "CHECK 102"),         // 2: added first
@@ -88,10 +88,10 @@ TEST(StatementImport, WhatTheBookLacksAddedAsEnteredByDateTheBalanceCarried) {
 }
 
 TEST(StatementImport, TheBookWithTheLinesAddedHoldsThemAll) {
-  const Statement statement = statementOf({line(packDate(3, 8, 93), -250, "", "FEE"),
-                                           line(packDate(3, 8, 93), -250, "", "FEE"),
-                                           line(packDate(3, 6, 93), -2500, "102", "CHECK 102"),
-                                           line(packDate(3, 7, 93), 1000, "", "Café")});
+  const Statement statement = statementWith({line(packDate(3, 8, 93), -250, "", "FEE"),
+                                             line(packDate(3, 8, 93), -250, "", "FEE"),
+                                             line(packDate(3, 6, 93), -2500, "102", "CHECK 102"),
+                                             line(packDate(3, 7, 93), 1000, "", "Café")});
   std::vector<BankRecord> book = kBook;
   const StatementImport first = importStatement(book, statement, 93);
   ASSERT_EQ(first.added.size(), 3u);
@@ -104,15 +104,15 @@ TEST(StatementImport, TheBookWithTheLinesAddedHoldsThemAll) {
 }
 
 TEST(StatementImport, AnEmptyBookStartsAtZeroAndABalancePast32BitsAddsNothing) {
-  const Statement deposit = statementOf({line(packDate(1, 2, 93), 150, "", "INTEREST")});
+  const Statement deposit = statementWith({line(packDate(1, 2, 93), 150, "", "INTEREST")});
   const StatementImport fresh = importStatement({}, deposit, 93);
   ASSERT_EQ(fresh.added.size(), 1u);
   EXPECT_EQ(fresh.added[0].record.balance, 150);
 
   const std::int32_t most = std::numeric_limits<std::int32_t>::max();
   const std::vector<BankRecord> full = {booked("D", 0, most - 100, packDate(1, 1, 93), most - 100)};
-  const Statement two =
-      statementOf({line(packDate(1, 2, 93), 50, "", "A"), line(packDate(1, 3, 93), 100, "", "B")});
+  const Statement two = statementWith(
+      {line(packDate(1, 2, 93), 50, "", "A"), line(packDate(1, 3, 93), 100, "", "B")});
   const StatementImport refused = importStatement(full, two, 93);
   EXPECT_TRUE(refused.added.empty());
   EXPECT_EQ(refused.refusal, "The balance would be too large with the line of 01/03/93, 1.00");

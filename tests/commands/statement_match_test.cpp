@@ -43,7 +43,7 @@ std::string outcome(const StatementMatch& m) {
 // The book: the opening deposit, check 101 open, 102 cleared, 1012 open at
 // -230.18, a deposit recorded under check number 103, two deposits of 200.00
 // (the second on 3/20), one cleared deposit of 50.00 and one open of 75.00 on 3/8.
-std::vector<BankRecord> book() {
+std::vector<BankRecord> bankBook() {
   std::vector<BankRecord> r = {
       bankRecord("D", 0, 100000, "O"),  bankRecord("W", 101, -5000, "O"),
       bankRecord("W", 102, -2500, "C"), bankRecord("W", 1012, -23018, "O"),
@@ -119,14 +119,14 @@ TEST(StatementMatch, ClearsOnlyWhatTheBankShowsAtTheBooksAmount) {
     SCOPED_TRACE(c.name);
     Statement statement;
     statement.items = c.statement;
-    EXPECT_EQ(outcome(matchStatement(book(), 100000, statement)), c.outcome);
+    EXPECT_EQ(outcome(matchStatement(bankBook(), 100000, statement)), c.outcome);
   }
 }
 
 TEST(StatementMatch, ListsWhatDiffersInTheStatementsOrderWithBothAmounts) {
   Statement statement;
   statement.items = {line(7000), line(-32018, "1012")};
-  const StatementMatch m = matchStatement(book(), 0, statement);
+  const StatementMatch m = matchStatement(bankBook(), 0, statement);
   ASSERT_EQ(m.amountDiffers.size(), 2u);
   EXPECT_EQ(m.amountDiffers[0].record, 9);
   EXPECT_EQ(m.amountDiffers[0].bookAmount, 7500);

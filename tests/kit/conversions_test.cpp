@@ -80,7 +80,7 @@ TEST(PackDate, DayNumbers) {
       {1, 1, 100, 36160}, {2, 29, 100, 36219}, {3, 1, 100, 36220}, {12, 31, 179, 65379},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << "/" << c.year);
+    SCOPED_TRACE(::testing::Message() << c.month << "/" << c.day << "/" << c.year);
     EXPECT_EQ(dayNumber(packDate(c.month, c.day, c.year)), c.n);
   }
   EXPECT_EQ(packDate(1, 1, 91), (PackedDate{0x80, 0x69}));
@@ -92,7 +92,7 @@ TEST(PackDate, OutOfRangeGivesTheZeroDate) {
       {1, 1, 0, 0},  {1, 1, -1, 0},  {1, 1, 180, 0}, {-3, 7, 91, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.month << "/" << c.day << "/" << c.year);
+    SCOPED_TRACE(::testing::Message() << c.month << "/" << c.day << "/" << c.year);
     EXPECT_EQ(packDate(c.month, c.day, c.year), (PackedDate{0, 0}));
   }
 }

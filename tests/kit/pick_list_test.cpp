@@ -18,7 +18,7 @@ namespace {
 using testing::TestMachine;
 
 constexpr std::uint8_t kItem = 23;
-constexpr std::uint8_t kCurrent = 121;
+constexpr std::uint8_t kCurrentItem = 121;
 
 // n items "Item 1" ... whose longest text (the last) is padded to width.
 std::vector<std::string> numberedItems(int n, std::size_t width) {
@@ -28,7 +28,7 @@ std::vector<std::string> numberedItems(int n, std::size_t width) {
   return items;
 }
 
-std::string padded(std::string text, std::size_t width) {
+std::string paddedItem(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
 }
@@ -52,29 +52,29 @@ TEST(PickList, SeventyItemsFillThreeColumnsAndEndScrollsByWholeColumns) {
   const std::vector<int> help(70, 84);
   m.console
       .check([&](const VideoBuffer& v) {
-        EXPECT_EQ(rowText(v, 2, 3, 24), padded("Item 1", 24));
-        EXPECT_EQ(v.cell(0, 2, 3).attr, kCurrent);
-        EXPECT_EQ(rowText(v, 3, 3, 24), padded("Item 2", 24));
+        EXPECT_EQ(rowText(v, 2, 3, 24), paddedItem("Item 1", 24));
+        EXPECT_EQ(v.cell(0, 2, 3).attr, kCurrentItem);
+        EXPECT_EQ(rowText(v, 3, 3, 24), paddedItem("Item 2", 24));
         EXPECT_EQ(v.cell(0, 3, 3).attr, kItem);
-        EXPECT_EQ(rowText(v, 2, 28, 24), padded("Item 23", 24));
-        EXPECT_EQ(rowText(v, 2, 53, 24), padded("Item 45", 24));
-        EXPECT_EQ(rowText(v, 23, 53, 24), padded("Item 66", 24));
+        EXPECT_EQ(rowText(v, 2, 28, 24), paddedItem("Item 23", 24));
+        EXPECT_EQ(rowText(v, 2, 53, 24), paddedItem("Item 45", 24));
+        EXPECT_EQ(rowText(v, 23, 53, 24), paddedItem("Item 66", 24));
       })
       .key(keys::End)
       .check([&](const VideoBuffer& v) {
-        EXPECT_EQ(rowText(v, 2, 3, 24), padded("Item 23", 24));
-        EXPECT_EQ(rowText(v, 2, 28, 24), padded("Item 45", 24));
-        EXPECT_EQ(rowText(v, 2, 53, 24), padded("Item 67", 24));
+        EXPECT_EQ(rowText(v, 2, 3, 24), paddedItem("Item 23", 24));
+        EXPECT_EQ(rowText(v, 2, 28, 24), paddedItem("Item 45", 24));
+        EXPECT_EQ(rowText(v, 2, 53, 24), paddedItem("Item 67", 24));
         EXPECT_EQ(rowText(v, 5, 53, 24), items[69]);
-        EXPECT_EQ(v.cell(0, 5, 53).attr, kCurrent);
+        EXPECT_EQ(v.cell(0, 5, 53).attr, kCurrentItem);
         EXPECT_EQ(rowText(v, 6, 53, 24), std::string(24, ' '));
         EXPECT_EQ(rowText(v, 23, 53, 24), std::string(24, ' '));
       })
       .key(keys::Home)
       .check([&](const VideoBuffer& v) {
-        EXPECT_EQ(rowText(v, 2, 3, 24), padded("Item 1", 24));
-        EXPECT_EQ(v.cell(0, 2, 3).attr, kCurrent);
-        EXPECT_EQ(rowText(v, 23, 53, 24), padded("Item 66", 24));
+        EXPECT_EQ(rowText(v, 2, 3, 24), paddedItem("Item 1", 24));
+        EXPECT_EQ(v.cell(0, 2, 3).attr, kCurrentItem);
+        EXPECT_EQ(rowText(v, 23, 53, 24), paddedItem("Item 66", 24));
       })
       .key(keys::End)
       .key(keys::Enter);
@@ -85,14 +85,14 @@ TEST(PickList, FortyFourItemsOfThirtyCharactersStandInTwoColumnsWithoutScrolling
   TestMachine m;
   const std::vector<std::string> items = numberedItems(44, 30);
   const auto unmoved = [&](const VideoBuffer& v) {
-    EXPECT_EQ(rowText(v, 2, 3, 30), padded("Item 1", 30));
-    EXPECT_EQ(rowText(v, 2, 39, 30), padded("Item 23", 30));
+    EXPECT_EQ(rowText(v, 2, 3, 30), paddedItem("Item 1", 30));
+    EXPECT_EQ(rowText(v, 2, 39, 30), paddedItem("Item 23", 30));
     EXPECT_EQ(rowText(v, 23, 39, 30), items[43]);
   };
   m.console.check(unmoved)
       .key(keys::End)
       .check(unmoved)
-      .check([](const VideoBuffer& v) { EXPECT_EQ(v.cell(0, 23, 39).attr, kCurrent); })
+      .check([](const VideoBuffer& v) { EXPECT_EQ(v.cell(0, 23, 39).attr, kCurrentItem); })
       .key(keys::PgDn)  // from the last item to the first
       .check(unmoved)
       .key(keys::Left)  // from the first to the last
@@ -250,15 +250,15 @@ TEST(PickTaxCode, ItemsAreTheCodeAsPrintedADashAndTheName) {
   m.console
       .check([](const VideoBuffer& v) {
         // The names of 43 and 44 are kept as stored, 32 characters: one column.
-        EXPECT_EQ(rowText(v, 2, 3, 37), padded(" 1 -Wages, Salaries, Tips", 37));
-        EXPECT_EQ(rowText(v, 23, 3, 37), padded(" 22 -Other Tax Credits", 37));
+        EXPECT_EQ(rowText(v, 2, 3, 37), paddedItem(" 1 -Wages, Salaries, Tips", 37));
+        EXPECT_EQ(rowText(v, 23, 3, 37), paddedItem(" 22 -Other Tax Credits", 37));
         EXPECT_EQ(v.cell(0, 2, 41).ch, ' ');
       })
       .key(keys::End)
       .check([](const VideoBuffer& v) {
-        EXPECT_EQ(rowText(v, 2, 3, 37), padded(" 23 -Self-Employment Tax", 37));
-        EXPECT_EQ(rowText(v, 22, 3, 37), padded(" 43 -Household Help", 37));
-        EXPECT_EQ(rowText(v, 23, 3, 37), padded(" 44 -Lottery Winnings", 37));
+        EXPECT_EQ(rowText(v, 2, 3, 37), paddedItem(" 23 -Self-Employment Tax", 37));
+        EXPECT_EQ(rowText(v, 22, 3, 37), paddedItem(" 43 -Household Help", 37));
+        EXPECT_EQ(rowText(v, 23, 3, 37), paddedItem(" 44 -Lottery Winnings", 37));
       })
       .key(keys::Home)
       .key(keys::Down)

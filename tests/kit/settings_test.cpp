@@ -19,7 +19,7 @@ void putBytes(RecordBytes& r, std::size_t at, const std::string& bytes) {
   std::copy(bytes.begin(), bytes.end(), r.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-std::string padded(const std::string& text, std::size_t width) {
+std::string blankPadded(const std::string& text, std::size_t width) {
   return text + std::string(width - text.size(), ' ');
 }
 
@@ -31,16 +31,16 @@ RecordBytes handWrittenRecord() {
   putBytes(r, 4, "\xE2\x04\0\0"s);       // 1250 cents
   r[8] = 5;                              // sub-code A
   putBytes(r, 10, "\x0C\xFE\xFF\xFF"s);  // -500 cents
-  putBytes(r, 14, padded("RENT", 12));
-  putBytes(r, 26, padded("HOUSE", 12));
+  putBytes(r, 14, blankPadded("RENT", 12));
+  putBytes(r, 26, blankPadded("HOUSE", 12));
   putBytes(r, 38, "\x2C\x01"s);          // sub-code B 300
   putBytes(r, 40, "\xA0\x86\x01\x00"s);  // 100000 cents
-  putBytes(r, 44, padded("GARAGE", 12));
+  putBytes(r, 44, blankPadded("GARAGE", 12));
   putBytes(r, 56, "LEASE OF CAR");
   putBytes(r, 70, "\xFF\xFF\xFF\x7F"s);  // sub-code C 0, the largest amount
-  putBytes(r, 74, padded("", 12));
-  putBytes(r, 86, padded("", 12));
-  putBytes(r, 98, padded("Household Help", 32));
+  putBytes(r, 74, blankPadded("", 12));
+  putBytes(r, 86, blankPadded("", 12));
+  putBytes(r, 98, blankPadded("Household Help", 32));
   putBytes(r, 130, std::string(32, 'X'));
   r[162] = 'N';
   r[163] = 66;
@@ -64,7 +64,7 @@ TEST(SettingsRecord, DecodesEveryFieldAtItsOffsetAndEncodesTheSameBytes) {
   EXPECT_EQ(s.sub[1].purpose, "LEASE OF CAR");
   EXPECT_EQ(s.sub[2].code, 0);
   EXPECT_EQ(s.sub[2].amount, 2147483647);
-  EXPECT_EQ(s.taxCode43, padded("Household Help", 32));
+  EXPECT_EQ(s.taxCode43, blankPadded("Household Help", 32));
   EXPECT_EQ(s.taxCode44, std::string(32, 'X'));
   EXPECT_EQ(s.colourMonitor, "N");
   EXPECT_EQ(s.linesPerPage, 66);
@@ -80,7 +80,7 @@ TEST(SettingsRecord, EncodePadsTextsWithBlanksAndZeroesTheUnusedBytes) {
   s.colourMonitor = "Y";
   const RecordBytes r = s.encode();
   ASSERT_EQ(r.size(), 256u);
-  EXPECT_EQ(std::string(r.begin() + 14, r.begin() + 26), padded("AB", 12));
+  EXPECT_EQ(std::string(r.begin() + 14, r.begin() + 26), blankPadded("AB", 12));
   EXPECT_EQ(std::string(r.begin() + 74, r.begin() + 98), std::string(24, ' '));
   EXPECT_EQ(std::string(r.begin() + 98, r.begin() + 130), std::string(32, 'L'));
   EXPECT_EQ(r[130], ' ');
@@ -253,12 +253,12 @@ TEST(AccountNameRecords, ANamePutInItsSlotReadsBack) {
 TEST_F(SettingsFile, AccountNamesFromFilledSlotsReplaceTheBuiltInOnes) {
   writeRecord(1, RecordBytes(256, 0));
   RecordBytes record2(256, 0), record3(256, 0), record4(256, 0);
-  putBytes(record2, 0, padded("Consulting Fees", 25));  // code 11
-  putBytes(record2, 25, std::string(25, ' '));          // code 12: blank
-  putBytes(record2, 50, "\0Stale"s);                    // code 13: starts with a zero byte
-  putBytes(record3, 225, padded("Hardware", 25));       // code 25
-  putBytes(record4, 175, padded("Books", 25));          // code 33
-  putBytes(record4, 200, padded("No Slot", 25));        // would be code 34: not a slot
+  putBytes(record2, 0, blankPadded("Consulting Fees", 25));  // code 11
+  putBytes(record2, 25, std::string(25, ' '));               // code 12: blank
+  putBytes(record2, 50, "\0Stale"s);                         // code 13: starts with a zero byte
+  putBytes(record3, 225, blankPadded("Hardware", 25));       // code 25
+  putBytes(record4, 175, blankPadded("Books", 25));          // code 33
+  putBytes(record4, 200, blankPadded("No Slot", 25));        // would be code 34: not a slot
   writeRecord(2, record2);
   writeRecord(3, record3);
   writeRecord(4, record4);
@@ -329,7 +329,7 @@ TEST_F(SettingsFile, TaxCodes43And44AreTheFull32StoredCharacters) {
   EXPECT_EQ(names[1], "Wages, Salaries, Tips");
   EXPECT_EQ(names[29], "Medicine,Drugs,Drs,Hosp");
   EXPECT_EQ(names[42], "Other Misc. Deductions");
-  EXPECT_EQ(names[43], padded("Household Help", 32));
+  EXPECT_EQ(names[43], blankPadded("Household Help", 32));
   EXPECT_EQ(names[44], std::string(32, 'X'));
 }
 
@@ -361,7 +361,7 @@ TEST_F(DamagedSettingsFile, OnlyItsWholeRecordsAreRead) {
 
 TEST_F(DamagedSettingsFile, IsRepairedByTheNextSaveWithoutTheTornBytes) {
   RecordBytes names(256, ' ');
-  putBytes(names, 25, padded("Licences", 25));  // code 12
+  putBytes(names, 25, blankPadded("Licences", 25));  // code 12
   ASSERT_EQ(writeSettingsRecords(m.app, {{2, names}}), FileProblem::None);
   const std::string saved = bytes();
   ASSERT_EQ(saved.size(), 512u);
@@ -374,13 +374,13 @@ TEST_F(DamagedSettingsFile, IsRepairedByTheNextSaveWithoutTheTornBytes) {
 TEST_F(SettingsFile, ATextHoldingControlBytesReadsAsEmpty) {
   RecordBytes first = handWrittenRecord();
   putBytes(first, 98,
-           padded("Child\x07"
-                  "care",
-                  32));  // tax code 43
+           blankPadded("Child\x07"
+                       "care",
+                       32));  // tax code 43
   writeRecord(1, first);
   RecordBytes record2(256, ' ');
-  putBytes(record2, 0, padded("\x01GARBAGE", 25));   // code 11
-  putBytes(record2, 25, "Royalty Income\0\0\0\0"s);  // code 12: the zeros are padding
+  putBytes(record2, 0, blankPadded("\x01GARBAGE", 25));  // code 11
+  putBytes(record2, 25, "Royalty Income\0\0\0\0"s);      // code 12: the zeros are padding
   writeRecord(2, record2);
   loadAccountNames(m.app);
   EXPECT_EQ(m.app.accountNames[11], "Service Fees");
@@ -388,7 +388,7 @@ TEST_F(SettingsFile, ATextHoldingControlBytesReadsAsEmpty) {
   const Settings s = readSettings(m.app);
   EXPECT_EQ(s.taxCode43, "");
   EXPECT_EQ(s.taxCode44, std::string(32, 'X'));
-  EXPECT_EQ(s.sub[0].payee, padded("RENT", 12));
+  EXPECT_EQ(s.sub[0].payee, blankPadded("RENT", 12));
 }
 
 // What another program saved between this one's read and its write stays.

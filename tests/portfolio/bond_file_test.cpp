@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::bond;
-using testing::fileBytes;
+using testing::fileText;
 using testing::InDirectory;
 using testing::TestMachine;
 using testing::writeBondFile;
@@ -97,7 +97,7 @@ TEST_F(BondFileLocation, FilesAnEarlierSetupKeptInTheCurrentDirectoryAreUsedTher
   ASSERT_TRUE(saveBondHistory(m.app, portfolio, {"CITY OF TULSA 7%"}, {{9850, 35}}));
   EXPECT_FALSE(fs::exists(folder / "BONDS91.DTA"));
   EXPECT_FALSE(fs::exists(folder / kBondPriceFileName));
-  const std::string text = fileBytes(start / kBondPriceFileName);
+  const std::string text = fileText(start / kBondPriceFileName);
   EXPECT_TRUE(findBondPrices(text, earlier));
   EXPECT_TRUE(findBondPrices(text, portfolio.asOfDate));
 }

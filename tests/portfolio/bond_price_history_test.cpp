@@ -5,21 +5,16 @@
 #include <string>
 
 #include "portfolio/price_history_lines.h"
+#include "portfolio/price_history_test_data.h"
 
 namespace tallyup {
 namespace {
 
-std::string name27(const std::string& name) {
-  return name + std::string(27 - name.size(), ' ');
-}
-
-std::string key(const PackedDate& date) {
-  return {static_cast<char>(date[0]), static_cast<char>(date[1])};
-}
-
-constexpr PackedDate kJan1{0x80, 0x69};   // 1/1/91
-constexpr PackedDate kMar7{0x80, 0xAA};   // 3/7/91
-constexpr PackedDate kDec31{0x81, 0xD5};  // 12/31/91
+using testing::kDec31;
+using testing::key;
+using testing::kJan1;
+using testing::kMar7;
+using testing::name27;
 
 BondPriceBlock block(const PackedDate& date, double price) {
   return {date, {{name27("CITY OF BOSTON"), price, 35}, {name27("US TREASURY 8.5% 1999"), .25, 0}}};

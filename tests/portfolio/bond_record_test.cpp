@@ -117,7 +117,7 @@ TEST(BondRecord, CountStopsAtTheFirstEndRecord) {
     std::vector<BondRecord> records;
     for (const std::string& name : c.names)
       records.push_back(BondRecord::decode(named(name).encode()));
-    EXPECT_EQ(linesBeforeEndRecord(records), c.count) << testing::PrintToString(c.names);
+    EXPECT_EQ(linesBeforeEndRecord(records), c.count) << ::testing::PrintToString(c.names);
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using testing::bond;
 using testing::BondScreenTest;
-using testing::fileBytes;
+using testing::fileText;
 using testing::line;
 
 struct BondReportScreens : BondScreenTest {
@@ -19,7 +19,7 @@ struct BondReportScreens : BondScreenTest {
     BondScreenTest::SetUp();
     m.app.todayText = "03/15/91";
   }
-  std::string printed() const { return fileBytes(m.dataDir / "PRINTER.TXT"); }
+  std::string printed() const { return fileText(m.dataDir / "PRINTER.TXT"); }
 };
 
 // A laser report prints 120 columns a line; after it the printer has its

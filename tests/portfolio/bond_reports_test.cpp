@@ -120,7 +120,8 @@ TEST(ReturnByStatus, TotalsRoundEachSumToTheEvenDollar) {
   for (const Case& c : cases) {
     std::vector<BondRecord> records;
     for (std::int32_t interest : c.interests) records.push_back(received("Y", interest));
-    EXPECT_EQ(returnByTaxStatus(records).totals[2], c.total) << testing::PrintToString(c.interests);
+    EXPECT_EQ(returnByTaxStatus(records).totals[2], c.total)
+        << ::testing::PrintToString(c.interests);
   }
 }
 

@@ -28,7 +28,7 @@ inline BondRecord bond(const std::string& type, const std::string& status, float
   return r;
 }
 
-inline std::string fileBytes(const std::filesystem::path& path) {
+inline std::string fileText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -46,7 +46,7 @@ inline void writeBondFile(const std::filesystem::path& path, const std::vector<B
 }
 
 inline std::vector<BondRecord> readBondFile(const std::filesystem::path& path) {
-  const std::string bytes = fileBytes(path);
+  const std::string bytes = fileText(path);
   std::vector<BondRecord> records;
   for (std::size_t at = 0; at + kBondRecordLength <= bytes.size(); at += kBondRecordLength)
     records.push_back(

@@ -6,23 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "portfolio/bond_screen_fixture.h"
+#include "portfolio/price_history_test_data.h"
 
 namespace tallyup {
 namespace {
 
 using testing::bond;
 using testing::BondScreenTest;
-using testing::fileBytes;
+using testing::fileText;
 using testing::kFund;
 using testing::kReinvest;
 using testing::kTulsa;
 using testing::line;
+using testing::name27;
 using testing::readBondFile;
 using testing::writeBondFile;
-
-std::string name27(const std::string& name) {
-  return name + std::string(27 - name.size(), ' ');
-}
 
 std::string dateKey(int month, int day, int year) {
   const PackedDate date = packDate(month, day, year);
@@ -130,12 +128,12 @@ TEST_F(BondValuationScreen, TypedSavedPrintedAndTheFundsAdjusted) {
             {69, "   142.62"},
             {78, "   416.25"},
             {88, "   782.50"}});
-  EXPECT_EQ(fileBytes(m.dataDir / "PRINTER.TXT"), expected);
+  EXPECT_EQ(fileText(m.dataDir / "PRINTER.TXT"), expected);
 
-  EXPECT_EQ(fileBytes("BONDPRIC.DAT"), "\"" + dateKey(3, 14, 91) + "\",0,0\r\n" + "\"" +
-                                           name27("CITY OF TULSA 7%") + "\",1012.5,350\r\n" + "\"" +
-                                           name27("NUVEEN TAX FREE") + "\",10.25,16.25\r\n" + "\"" +
-                                           name27("VANGUARD GNMA") + "\",10,50\r\n");
+  EXPECT_EQ(fileText("BONDPRIC.DAT"), "\"" + dateKey(3, 14, 91) + "\",0,0\r\n" + "\"" +
+                                          name27("CITY OF TULSA 7%") + "\",1012.5,350\r\n" + "\"" +
+                                          name27("NUVEEN TAX FREE") + "\",10.25,16.25\r\n" + "\"" +
+                                          name27("VANGUARD GNMA") + "\",10,50\r\n");
   EXPECT_FALSE(std::filesystem::exists("TEMPO.DAT"));
 
   const std::vector<BondRecord> records = readBondFile("BONDS91.DTA");
@@ -256,7 +254,7 @@ TEST_F(BondValuationScreen, AHistoryCutOffIsSaidAndItsLastBlockLeftOutOfTheRetri
       .type("N");
   runBondValuation(m.app, portfolio);
   EXPECT_TRUE(m.console.scriptDone());
-  const std::string saved = testing::fileBytes("BONDPRIC.DAT");
+  const std::string saved = fileText("BONDPRIC.DAT");
   EXPECT_EQ(saved.substr(0, whole.size()), whole);
   EXPECT_EQ(saved.find("CITY OF TU\""), std::string::npos);
   const std::string header = "\"" + dateKey(3, 14, 91) + "\",0,0\r\n";
@@ -296,7 +294,7 @@ TEST_F(BondValuationScreen, SavingADateReplacesOnlyItsBlockAndEveryDateOfAYearRe
   // An earlier date saved again keeps the later dates' blocks.
   portfolio.asOfDate = dates[40];
   ASSERT_TRUE(saveBondHistory(m.app, portfolio, names, {{99, 1.5F}}));
-  const std::string text = fileBytes("BONDPRIC.DAT");
+  const std::string text = fileText("BONDPRIC.DAT");
   for (const PackedDate& date : dates) {
     SCOPED_TRACE(dayNumber(date));
     const auto found = findBondPrices(text, date);

@@ -14,7 +14,7 @@
 namespace tallyup {
 namespace {
 
-using testing::fileBytes;
+using testing::fileText;
 using testing::InDirectory;
 using testing::TestMachine;
 using testing::writeBondFile;
@@ -186,7 +186,7 @@ TEST_F(PortfolioQuestions, AMissingBondFileIsStartedOnYesOrTheYearIsAskedAgain) 
   std::string expected(63, '\0');
   expected.replace(0, 2, "  ");
   expected.replace(6, 31, "EOF" + std::string(28, ' '));
-  EXPECT_EQ(fileBytes("BONDS89.DTA"), expected);
+  EXPECT_EQ(fileText("BONDS89.DTA"), expected);
   ASSERT_TRUE(portfolio.bonds);
   EXPECT_EQ(portfolio.bonds->bondCount, 0);
   EXPECT_TRUE(portfolio.bondFileOpen);

@@ -5,12 +5,12 @@
 namespace tallyup {
 namespace {
 
-StockFormTexts typed() {
+StockFormTexts typedStock() {
   return {"ibm", "1", "100", "4.84", "2500", "11500", "3", "10", "3-15-91", "2.42", "r"};
 }
 
 TEST(StockForm, TextsBecomeRecordFields) {
-  const auto record = stockFromForm(typed());
+  const auto record = stockFromForm(typedStock());
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->symbol, "ibm");  // not changed to upper case
   EXPECT_EQ(record->broker, "1");
@@ -39,7 +39,7 @@ TEST(StockForm, DatesAndNumbersAsTyped) {
       {"1/2/1979", "", packDate(1, 2, 79), 0},
   };
   for (const Case& c : cases) {
-    StockFormTexts texts = typed();
+    StockFormTexts texts = typedStock();
     texts[8] = c.date;
     texts[5] = c.paid;
     const auto record = stockFromForm(texts);
@@ -50,7 +50,7 @@ TEST(StockForm, DatesAndNumbersAsTyped) {
 }
 
 TEST(StockForm, ATypedDateThatIsNotADateIsTheDateFieldsProblem) {
-  StockFormTexts texts = typed();
+  StockFormTexts texts = typedStock();
   EXPECT_FALSE(stockFormProblem(texts));
   texts[8] = "13/1/91";
   const auto problem = stockFormProblem(texts);
@@ -62,14 +62,14 @@ TEST(StockForm, ATypedDateThatIsNotADateIsTheDateFieldsProblem) {
 
 TEST(StockForm, NumbersThatDoNotFitAreRefused) {
   for (std::size_t field : {4u, 5u, 6u, 10u}) {
-    StockFormTexts texts = typed();
+    StockFormTexts texts = typedStock();
     texts[field - 1] = "999999999";
     EXPECT_EQ(stockFromForm(texts), std::nullopt) << field;
   }
 }
 
 TEST(StockForm, StartingValuesOfAChange) {
-  EXPECT_EQ(stockFormTexts(*stockFromForm(typed())),
+  EXPECT_EQ(stockFormTexts(*stockFromForm(typedStock())),
             (StockFormTexts{"ibm", "1", "100", "4.84", "2500", "11500", "3", "10", "03/15/91",
                             "2.42", "R"}));
 }

@@ -4,18 +4,17 @@
 
 #include <string>
 
+#include "portfolio/price_history_test_data.h"
+
 namespace tallyup {
 namespace {
 
-std::string key(const PackedDate& date) {
-  return {static_cast<char>(date[0]), static_cast<char>(date[1])};
-}
+using testing::kDec31;
+using testing::key;
+using testing::kJan1;
+using testing::kMar7;
 
-constexpr PackedDate kJan1{0x80, 0x69};   // 1/1/91
-constexpr PackedDate kMar7{0x80, 0xAA};   // 3/7/91
-constexpr PackedDate kDec31{0x81, 0xD5};  // 12/31/91
-
-StockPriceBlock block(const PackedDate& date, float price) {
+StockPriceBlock stockBlock(const PackedDate& date, float price) {
   return {date, {{"IBM ", price, 1.21F, 0}, {"GE  ", .5F, 0, 250}}};
 }
 
@@ -36,16 +35,16 @@ TEST(StockPriceHistory, FileNameFromTheFirstFourCharacters) {
 }
 
 TEST(StockPriceHistory, FirstSavePrintsTheHeader) {
-  EXPECT_EQ(saveStockPrices("", block(kJan1, 50)), savedBlock(kJan1, "50"));
+  EXPECT_EQ(saveStockPrices("", stockBlock(kJan1, 50)), savedBlock(kJan1, "50"));
 }
 
 TEST(StockPriceHistory, ASecondSaveQuotesTheCopiedHeader) {
-  const std::string first = saveStockPrices("", block(kJan1, 50));
-  const std::string second = saveStockPrices(first, block(kMar7, 52.125F));
+  const std::string first = saveStockPrices("", stockBlock(kJan1, 50));
+  const std::string second = saveStockPrices(first, stockBlock(kMar7, 52.125F));
   EXPECT_EQ(second, copiedBlock(kJan1, "50") + savedBlock(kMar7, "52.125"));
   // Both header forms are found.
-  EXPECT_EQ(findStockPrices(second, kJan1), block(kJan1, 50).lines);
-  EXPECT_EQ(findStockPrices(second, kMar7), block(kMar7, 52.125F).lines);
+  EXPECT_EQ(findStockPrices(second, kJan1), stockBlock(kJan1, 50).lines);
+  EXPECT_EQ(findStockPrices(second, kMar7), stockBlock(kMar7, 52.125F).lines);
   EXPECT_EQ(findStockPrices(second, kDec31), std::nullopt);
 }
 
@@ -55,14 +54,14 @@ TEST(StockPriceHistory, ABlockWhoseLastLineWasCutOffIsLeftOut) {
   const std::string whole = copiedBlock(kJan1, "50");
   const std::string cut = whole + savedBlock(kMar7, "51").substr(0, 20);
   EXPECT_EQ(findStockPrices(cut, kMar7), std::nullopt);
-  EXPECT_EQ(findStockPrices(cut, kJan1), block(kJan1, 50).lines);
-  EXPECT_EQ(saveStockPrices(cut, block(kDec31, 52)), whole + savedBlock(kDec31, "52"));
+  EXPECT_EQ(findStockPrices(cut, kJan1), stockBlock(kJan1, 50).lines);
+  EXPECT_EQ(saveStockPrices(cut, stockBlock(kDec31, 52)), whole + savedBlock(kDec31, "52"));
 }
 
 TEST(StockPriceHistory, SavingADateAgainReplacesOnlyItsBlock) {
   const std::string before =
       copiedBlock(kJan1, "50") + copiedBlock(kMar7, "51") + savedBlock(kDec31, "52");
-  const std::string after = saveStockPrices(before, block(kMar7, 49.5F));
+  const std::string after = saveStockPrices(before, stockBlock(kMar7, 49.5F));
   EXPECT_EQ(after,
             copiedBlock(kJan1, "50") + copiedBlock(kDec31, "52") + savedBlock(kMar7, "49.5"));
 }
@@ -70,7 +69,7 @@ TEST(StockPriceHistory, SavingADateAgainReplacesOnlyItsBlock) {
 TEST(StockPriceHistory, PortfoliosSharingTheFileKeepTheirOwnBlockOfADate) {
   // GROWTH and GROWL both keep their prices in GROWPRIC.Dat.
   const StockPriceBlock growl{kMar7, {{"XYZ ", 7, 0, 0}}};
-  std::string text = saveStockPrices(savedBlock(kJan1, "50"), block(kMar7, 51));
+  std::string text = saveStockPrices(savedBlock(kJan1, "50"), stockBlock(kMar7, 51));
   text = saveStockPrices(text, growl);
   EXPECT_EQ(text, copiedBlock(kJan1, "50") + copiedBlock(kMar7, "51") + key(kMar7) +
                       ", 0 , 0 , 0 \r\n\"XYZ \",7,0,0\r\n");
@@ -81,17 +80,17 @@ TEST(StockPriceHistory, PortfoliosSharingTheFileKeepTheirOwnBlockOfADate) {
     std::vector<StockPriceLine> lines;
   };
   const Case cases[] = {
-      {"GROWTH", growth, block(kMar7, 51).lines},
+      {"GROWTH", growth, stockBlock(kMar7, 51).lines},
       {"GROWL", {"XYZ"}, growl.lines},  // padding does not count
-      {"lines changed since", {"IBM ", "GE  ", "NEW "}, block(kMar7, 51).lines},
+      {"lines changed since", {"IBM ", "GE  ", "NEW "}, stockBlock(kMar7, 51).lines},
   };
   for (const Case& c : cases) EXPECT_EQ(findStockPrices(text, kMar7, c.symbols), c.lines) << c.what;
 
   // Saving GROWTH's date again replaces its block, not GROWL's.
-  const std::string again = saveStockPrices(text, block(kMar7, 49.5F));
-  EXPECT_EQ(findStockPrices(again, kMar7, growth), block(kMar7, 49.5F).lines);
+  const std::string again = saveStockPrices(text, stockBlock(kMar7, 49.5F));
+  EXPECT_EQ(findStockPrices(again, kMar7, growth), stockBlock(kMar7, 49.5F).lines);
   EXPECT_EQ(findStockPrices(again, kMar7, {"XYZ "}), growl.lines);
-  EXPECT_EQ(findStockPrices(again, kJan1, growth), block(kJan1, 50).lines);
+  EXPECT_EQ(findStockPrices(again, kJan1, growth), stockBlock(kJan1, 50).lines);
 }
 
 TEST(StockPriceHistory, LinesAreTakenInOrderWhateverTheirSymbols) {
@@ -106,13 +105,13 @@ TEST(StockPriceHistory, EveryDateOfAYearReadsBackInBothHeaderForms) {
   // 1991's keys run from 80 69 to 81 D5, so their low bytes take every value.
   std::string saved;
   for (int day = 32873; day <= 33237; ++day)
-    saved += saveStockPrices("", block(packedFromDayNumber(day), static_cast<float>(day)));
+    saved += saveStockPrices("", stockBlock(packedFromDayNumber(day), static_cast<float>(day)));
   // A save of another date copies every header into the quoted form.
-  const std::string copied = saveStockPrices(saved, block(kJan1, 1));
+  const std::string copied = saveStockPrices(saved, stockBlock(kJan1, 1));
   ASSERT_EQ(copied.find(", 0 , 0 , 0 "), copied.rfind(", 0 , 0 , 0 "));
   for (int day = 32874; day <= 33237; ++day) {
     const PackedDate date = packedFromDayNumber(day);
-    const auto lines = block(date, static_cast<float>(day)).lines;
+    const auto lines = stockBlock(date, static_cast<float>(day)).lines;
     EXPECT_EQ(findStockPrices(saved, date), lines) << day;
     EXPECT_EQ(findStockPrices(copied, date), lines) << day;
   }
@@ -125,9 +124,9 @@ TEST(StockPriceHistory, KeysOfAwkwardBytesInEitherHeaderForm) {
     const std::string saved = savedBlock(kJan1, "50") + savedBlock(date, "7");
     const std::string copied = copiedBlock(date, "7") + savedBlock(kJan1, "50");
     for (const std::string& text : {saved, copied}) {
-      EXPECT_EQ(findStockPrices(text, date), block(date, 7).lines)
+      EXPECT_EQ(findStockPrices(text, date), stockBlock(date, 7).lines)
           << int(date[0]) << " " << int(date[1]);
-      EXPECT_EQ(findStockPrices(text, kJan1), block(kJan1, 50).lines)
+      EXPECT_EQ(findStockPrices(text, kJan1), stockBlock(kJan1, 50).lines)
           << int(date[0]) << " " << int(date[1]);
     }
   }

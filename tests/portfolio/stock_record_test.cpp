@@ -99,7 +99,7 @@ TEST(StockRecord, CountStopsAtTheFirstEndRecord) {
       record.symbol = symbol;
       records.push_back(StockRecord::decode(record.encode()));
     }
-    EXPECT_EQ(linesBeforeEndRecord(records), c.count) << testing::PrintToString(c.symbols);
+    EXPECT_EQ(linesBeforeEndRecord(records), c.count) << ::testing::PrintToString(c.symbols);
   }
 }
 

@@ -26,7 +26,7 @@ void PrintTo(const NetCase& c, std::ostream* out) {
   *out << c.what;
 }
 
-class BusinessNet : public testing::TestWithParam<NetCase> {};
+class BusinessNet : public ::testing::TestWithParam<NetCase> {};
 
 TEST_P(BusinessNet, CreditsRaiseAndDebitsLowerTheNet) {
   BusinessBalances business;
@@ -38,7 +38,7 @@ TEST_P(BusinessNet, CreditsRaiseAndDebitsLowerTheNet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BusinessNet,
-    testing::Values(
+    ::testing::Values(
         NetCase{"advertising paid in cash", {{5000, 16, 1}}, 0, 5000, -5000},
         NetCase{"a sale", {{20000, 1, 14}}, 20000, 0, 20000},
         NetCase{"a fee refunded", {{3000, 11, 1}}, -3000, 0, -3000},
@@ -82,7 +82,7 @@ void PrintTo(const IncomeCase& c, std::ostream* out) {
   *out << "net sales " << c.netSales << ", code 23 " << c.taxFileCode23;
 }
 
-class AddBusinessIncome : public testing::TestWithParam<IncomeCase> {};
+class AddBusinessIncome : public ::testing::TestWithParam<IncomeCase> {};
 
 TEST_P(AddBusinessIncome, ReplacesBusinessIncomeAndSetsSelfEmploymentTax) {
   BusinessBalances business;
@@ -102,14 +102,14 @@ TEST_P(AddBusinessIncome, ReplacesBusinessIncomeAndSetsSelfEmploymentTax) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddBusinessIncome,
-                         testing::Values(IncomeCase{100000, 0, 100000, -13020},
-                                         IncomeCase{100000, -50000, 100000, 36980},
-                                         IncomeCase{-100000, 0, -100000, 13020},
-                                         IncomeCase{0, -700, 0, 700},
-                                         // 325.5 and 976.5 cents: halves go to the even cent.
-                                         IncomeCase{2500, 0, 2500, -326},
-                                         IncomeCase{7500, 0, 7500, -976},
-                                         IncomeCase{7500, 1, 7500, -978}));
+                         ::testing::Values(IncomeCase{100000, 0, 100000, -13020},
+                                           IncomeCase{100000, -50000, 100000, 36980},
+                                           IncomeCase{-100000, 0, -100000, 13020},
+                                           IncomeCase{0, -700, 0, 700},
+                                           // 325.5 and 976.5 cents: halves go to the even cent.
+                                           IncomeCase{2500, 0, 2500, -326},
+                                           IncomeCase{7500, 0, 7500, -976},
+                                           IncomeCase{7500, 1, 7500, -978}));
 
 TEST(AddBusinessIncome, NetBeyond32BitsLeavesTheTotalsAsTheyWere) {
   BusinessBalances business;

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "taxcalc/tax_test_data.h"
+
 namespace tallyup {
 namespace {
 
-std::string padded(std::string name) {
-  name.resize(20, ' ');
-  return name;
-}
+using testing::padded;
 
 // Writes literal bytes, or a text, from an offset of the whole file.
 void put(RecordBytes& file, std::size_t at, std::initializer_list<int> values) {
@@ -162,7 +161,7 @@ void PrintTo(const SumCase& c, std::ostream* out) {
   if (c.unlisted != 0) *out << " and " << c.unlisted << " unlisted";
 }
 
-class PayerSum : public testing::TestWithParam<SumCase> {};
+class PayerSum : public ::testing::TestWithParam<SumCase> {};
 
 TEST_P(PayerSum, EachPartialSumRoundedToWholeCents) {
   PayerEntries entries;
@@ -173,15 +172,15 @@ TEST_P(PayerSum, EachPartialSumRoundedToWholeCents) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PayerSum,
-    testing::Values(SumCase{{}, 0}, SumCase{{"150.00", "", "-0.5", "12"}, 16150},
-                    // 12.5 cents rounds to 12, then 24.5 to 24; summed first it would be 25.
-                    SumCase{{"0.125", "0.125"}, 24}, SumCase{{"0.375"}, 38},
-                    SumCase{{"21474836.47"}, INT32_MAX},
-                    SumCase{{"21474836.47", "0.01"}, std::nullopt},
-                    SumCase{{"-21474836.48", "-0.01"}, std::nullopt},
-                    // Payers not listed stay in the sum.
-                    SumCase{{"310.00"}, 32000, 1000}, SumCase{{}, -500, -500},
-                    SumCase{{"21474836.47"}, std::nullopt, 1}));
+    ::testing::Values(SumCase{{}, 0}, SumCase{{"150.00", "", "-0.5", "12"}, 16150},
+                      // 12.5 cents rounds to 12, then 24.5 to 24; summed first it would be 25.
+                      SumCase{{"0.125", "0.125"}, 24}, SumCase{{"0.375"}, 38},
+                      SumCase{{"21474836.47"}, INT32_MAX},
+                      SumCase{{"21474836.47", "0.01"}, std::nullopt},
+                      SumCase{{"-21474836.48", "-0.01"}, std::nullopt},
+                      // Payers not listed stay in the sum.
+                      SumCase{{"310.00"}, 32000, 1000}, SumCase{{}, -500, -500},
+                      SumCase{{"21474836.47"}, std::nullopt, 1}));
 
 }  // namespace
 }  // namespace tallyup

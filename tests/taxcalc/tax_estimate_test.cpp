@@ -8,25 +8,17 @@
 #include <utility>
 
 #include "runtime/number_text.h"
+#include "taxcalc/tax_test_data.h"
 
 namespace tallyup {
 namespace {
+
+using testing::table;
 
 TaxTotals totalsOf(std::initializer_list<std::pair<int, std::int32_t>> codes) {
   TaxTotals totals;
   for (auto [code, cents] : codes) totals[code] = cents;
   return totals;
-}
-
-// Exemption 2,275; a single return's standard deduction 5,450; the schedule of
-// the rate examples for the single and the joint return.
-TaxTable table() {
-  TaxTable t;
-  t.header = {91, 2275, 650, 800, {5450, 9100, 4550, 8000, 9100}};
-  const RateSchedule schedule{2035000, 15, 4930000, 305250, 28, 0, 1115850, 33};
-  t.schedules[0] = schedule;  // joint return and widow(er)
-  t.schedules[3] = schedule;  // single
-  return t;
 }
 
 const EstimateAnswers single{true, 1, 0, 0};
@@ -44,7 +36,7 @@ void PrintTo(const CapitalGainCase& c, std::ostream* out) {
   *out << "short term " << c.shortTerm << ", long term " << c.longTerm;
 }
 
-class CapitalGain : public testing::TestWithParam<CapitalGainCase> {};
+class CapitalGain : public ::testing::TestWithParam<CapitalGainCase> {};
 
 TEST_P(CapitalGain, AddedToIncomeWithALossLimitedTo3000) {
   const CapitalGainCase& c = GetParam();
@@ -55,13 +47,13 @@ TEST_P(CapitalGain, AddedToIncomeWithALossLimitedTo3000) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CapitalGain,
-                         testing::Values(CapitalGainCase{-500000, 0, -300000},
-                                         CapitalGainCase{120000, 30000, 150000},
-                                         CapitalGainCase{-200000, -100000, -300000},
-                                         CapitalGainCase{-300001, 0, -300000},
-                                         CapitalGainCase{-400000, 150000, -250000},
-                                         // Single precision would lose these cents.
-                                         CapitalGainCase{987654321, 0, 987654321}));
+                         ::testing::Values(CapitalGainCase{-500000, 0, -300000},
+                                           CapitalGainCase{120000, 30000, 150000},
+                                           CapitalGainCase{-200000, -100000, -300000},
+                                           CapitalGainCase{-300001, 0, -300000},
+                                           CapitalGainCase{-400000, 150000, -250000},
+                                           // Single precision would lose these cents.
+                                           CapitalGainCase{987654321, 0, 987654321}));
 
 TEST(TaxEstimate, IncomeLinesAndAdjustments) {
   TaxTotals totals;
@@ -96,7 +88,7 @@ void PrintTo(const FloorCase& c, std::ostream* out) {
   *out << c.what;
 }
 
-class MedicalFloor : public testing::TestWithParam<FloorCase> {};
+class MedicalFloor : public ::testing::TestWithParam<FloorCase> {};
 
 TEST_P(MedicalFloor, OnlyTheAmountAbove7AndAHalfPercentOfIncome) {
   const FloorCase& c = GetParam();
@@ -107,20 +99,20 @@ TEST_P(MedicalFloor, OnlyTheAmountAbove7AndAHalfPercentOfIncome) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MedicalFloor,
-    testing::Values(FloorCase{"bills paid", 4000000, -400000, 0, 100000},
-                    FloorCase{"both medical lines", 4000000, -250000, -150000, 100000},
-                    FloorCase{"typed as positive", 4000000, 400000, 0, 100000},
-                    FloorCase{"at the floor", 4000000, -300000, 0, 0},
-                    FloorCase{"below the floor", 4000000, -250000, 0, 0},
-                    FloorCase{"opposite signs cancel", 4000000, -400000, 400000, 0},
-                    // The floor is 1.5 cents: 8.5 and 9.5 go to the even cent.
-                    FloorCase{"half a cent down", 20, -10, 0, 8},
-                    FloorCase{"half a cent up", 20, -11, 0, 10},
-                    // A negative income sets no floor below zero: only what was paid.
-                    FloorCase{"income below zero", -65000, -104000, 0, 104000},
-                    FloorCase{"no income", 0, -104000, 0, 104000}));
+    ::testing::Values(FloorCase{"bills paid", 4000000, -400000, 0, 100000},
+                      FloorCase{"both medical lines", 4000000, -250000, -150000, 100000},
+                      FloorCase{"typed as positive", 4000000, 400000, 0, 100000},
+                      FloorCase{"at the floor", 4000000, -300000, 0, 0},
+                      FloorCase{"below the floor", 4000000, -250000, 0, 0},
+                      FloorCase{"opposite signs cancel", 4000000, -400000, 400000, 0},
+                      // The floor is 1.5 cents: 8.5 and 9.5 go to the even cent.
+                      FloorCase{"half a cent down", 20, -10, 0, 8},
+                      FloorCase{"half a cent up", 20, -11, 0, 10},
+                      // A negative income sets no floor below zero: only what was paid.
+                      FloorCase{"income below zero", -65000, -104000, 0, 104000},
+                      FloorCase{"no income", 0, -104000, 0, 104000}));
 
-class JobExpenseFloor : public testing::TestWithParam<FloorCase> {};
+class JobExpenseFloor : public ::testing::TestWithParam<FloorCase> {};
 
 TEST_P(JobExpenseFloor, OnlyTheAmountAbove2PercentOfIncome) {
   const FloorCase& c = GetParam();
@@ -129,15 +121,15 @@ TEST_P(JobExpenseFloor, OnlyTheAmountAbove2PercentOfIncome) {
   EXPECT_EQ(e.jobExpenses, c.above) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JobExpenseFloor,
-                         testing::Values(FloorCase{"below the floor", 4000000, 50000, 0, 0},
-                                         FloorCase{"both lines", 4000000, -50000, -40000, 10000},
-                                         FloorCase{"opposite signs cancel", 4000000, -90000, 90000,
-                                                   0},
-                                         // The floor is 0.5 cents: 4.5 and 5.5 go to the even cent.
-                                         FloorCase{"half a cent down", 25, -5, 0, 4},
-                                         FloorCase{"half a cent up", 25, -6, 0, 6},
-                                         FloorCase{"income below zero", -65000, -50000, 0, 50000}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobExpenseFloor,
+    ::testing::Values(FloorCase{"below the floor", 4000000, 50000, 0, 0},
+                      FloorCase{"both lines", 4000000, -50000, -40000, 10000},
+                      FloorCase{"opposite signs cancel", 4000000, -90000, 90000, 0},
+                      // The floor is 0.5 cents: 4.5 and 5.5 go to the even cent.
+                      FloorCase{"half a cent down", 25, -5, 0, 4},
+                      FloorCase{"half a cent up", 25, -6, 0, 6},
+                      FloorCase{"income below zero", -65000, -50000, 0, 50000}));
 
 TEST(TaxEstimate, ItemizedDeductionsTakeMagnitudes) {
   TaxTotals totals = totalsOf({{1, 4000000}, {29, -400000}, {40, -100000}, {42, -7}});
@@ -155,7 +147,7 @@ void PrintTo(const DeductionCase& c, std::ostream* out) {
   *out << "real estate taxes " << c.realEstateTaxes;
 }
 
-class StandardOrItemized : public testing::TestWithParam<DeductionCase> {};
+class StandardOrItemized : public ::testing::TestWithParam<DeductionCase> {};
 
 TEST_P(StandardOrItemized, TheStandardDeductionOnlyWhenLarger) {
   const TaxEstimate e =
@@ -166,10 +158,10 @@ TEST_P(StandardOrItemized, TheStandardDeductionOnlyWhenLarger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StandardOrItemized,
-                         testing::Values(DeductionCase{-545000, 5450.0f},
-                                         DeductionCase{-545100, 5451.0f},
-                                         DeductionCase{-544900, 5450.0f},
-                                         DeductionCase{0, 5450.0f}));
+                         ::testing::Values(DeductionCase{-545000, 5450.0f},
+                                           DeductionCase{-545100, 5451.0f},
+                                           DeductionCase{-544900, 5450.0f},
+                                           DeductionCase{0, 5450.0f}));
 
 TEST(TaxEstimate, StandardDeductionOfTheTypeAndCount) {
   const EstimateAnswers joint{true, 2, 4, 0};
@@ -216,7 +208,7 @@ void PrintTo(const BalanceCase& c, std::ostream* out) {
   *out << "withheld " << c.withheld;
 }
 
-class TaxBalance : public testing::TestWithParam<BalanceCase> {};
+class TaxBalance : public ::testing::TestWithParam<BalanceCase> {};
 
 TEST_P(TaxBalance, DueOnlyWhenTheTaxIsLargerThanThePayments) {
   const TaxEstimate e = estimateTax(dueFixture(GetParam().withheld, 0), table(), twoExemptions);
@@ -225,11 +217,11 @@ TEST_P(TaxBalance, DueOnlyWhenTheTaxIsLargerThanThePayments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaxBalance,
-                         testing::Values(BalanceCase{-599999, "TAX DUE---", "      0.01"},
-                                         BalanceCase{-600000, "TAX OVERPAID ", "      0.00"},
-                                         BalanceCase{600000, "TAX OVERPAID ", "      0.00"},
-                                         BalanceCase{-700000, "TAX OVERPAID ", "  1,000.00"},
-                                         BalanceCase{0, "TAX DUE---", "  6,000.00"}));
+                         ::testing::Values(BalanceCase{-599999, "TAX DUE---", "      0.01"},
+                                           BalanceCase{-600000, "TAX OVERPAID ", "      0.00"},
+                                           BalanceCase{600000, "TAX OVERPAID ", "      0.00"},
+                                           BalanceCase{-700000, "TAX OVERPAID ", "  1,000.00"},
+                                           BalanceCase{0, "TAX DUE---", "  6,000.00"}));
 
 TEST(TaxEstimate, PaymentsOfOppositeSignCancel) {
   const TaxEstimate e =

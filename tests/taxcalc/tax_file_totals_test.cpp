@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "taxcalc/tax_test_data.h"
+
 namespace tallyup {
 namespace {
+
+using testing::padded;
 
 // As the tax file gives it back: the payee is its 20-character field.
 TaxRecord record(int code, std::int32_t cents, std::string payee = "") {
   payee.resize(20, ' ');
   return TaxRecord{static_cast<std::int16_t>(code), {}, cents, payee, std::string(20, ' ')};
-}
-
-std::string padded(std::string name) {
-  name.resize(20, ' ');
-  return name;
 }
 
 TEST(TaxFileTotals, AddsEachAmountToItsCodeAndSkipsCodesOutside0To44) {
@@ -98,7 +97,7 @@ void PrintTo(const OverflowCase& c, std::ostream* out) {
   }
 }
 
-class TaxFileOverflow : public testing::TestWithParam<OverflowCase> {};
+class TaxFileOverflow : public ::testing::TestWithParam<OverflowCase> {};
 
 TEST_P(TaxFileOverflow, ReportsTheFirstCodeThatDoesNotFit32Bits) {
   EXPECT_EQ(totalTaxRecords(GetParam().records).overflowCode, GetParam().overflowCode);
@@ -106,7 +105,7 @@ TEST_P(TaxFileOverflow, ReportsTheFirstCodeThatDoesNotFit32Bits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TaxFileOverflow,
-    testing::Values(
+    ::testing::Values(
         // A running sum past 32 bits that comes back within them is no overflow.
         OverflowCase{{record(1, INT_MAX), record(1, INT_MAX), record(1, -INT_MAX)}, std::nullopt},
         OverflowCase{{record(12, INT_MAX), record(12, 1), record(5, INT_MIN), record(5, -1)}, 5},

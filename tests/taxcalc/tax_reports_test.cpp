@@ -15,20 +15,13 @@
 #include "runtime/keys.h"
 #include "support/data_files.h"
 #include "taxcalc/tax_summary.h"
+#include "taxcalc/tax_test_data.h"
 
 namespace tallyup {
 namespace {
 
 using testing::DataDirTest;
-
-TaxTable table() {
-  TaxTable t;
-  t.header = {91, 2275, 650, 800, {5450, 9100, 4550, 8000, 9100}};
-  const RateSchedule schedule{2035000, 15, 4930000, 305250, 28, 0, 1115850, 33};
-  t.schedules[0] = schedule;
-  t.schedules[3] = schedule;
-  return t;
-}
+using testing::table;
 
 struct TaxReports : DataDirTest {
   TaxSession session;

@@ -110,7 +110,7 @@ void PrintTo(const UsableCase& c, std::ostream* out) {
   *out << c.what;
 }
 
-class UsableTaxTable : public testing::TestWithParam<UsableCase> {};
+class UsableTaxTable : public ::testing::TestWithParam<UsableCase> {};
 
 TEST_P(UsableTaxTable, NeedsTheYearExemptionStandardDeductionAndFirstLimit) {
   TaxTable table;
@@ -123,19 +123,19 @@ TEST_P(UsableTaxTable, NeedsTheYearExemptionStandardDeductionAndFirstLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UsableTaxTable,
-    testing::Values(UsableCase{"complete", 91, 1, [](TaxTable&) {}, true},
-                    UsableCase{"another year", 90, 1, [](TaxTable&) {}, false},
-                    UsableCase{"no exemption", 91, 1,
-                               [](TaxTable& t) { t.header.exemptionAmount = 0; }, false},
-                    UsableCase{"no standard deduction for the type", 91, 3,
-                               [](TaxTable& t) { t.header.standardDeduction[2] = 0; }, false},
-                    UsableCase{"another type's standard deduction missing", 91, 4,
-                               [](TaxTable& t) { t.header.standardDeduction[2] = 0; }, true},
-                    UsableCase{"no first limit in the type's schedule", 91, 1,
-                               [](TaxTable& t) { t.schedules[3].limit1 = 0; }, false},
-                    UsableCase{"the widow(er) schedule is the joint one", 91, 5,
-                               [](TaxTable& t) { t.schedules[0].limit1 = 0; }, false},
-                    UsableCase{"a type outside 1 to 5", 91, 6, [](TaxTable&) {}, false}));
+    ::testing::Values(UsableCase{"complete", 91, 1, [](TaxTable&) {}, true},
+                      UsableCase{"another year", 90, 1, [](TaxTable&) {}, false},
+                      UsableCase{"no exemption", 91, 1,
+                                 [](TaxTable& t) { t.header.exemptionAmount = 0; }, false},
+                      UsableCase{"no standard deduction for the type", 91, 3,
+                                 [](TaxTable& t) { t.header.standardDeduction[2] = 0; }, false},
+                      UsableCase{"another type's standard deduction missing", 91, 4,
+                                 [](TaxTable& t) { t.header.standardDeduction[2] = 0; }, true},
+                      UsableCase{"no first limit in the type's schedule", 91, 1,
+                                 [](TaxTable& t) { t.schedules[3].limit1 = 0; }, false},
+                      UsableCase{"the widow(er) schedule is the joint one", 91, 5,
+                                 [](TaxTable& t) { t.schedules[0].limit1 = 0; }, false},
+                      UsableCase{"a type outside 1 to 5", 91, 6, [](TaxTable&) {}, false}));
 
 TEST(StandardDeductions, ByReturnTypeAndOverAgeOrBlindCount) {
   const StandardDeductions table(header91());
@@ -167,7 +167,7 @@ void PrintTo(const BracketCase& c, std::ostream* out) {
   *out << "income " << c.income;
 }
 
-class BracketTax : public testing::TestWithParam<BracketCase> {};
+class BracketTax : public ::testing::TestWithParam<BracketCase> {};
 
 TEST_P(BracketTax, FromTheScheduleInSinglePrecision) {
   const float tax = computeBracketTax(GetParam().income, schedule91());
@@ -176,12 +176,12 @@ TEST_P(BracketTax, FromTheScheduleInSinglePrecision) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BracketTax,
-    testing::Values(BracketCase{10000.0f, "  1,500.00"}, BracketCase{30000.0f, "  5,754.50"},
-                    BracketCase{60000.0f, " 14,689.50"}, BracketCase{0.0f, "      0.00"},
-                    BracketCase{20350.0f, "  3,052.50"}, BracketCase{49300.0f, " 11,158.50"},
-                    // Exact halves of a cent in decimal, a little below them in single
-                    // precision: 118.935 and 4,317.1648 exactly.
-                    BracketCase{792.90f, "    118.93"}, BracketCase{24866.66f, "  4,317.17"}));
+    ::testing::Values(BracketCase{10000.0f, "  1,500.00"}, BracketCase{30000.0f, "  5,754.50"},
+                      BracketCase{60000.0f, " 14,689.50"}, BracketCase{0.0f, "      0.00"},
+                      BracketCase{20350.0f, "  3,052.50"}, BracketCase{49300.0f, " 11,158.50"},
+                      // Exact halves of a cent in decimal, a little below them in single
+                      // precision: 118.935 and 4,317.1648 exactly.
+                      BracketCase{792.90f, "    118.93"}, BracketCase{24866.66f, "  4,317.17"}));
 
 TEST(BracketTax, IncomeEqualToALimitStaysInTheLowerBracket) {
   // Base amounts that do not continue the lower bracket tell the brackets apart.
