@@ -255,6 +255,23 @@ TEST_F(ChartCommandTest, AmountsOfMillionsKeepTheirLabelsInsideThePicture) {
   }
 }
 
+TEST_F(ChartCommandTest, MonthsTooNarrowForTheirNamesShowTheirInitials) {
+  for (const char* kind : {"balance", "spending"}) {
+    ASSERT_EQ(run({"--year", "93", "--kind", kind, "--size", "480x300", "--out",
+                   (folder / "small.svg").string()})
+                  .status,
+              0);
+    const std::string small = fileContents(folder / "small.svg");
+    EXPECT_NE(small.find(">F<"), std::string::npos) << kind;
+    EXPECT_EQ(small.find(">Feb<"), std::string::npos) << kind;
+    ASSERT_EQ(run({"--year", "93", "--kind", kind, "--size", "640x400", "--out",
+                   (folder / "wide.svg").string()})
+                  .status,
+              0);
+    EXPECT_NE(fileContents(folder / "wide.svg").find(">Feb<"), std::string::npos) << kind;
+  }
+}
+
 TEST_F(ChartCommandTest, PortfolioValueAtEachSavedDate) {
   {
     const Picture bonds(png({"--kind", "portfolio"}));
