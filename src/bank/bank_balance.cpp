@@ -8,19 +8,6 @@
 
 namespace tallyup {
 
-namespace {
-// Field numbers of the bank entry form.
-constexpr int kTypeField = 1;
-constexpr int kDateField = 4;
-constexpr int kAmountField = 5;
-constexpr int kStatusField = 9;
-
-std::string text(const std::vector<std::string>& typed, int field) {
-  const auto k = static_cast<std::size_t>(field - 1);
-  return k < typed.size() ? typed[k] : std::string();
-}
-}  // namespace
-
 BankBasis readBankBasis(const DataFile<BankRecord>& file, int corrected) {
   BankBasis basis;
   // A damaged file's balance is kept in its last whole record.
@@ -32,11 +19,11 @@ BankBasis readBankBasis(const DataFile<BankRecord>& file, int corrected) {
 }
 
 BankSave saveBankTexts(const std::vector<std::string>& typed, const BankBasis& basis) {
-  const std::string type = text(typed, kTypeField);
+  const std::string type = bankFormText(typed, kTypeField);
   if (type != "W" && type != "D") return BankRefusal{"Transaction Type must be W or D"};
-  const std::string status = text(typed, kStatusField);
+  const std::string status = bankFormText(typed, kStatusField);
   if (status != "O" && status != "C") return BankRefusal{"Status must be O or C"};
-  if (const auto problem = dateFieldProblem(text(typed, kDateField)))
+  if (const auto problem = dateFieldProblem(bankFormText(typed, kDateField)))
     return BankRefusal{*problem, kDateField};
 
   BankFormTexts texts = typed;

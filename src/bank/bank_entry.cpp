@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bank/bank_balance.h"
+#include "bank/bank_texts.h"
 #include "bank/tax_split.h"
 #include "kit/colour.h"
 #include "kit/conversions.h"
@@ -28,13 +29,6 @@ namespace tallyup {
 namespace {
 constexpr int kBalanceHelp = 18;
 constexpr int kMoreHelp = 8;
-
-// Field numbers of the form.
-constexpr int kTypeField = 1;
-constexpr int kCheckField = 3;
-constexpr int kDateField = 4;
-constexpr int kTaxCodeField = 6;
-constexpr int kStatusField = 9;
 
 const std::string kMoneyPicture = "$###,###.##";
 

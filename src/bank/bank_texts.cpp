@@ -7,24 +7,6 @@
 namespace tallyup {
 
 namespace {
-// The form texts by field number 1..9.
-enum BankField {
-  kType = 1,
-  kBudgetCode,
-  kCheckNumber,
-  kDate,
-  kAmount,
-  kTaxCode,
-  kPayee,
-  kPurpose,
-  kStatus
-};
-
-std::string text(const BankFormTexts& values, int field) {
-  const auto k = static_cast<std::size_t>(field - 1);
-  return k < values.size() ? values[k] : std::string();
-}
-
 struct BankNumbers {
   std::int16_t checkNumber = 0;
   std::int32_t amount = 0;
@@ -33,9 +15,9 @@ struct BankNumbers {
 };
 
 BankNumbers bankNumbers(const BankFormTexts& values) {
-  const auto check = roundToInt16(numberOf(text(values, kCheckNumber)));
-  const auto amount = textToCents(text(values, kAmount));
-  const auto taxCode = roundToInt16(numberOf(text(values, kTaxCode)));
+  const auto check = roundToInt16(numberOf(bankFormText(values, kCheckField)));
+  const auto amount = textToCents(bankFormText(values, kAmountField));
+  const auto taxCode = roundToInt16(numberOf(bankFormText(values, kTaxCodeField)));
   BankNumbers numbers;
   if (!amount)
     numbers.problem = "Amount is too large";
@@ -43,13 +25,18 @@ BankNumbers bankNumbers(const BankFormTexts& values) {
     numbers.problem = "Check Number is too large";
   else if (!taxCode)
     numbers.problem = "Tax Code is too large";
-  else if (const auto dateProblem = dateFieldProblem(text(values, kDate)))
+  else if (const auto dateProblem = dateFieldProblem(bankFormText(values, kDateField)))
     numbers.problem = *dateProblem;
   else
     numbers = BankNumbers{*check, *amount, *taxCode, {}};
   return numbers;
 }
 }  // namespace
+
+std::string bankFormText(const BankFormTexts& values, int field) {
+  const auto k = static_cast<std::size_t>(field - 1);
+  return k < values.size() ? values[k] : std::string();
+}
 
 std::string bankTextsProblem(const BankFormTexts& values) {
   return bankNumbers(values).problem;
@@ -58,15 +45,15 @@ std::string bankTextsProblem(const BankFormTexts& values) {
 bool fillBankRecord(BankRecord& record, const BankFormTexts& values) {
   const BankNumbers numbers = bankNumbers(values);
   if (!numbers.problem.empty()) return false;
-  record.type = text(values, kType);
-  record.budgetCode = text(values, kBudgetCode);
+  record.type = bankFormText(values, kTypeField);
+  record.budgetCode = bankFormText(values, kBudgetCodeField);
   record.checkNumber = numbers.checkNumber;
-  record.date = parseDate(text(values, kDate));
+  record.date = parseDate(bankFormText(values, kDateField));
   record.amount = numbers.amount;
   record.taxCode = numbers.taxCode;
-  record.payee = text(values, kPayee);
-  record.purpose = text(values, kPurpose);
-  record.status = text(values, kStatus);
+  record.payee = bankFormText(values, kPayeeField);
+  record.purpose = bankFormText(values, kPurposeField);
+  record.status = bankFormText(values, kStatusField);
   return true;
 }
 

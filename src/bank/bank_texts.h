@@ -13,6 +13,22 @@ namespace tallyup {
 // leading "-"), tax code, payee/payer, purpose, status.
 using BankFormTexts = std::vector<std::string>;
 
+// The form's fields by number.
+enum BankFormField {
+  kTypeField = 1,
+  kBudgetCodeField,
+  kCheckField,
+  kDateField,
+  kAmountField,
+  kTaxCodeField,
+  kPayeeField,
+  kPurposeField,
+  kStatusField
+};
+
+// The text of a field; empty for one the texts lack.
+std::string bankFormText(const BankFormTexts& values, int field);
+
 // The message for a text whose number does not fit its field ("Amount is too
 // large" ...) or a date whose year would not be stored as typed, or empty
 // when all fit.

@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <locale.h>
 
 #include <memory>
 #include <set>
@@ -20,6 +21,34 @@ la_ssize_t appendBytes(archive*, void* client, const void* buffer, size_t length
 std::string errorOf(archive* a) {
   const char* text = archive_error_string(a);
   return text != nullptr ? text : "it is damaged or cut short";
+}
+
+// libarchive converts the names through the locale's character set, and the
+// programs run in the C locale, where no name outside ASCII converts (one set
+// as UTF-8 crashed the writer): the archive calls run in a UTF-8 locale, so
+// that the names, made in UTF-8, are kept as they are, and one that is not
+// UTF-8 (a code page's name of an older setup) goes in as its bytes.
+class Utf8Names {
+ public:
+  Utf8Names() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{})) {
+    if (locale_ != locale_t{}) previous_ = uselocale(locale_);
+  }
+  ~Utf8Names() {
+    if (locale_ == locale_t{}) return;
+    uselocale(previous_);
+    freelocale(locale_);
+  }
+  Utf8Names(const Utf8Names&) = delete;
+  Utf8Names& operator=(const Utf8Names&) = delete;
+
+ private:
+  locale_t locale_;
+  locale_t previous_ = LC_GLOBAL_LOCALE;
+};
+
+// A header written or read; a warning is a name kept as its bytes.
+bool headerDone(int status) {
+  return status == ARCHIVE_OK || status == ARCHIVE_WARN;
 }
 
 // The entry's bytes, when it holds no more than an archive may.
@@ -43,6 +72,7 @@ EntryRead entryBytes(archive* a, archive_entry* entry, const std::string& name) 
 
 std::optional<std::string> backupArchive(const std::string& folder,
                                          const std::vector<ArchivedFile>& files) {
+  const Utf8Names utf8Names;
   std::string bytes;
   Archive a(archive_write_new(), archive_write_free);
   if (!a || archive_write_add_filter_gzip(a.get()) != ARCHIVE_OK ||
@@ -54,12 +84,12 @@ std::optional<std::string> backupArchive(const std::string& folder,
   for (const ArchivedFile& file : files) {
     Entry entry(archive_entry_new(), archive_entry_free);
     const std::string path = folder + "/" + file.file.name;
-    archive_entry_set_pathname_utf8(entry.get(), path.c_str());
+    archive_entry_copy_pathname(entry.get(), path.c_str());
     archive_entry_set_filetype(entry.get(), AE_IFREG);
     archive_entry_set_perm(entry.get(), file.mode);
     archive_entry_set_size(entry.get(), static_cast<la_int64_t>(file.file.bytes.size()));
     archive_entry_set_mtime(entry.get(), static_cast<time_t>(file.modified), 0);
-    if (archive_write_header(a.get(), entry.get()) != ARCHIVE_OK ||
+    if (!headerDone(archive_write_header(a.get(), entry.get())) ||
         archive_write_data(a.get(), file.file.bytes.data(), file.file.bytes.size()) !=
             static_cast<la_ssize_t>(file.file.bytes.size()))
       return std::nullopt;
@@ -69,6 +99,7 @@ std::optional<std::string> backupArchive(const std::string& folder,
 }
 
 std::variant<std::vector<NamedBytes>, std::string> readBackupArchive(const std::string& path) {
+  const Utf8Names utf8Names;
   Archive a(archive_read_new(), archive_read_free);
   // Only the filters built in: another would run an outside program on the file.
   if (!a || archive_read_support_filter_gzip(a.get()) != ARCHIVE_OK ||
@@ -80,8 +111,8 @@ std::variant<std::vector<NamedBytes>, std::string> readBackupArchive(const std::
   std::set<std::string> names;
   archive_entry* entry = nullptr;
   int status;
-  while ((status = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK) {
-    const char* pathname = archive_entry_pathname_utf8(entry);
+  while (headerDone(status = archive_read_next_header(a.get(), &entry))) {
+    const char* pathname = archive_entry_pathname(entry);
     const std::string shown = pathname != nullptr ? pathname : "?";
     if (archive_entry_filetype(entry) == AE_IFDIR) continue;
     const std::optional<std::string> name =

@@ -197,7 +197,8 @@ int checkBackup(const Options& options, std::ostream& out, std::ostream& err) {
   if (!differences.empty())
     return commandFileError(err, kName,
                             options.target + " does not match " + options.folder.string() + ": " +
-                                filesText(differences.size()) + " differ.");
+                                filesText(differences.size()) +
+                                (differences.size() == 1 ? " differs." : " differ."));
   out << options.target << ": " << filesText(archived.size()) << ", the same as in "
       << options.folder.string() << ".\n";
   return 0;

@@ -51,20 +51,14 @@ std::string fileProblemMessage(const std::string& name, FileProblem problem,
 
 std::string fileProblemReason(FileProblem problem) {
   switch (problem) {
-    case FileProblem::ReadOnly:
-      return " It is read-only.";
     case FileProblem::DiskFull:
       return " The disk is full.";
-    case FileProblem::TooLarge:
-      return " It reached the size limit.";
-    case FileProblem::NotAFile:
-      return " It is not a file.";
-    case FileProblem::InUse:
-      return " It is in use by another TALLYUP program.";
-    case FileProblem::Changed:
-      return " It was changed by another TALLYUP program.";
-    default:
+    case FileProblem::None:
+    case FileProblem::Missing:
+    case FileProblem::Failed:
       return "";
+    default:
+      return " It" + fileProblemSentence(problem);  // " It is read-only." ...
   }
 }
 

@@ -20,10 +20,21 @@ bool DataTransaction::hold(RecordFile& file, int first, const RecordBytes& seen)
   return true;
 }
 
+bool DataTransaction::journal(RecordFile& file) {
+  if (file.journaling()) return true;
+  // The first file's journal is the master, which names the others before
+  // they change.
+  RecordFile* master = journaled_.empty() ? nullptr : journaled_.front();
+  const bool started = (master == nullptr || master->nameInJournal(file.path())) &&
+                       file.startJournal(master == nullptr ? "" : master->path());
+  if (started) journaled_.push_back(&file);
+  return started;
+}
+
 bool DataTransaction::write(RecordFile& file, int n, const RecordBytes& data) {
   if (!hold(file)) return false;
   RecordFile::Undo undo;
-  if (!file.writeUnsynced(n, data, undo)) {
+  if (!journal(file) || !file.writeUnsynced(n, data, undo)) {
     failed_ = &file;
     rollBack();
     return false;
@@ -45,6 +56,7 @@ bool DataTransaction::commit() {
     synced.push_back(step.file);
   }
   steps_.clear();
+  // Done once the master's journal is gone; the others go after it.
   letGo();
   return true;
 }
@@ -56,6 +68,8 @@ void DataTransaction::rollBack() {
 }
 
 void DataTransaction::letGo() {
+  for (RecordFile* file : journaled_) file->finishJournal();
+  journaled_.clear();
   for (RecordFile* file : held_) file->unlock();
   held_.clear();
 }

@@ -73,10 +73,11 @@ class DataFile {
 
 // Writes to one or more files that stand or fall together: the first write
 // that fails puts back every write before it, and so does a transaction that
-// ends without commit() (a jump out of the middle included). It holds the
-// write lock of every file it writes, from the first write (or hold()) to
-// its end, so that what it read under the lock stays so. The files must
-// outlive it.
+// ends without commit() (a jump out of the middle included), and, through the
+// undo journals (UndoJournal), the next program to open a file a killed
+// program was writing. It holds the write lock of every file it writes, from
+// the first write (or hold()) to its end, so that what it read under the lock
+// stays so. The files must outlive it.
 //
 //   DataTransaction t;
 //   if (!t.hold(bank)) ... in use: bank.problem() is FileProblem::InUse
@@ -126,10 +127,13 @@ class DataTransaction {
     RecordFile* file;
     RecordFile::Undo undo;
   };
+  // The file's undo journal started before its first write.
+  bool journal(RecordFile& file);
   void letGo();
 
   std::vector<Step> steps_;
   std::vector<RecordFile*> held_;
+  std::vector<RecordFile*> journaled_;  // the master first
   const RecordFile* failed_ = nullptr;
 };
 

@@ -88,7 +88,19 @@ RecordFile::RecordFile(const std::string& path, int recordLength, FileAccess acc
     problem_ = FileProblem::NotAFile;
     return;
   }
-  size_ = info.st_size;
+  recoverLeftJournal();
+  refresh();
+}
+
+// Only when the journal's transaction is over: its program held the lock till
+// its end, and a program that is killed lets go of it.
+void RecordFile::recoverLeftJournal() {
+  if (::access(undoJournalPath(path_).c_str(), F_OK) != 0) return;
+  const int fd = calls_->open(path_.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) return;
+  if (lockWholeFile(fd, LockKind::Write, std::chrono::milliseconds(0)))
+    recoverFromJournal(path_, fd, calls_->lockWait);
+  ::close(fd);
 }
 
 RecordFile::~RecordFile() {
@@ -104,7 +116,8 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
       locks_(std::exchange(other.locks_, 0)),
       size_(other.size_),
       problem_(other.problem_),
-      calls_(other.calls_) {}
+      calls_(other.calls_),
+      journal_(std::move(other.journal_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
@@ -118,6 +131,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     size_ = other.size_;
     problem_ = other.problem_;
     calls_ = other.calls_;
+    journal_ = std::move(other.journal_);
   }
   return *this;
 }
@@ -190,8 +204,27 @@ bool RecordFile::lock() {
     return false;
   }
   locks_ = 1;
+  if (::access(undoJournalPath(path_).c_str(), F_OK) == 0 &&
+      !recoverFromJournal(path_, fd_, calls_->lockWait)) {
+    // Written over, the half-done transaction could never be put back.
+    unlock();
+    problem_ = FileProblem::InUse;
+    return false;
+  }
   refresh();
   return true;
+}
+
+bool RecordFile::startJournal(const std::string& master) {
+  if (journal_.start(path_, fd_, size_, master, *calls_)) return true;
+  fail(errno);
+  return false;
+}
+
+bool RecordFile::nameInJournal(const std::string& member) {
+  if (journal_.name(member)) return true;
+  fail(errno);
+  return false;
 }
 
 bool RecordFile::lockIfUnchanged(int first, const RecordBytes& seen) {
@@ -250,6 +283,10 @@ bool RecordFile::writeUnsynced(int n, const RecordBytes& data, Undo& undo) {
   const std::int64_t covered = std::clamp<std::int64_t>(size_ - offset, 0, length_);
   undo.old = readRecords(n, 1);
   undo.old.resize(static_cast<std::size_t>(covered));
+  if (journal_.active() && !journal_.keep(offset, undo.old.data(), undo.old.size())) {
+    fail(errno);
+    return false;
+  }
   if (!putBytes(record.data(), record.size(), offset)) {
     restore(undo);
     return false;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/file_calls.h"
+#include "runtime/undo_journal.h"
 
 namespace tallyup {
 
@@ -119,7 +120,16 @@ class RecordFile {
   };
   // write() without the sync and the lock, for a transaction that holds the
   // lock and syncs once at its end. A failed write has already been put back.
+  // With the journal started, the bytes it covers go there first.
   bool writeUnsynced(int n, const RecordBytes& data, Undo& undo);
+  // The undo journal of a transaction, under the lock (UndoJournal): started
+  // before its first write (`master` names the transaction's first file,
+  // empty for that one), naming the transaction's other files in the first
+  // one's, and finished once the writes are on the disk or put back.
+  bool startJournal(const std::string& master);
+  bool journaling() const { return journal_.active(); }
+  bool nameInJournal(const std::string& member);
+  void finishJournal() { journal_.finish(); }
   bool sync();
   // Puts back what the write of the undo changed (the latest change first);
   // problem() keeps saying why the write failed.
@@ -131,6 +141,8 @@ class RecordFile {
   bool writable();
   bool putBytes(const std::uint8_t* data, std::size_t size, off_t offset);
   void fail(int error);
+  // What a program killed in a transaction on this file left to put back.
+  void recoverLeftJournal();
 
   std::string path_;
   int length_ = 0;
@@ -141,6 +153,7 @@ class RecordFile {
   std::int64_t size_ = 0;
   FileProblem problem_ = FileProblem::None;
   const FileCalls* calls_ = &systemFileCalls();
+  UndoJournal journal_;
 };
 
 }  // namespace tallyup

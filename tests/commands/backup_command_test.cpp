@@ -134,6 +134,9 @@ TEST_F(BackupCommandTest, CheckFindsTheFilesChangedAddedAndGone) {
   std::string bank = kDataFiles.at("BANK193.DAT");
   bank[10] = 'X';
   writeFile(folder / "BANK193.DAT", bank);
+  EXPECT_EQ(run({"--check", archive.string()}).err, "tallyup backup: " + archive.string() +
+                                                        " does not match " + folder.string() +
+                                                        ": 1 file differs.\n");
   fs::remove(folder / "ACME.PRJ");
   writeFile(folder / "SHOP.ACC", std::string(90, 'n'));
   writeFile(folder / "PRINTER.TXT", "printed since");  // not a file of the backup
@@ -147,6 +150,30 @@ TEST_F(BackupCommandTest, CheckFindsTheFilesChangedAddedAndGone) {
                              folder.string() + ": 3 files differ.\n");
   EXPECT_NE(run({"--check", archive.string(), "--with-printer"}).out.find("  PRINTER.TXT: not in"),
             std::string::npos);
+}
+
+TEST_F(BackupCommandTest, NamesOutsideAsciiAsTheFolderHasThem) {
+  // A business typed as Café is named in UTF-8; one of an older setup kept
+  // its code page's byte (130 is é in code page 437).
+  auto files = kDataFiles;
+  files["Caf\xC3\xA9.ACC"] = std::string(90, 'u');
+  files["CAF\x82.PRJ"] = std::string(128, 'c');
+  writeFile(folder / "Caf\xC3\xA9.ACC", files["Caf\xC3\xA9.ACC"]);
+  writeFile(folder / "CAF\x82.PRJ", files["CAF\x82.PRJ"]);
+  const Outcome outcome = run({"--out", archive.string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(unpacked(archive), inFolder(files, todaysFolder()));
+  const Outcome same = run({"--check", archive.string()});
+  EXPECT_EQ(same.status, 0) << same.out << same.err;
+
+  // The same files packed by tar, which gives a name outside ASCII in UTF-8.
+  const fs::path packed = m.dataDir / "packed.tar.gz";
+  const auto ran =
+      testing::runCommand("tar --format=pax -czf '" + packed.string() + "' -C '" +
+                          (m.dataDir / "unpacked").string() + "' " + todaysFolder() + " 2>&1");
+  ASSERT_EQ(ran.status, 0) << ran.output;
+  const Outcome byTar = run({"--check", packed.string()});
+  EXPECT_EQ(byTar.status, 0) << byTar.out << byTar.err;
 }
 
 TEST_F(BackupCommandTest, AnArchiveThatIsNotABackupIsSaidSo) {

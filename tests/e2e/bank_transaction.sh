@@ -14,12 +14,7 @@ e2e_enter_first_withdrawal 101 3/7/91 25.00 12 "Corner Grocer" Food
 [ "$(stat -c %s "$E2E_DATA/BANK191.DAT")" = 64 ] || e2e_fail "the bank file does not hold one record"
 [ "$(stat -c %s "$E2E_DATA/TAXES91.DAT")" = 48 ] || e2e_fail "the tax file does not hold one record"
 
-e2e_type 2
-e2e_wait_for "DISPLAY/PRINT BANK DATA"
-e2e_type 1
-e2e_wait_for "Do you wish to print?"
-e2e_type N
-e2e_wait_for "Any Corrections?"
+e2e_list_bank_file
 e2e_expect_at 1 1 "REC #  DATE     CK #   BUD   AMOUNT   ST      PAYEE/PAYER           PURPOSE"
 e2e_expect_at 3 1 "1     03/07/91  101            -25.00  O Corner Grocer       Food"
 e2e_expect_at 4 20 "TOTAL:      -25.00"

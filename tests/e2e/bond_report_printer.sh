@@ -38,29 +38,8 @@ e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
 e2e_type 6
 e2e_wait_for "M A I N  M E N U"
 
-e2e_type 4
-e2e_wait_for "Current Year?"
-e2e_type Y
-e2e_wait_for "FILE NOT ON DISKETTE"
-e2e_send Enter
-e2e_wait_for "Do you want to start a new file?"
-e2e_type Y
-e2e_wait_for "MANAGE BOND PORTFOLIO"
-e2e_type 2
-e2e_wait_for "Delete, Add, or Change Line?"
-e2e_type A
-e2e_wait_for "What is number of line to add?"
-e2e_type 1
-e2e_send Enter
-e2e_wait_for "BOND/FUND INFORMATION FORM"
-e2e_type B
-e2e_send Enter
-e2e_type N
-e2e_send Enter
-e2e_type 10
-e2e_send Enter
-e2e_type "CITY OF TULSA 7%"
-e2e_send F5
+e2e_update_new_bond_file
+e2e_add_bond 1 "CITY OF TULSA 7%"
 e2e_wait_for "More updates to this file?"
 e2e_expect_at 3 20 "CITY OF TULSA 7%"
 e2e_type N

@@ -2,8 +2,9 @@
 # Programs killed with SIGKILL at random points of long writes leave every
 # file whole: a bank file of many imported entries, and one of many checks
 # being marked cleared by a reconciliation, hold whole records whose balances
-# follow one another; a price history rewritten by a valuation's save is
-# either the old file or the new one.
+# follow one another, and once the next program has opened the file it holds
+# all of the import or the reconciliation or none of it; a price history
+# rewritten by a valuation's save is either the old file or the new one.
 # Usage: killed_writes.sh <folder of the built programs>
 set -euo pipefail
 E2E_TIMEOUT=${E2E_TIMEOUT:-90}
@@ -45,20 +46,37 @@ cleared_records() {
     print "$cleared\n";' "$bank" || e2e_fail "$bank is not whole"
 }
 
+# The next program to open the bank file: a dry run, which writes nothing.
+reopen() {
+  "$tallyup" import --dry-run --data "$data" --account 1 --year 91 \
+    --statement "$E2E_ROOT/deposits.csv" < /dev/null > /dev/null 2>&1 || true
+}
+
+# A new bank file in place of the one before, with nothing left of that one's.
+new_bank_file() {
+  rm -f "$bank" "$bank.undo"
+  : > "$bank"
+}
+
 # 1. An import of 8000 statement lines, killed while it appends them.
 perl -e 'print "Date,Amount,Check,Description\n";
   for my $i (1..8000) { printf("%02d/%02d/1991,%.2f,,DEPOSIT %d\n", 1 + $i % 12, 1 + $i % 28, $i / 100, $i); }' \
   > "$E2E_ROOT/deposits.csv"
 for round in 1 2; do
-  : > "$bank"
+  new_bank_file
   kill_while_writing "$bank" 100 \
     "$tallyup" import --data "$data" --account 1 --year 91 --statement "$E2E_ROOT/deposits.csv"
   records=$(e2e_bank_chain "$bank")
-  echo "import killed after $records of 8000 records"
+  reopen
+  after=$(e2e_bank_chain "$bank")
+  echo "import killed after $records of 8000 records; $after once the file is opened again"
+  [ "$after" = 0 ] || [ "$after" = 8000 ] || e2e_fail "the import was left half done"
+  [ ! -e "$bank.undo" ] || e2e_fail "the undo journal was left"
 done
 
 # 2. A reconciliation of 8000 open checks, killed while it marks them.
 make_checks() {
+  new_bank_file
   perl -e 'open(my $f, ">:raw", $ARGV[0]) or die; my $balance = 0;
     for my $i (1..8000) { my $cents = -($i % 500 + 1); $balance += $cents;
       print $f pack("a1 a3 s< n l< s< A20 A20 a1 l< x5", "W", "HOM", $i, 32938, $cents, 0,
@@ -72,7 +90,11 @@ for round in 1 2 3; do
   kill_while_writing "$bank" 80 "$tallyup" reconcile --data "$data" --account 1 --year 91 \
     --statement "$E2E_ROOT/checks.csv" --balance 0
   [ "$(e2e_bank_chain "$bank")" = 8000 ] || e2e_fail "the reconciliation changed the record count"
-  echo "reconciliation killed with $(cleared_records) of 8000 cleared"
+  cleared=$(cleared_records)
+  reopen
+  after=$(cleared_records)
+  echo "reconciliation killed with $cleared of 8000 cleared; $after once the file is opened again"
+  [ "$after" = 0 ] || [ "$after" = 8000 ] || e2e_fail "the reconciliation was left half done"
 done
 
 # 3. A valuation's save into a price history of 20000 blocks, killed at a

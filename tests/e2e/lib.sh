@@ -24,9 +24,17 @@
 #                          accepted as the form shows it, up to the main menu
 #   e2e_new_settings_file  at "Initialization file not found.": the new settings
 #                          file accepted as the form shows it, up to the main menu
+#   e2e_open_bank_menu     from the main menu, the bank and tax menu of 1991
 #   e2e_open_new_bank_entry
 #                          from the main menu, the entry form of the new bank
 #                          file BANK191.DAT
+#   e2e_list_bank_file     from the bank and tax menu, the whole bank file
+#                          listed on the screen, to "Any Corrections?"
+#   e2e_update_new_bond_file
+#                          from the main menu, this year's new bond file
+#                          created and its update, to "Delete, Add, or Change Line?"
+#   e2e_add_bond LINE NAME at "Delete, Add, or Change Line?", a bond of ten
+#                          added at the line (its form accepted with F5)
 #   e2e_enter_first_withdrawal CHECK DATE AMOUNT TAX_CODE PAYEE PURPOSE
 #                          on that form, a withdrawal of the first budget code
 #                          saved, TAXES91.DAT created, back to the bank menu
@@ -194,14 +202,18 @@ e2e_new_settings_file() {
   e2e_wait_for "M A I N  M E N U"
 }
 
-# From the main menu: the year 91, the new bank file BANK191.DAT created, and
-# its entry form.
-e2e_open_new_bank_entry() {
+e2e_open_bank_menu() {
   e2e_type 1
   e2e_wait_for "What Year?"
   e2e_type 91
   e2e_send Enter
   e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
+}
+
+# From the main menu: the year 91, the new bank file BANK191.DAT created, and
+# its entry form.
+e2e_open_new_bank_entry() {
+  e2e_open_bank_menu
   e2e_type 1
   e2e_wait_for "BANK191.DAT not found.  Do you want to create?"
   e2e_type Y
@@ -231,6 +243,44 @@ e2e_enter_first_withdrawal() {
   e2e_wait_for "Enter more Withdrawals or Deposits?"
   e2e_type N
   e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
+}
+
+e2e_list_bank_file() {
+  e2e_type 2
+  e2e_wait_for "DISPLAY/PRINT BANK DATA"
+  e2e_type 1
+  e2e_wait_for "Do you wish to print?"
+  e2e_type N
+  e2e_wait_for "Any Corrections?"
+}
+
+e2e_update_new_bond_file() {
+  e2e_type 4
+  e2e_wait_for "Current Year?"
+  e2e_type Y
+  e2e_wait_for "FILE NOT ON DISKETTE"
+  e2e_send Enter
+  e2e_wait_for "Do you want to start a new file?"
+  e2e_type Y
+  e2e_wait_for "MANAGE BOND PORTFOLIO"
+  e2e_type 2
+  e2e_wait_for "Delete, Add, or Change Line?"
+}
+
+e2e_add_bond() {
+  e2e_type A
+  e2e_wait_for "What is number of line to add?"
+  e2e_type "$1"
+  e2e_send Enter
+  e2e_wait_for "BOND/FUND INFORMATION FORM"
+  e2e_type B
+  e2e_send Enter
+  e2e_type N
+  e2e_send Enter
+  e2e_type 10
+  e2e_send Enter
+  e2e_type "$2"
+  e2e_send F5
 }
 
 # The signed 32-bit little-endian number at an offset of a file.

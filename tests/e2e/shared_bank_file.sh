@@ -21,16 +21,6 @@ deposit() {
   e2e_wait_for "F9 = Correct Balance"
 }
 
-# From the bank menu: the listing of the whole file, to "Any Corrections?".
-list_bank_file() {
-  e2e_type 2
-  e2e_wait_for "DISPLAY/PRINT BANK DATA"
-  e2e_type 1
-  e2e_wait_for "Do you wish to print?"
-  e2e_type N
-  e2e_wait_for "Any Corrections?"
-}
-
 # After the listing: record N on the correction form, its amount retyped, F5.
 correct_amount() {
   e2e_type Y
@@ -62,11 +52,7 @@ e2e_start_beside two "$1/tallyup"
 e2e_wait_for "What Disk drive are the Data Files on?"
 e2e_send Enter
 e2e_wait_for "M A I N  M E N U"
-e2e_type 1
-e2e_wait_for "What Year?"
-e2e_type 91
-e2e_send Enter
-e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
+e2e_open_bank_menu
 e2e_type 1
 e2e_wait_for "F9 = Correct Balance"
 
@@ -86,7 +72,7 @@ e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
 e2e_use e2e
 e2e_send F4
 e2e_wait_for "BANK ACCOUNT & TAX MANAGEMENT"
-list_bank_file
+e2e_list_bank_file
 e2e_use two
 e2e_type 1
 e2e_wait_for "F9 = Correct Balance"
@@ -114,7 +100,7 @@ e2e_type 3
 e2e_send Enter
 e2e_wait_for "BANK RECORD CORRECTION"
 e2e_use two
-list_bank_file
+e2e_list_bank_file
 correct_amount 3 2.00  # record 3, the deposit of 1.00
 e2e_wait_for "DISPLAY/PRINT BANK DATA"
 e2e_use e2e

@@ -7,24 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-# At "Delete, Add, or Change Line?": a bond added at the line, to "More updates".
-add_bond() {
-  e2e_type A
-  e2e_wait_for "What is number of line to add?"
-  e2e_type "$1"
-  e2e_send Enter
-  e2e_wait_for "BOND/FUND INFORMATION FORM"
-  e2e_type B
-  e2e_send Enter
-  e2e_type N
-  e2e_send Enter
-  e2e_type 10
-  e2e_send Enter
-  e2e_type "$2"
-  e2e_send F5
-}
-
-# From the main menu: the bond file of this year, to the list of its lines.
+# From the main menu: this year's bond file, on to its menu.
 open_bond_update() {
   e2e_type 4
   e2e_wait_for "Current Year?"
@@ -32,19 +15,12 @@ open_bond_update() {
 }
 
 e2e_first_start "$1/tallyup"
-open_bond_update
-e2e_wait_for "FILE NOT ON DISKETTE"
-e2e_send Enter
-e2e_wait_for "Do you want to start a new file?"
-e2e_type Y
-e2e_wait_for "MANAGE BOND PORTFOLIO"
-e2e_type 2
-e2e_wait_for "Delete, Add, or Change Line?"
-add_bond 1 "FIRST LINE"
+e2e_update_new_bond_file
+e2e_add_bond 1 "FIRST LINE"
 e2e_wait_for "More updates to this file?"
 e2e_type Y
 e2e_wait_for "Delete, Add, or Change Line?"
-add_bond 2 "SECOND LINE"
+e2e_add_bond 2 "SECOND LINE"
 e2e_wait_for "More updates to this file?"
 
 e2e_start_beside two "$1/tallyup"
@@ -61,12 +37,12 @@ e2e_expect_at 4 20 "SECOND LINE"
 e2e_use e2e
 e2e_type Y
 e2e_wait_for "Delete, Add, or Change Line?"
-add_bond 1 "ADDED BY ONE"
+e2e_add_bond 1 "ADDED BY ONE"
 e2e_wait_for "More updates to this file?"
 e2e_expect_at 3 20 "ADDED BY ONE"
 
 e2e_use two
-add_bond 3 "ADDED BY TWO"
+e2e_add_bond 3 "ADDED BY TWO"
 e2e_wait_for "was changed by another TALLYUP program. List it again."
 e2e_send Enter
 e2e_wait_for "More updates to this file?"
@@ -74,7 +50,7 @@ e2e_expect_at 3 20 "ADDED BY ONE"
 e2e_expect_at 5 20 "SECOND LINE"
 e2e_type Y
 e2e_wait_for "Delete, Add, or Change Line?"
-add_bond 4 "ADDED BY TWO"
+e2e_add_bond 4 "ADDED BY TWO"
 e2e_wait_for "More updates to this file?"
 e2e_expect_at 6 20 "ADDED BY TWO"
 

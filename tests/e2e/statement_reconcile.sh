@@ -18,10 +18,5 @@ report=$("$1/tallyup" reconcile --data "$E2E_DATA" --account 1 --year 91 \
 grep -qxF 'Balance is: $75.00' <<< "$report" || e2e_fail "the report said: $report"
 grep -qxF '  03/09/91        -1.50  FEE' <<< "$report" || e2e_fail "the report said: $report"
 
-e2e_type 2
-e2e_wait_for "DISPLAY/PRINT BANK DATA"
-e2e_type 1
-e2e_wait_for "Do you wish to print?"
-e2e_type N
-e2e_wait_for "Any Corrections?"
+e2e_list_bank_file
 e2e_expect_at 3 1 "1     03/07/91  101            -25.00  C Corner Grocer       Food"
