@@ -26,8 +26,10 @@ run: build
 	@mkdir -p data
 	cd data && ../build/bin/tallyup
 
+# The test configuration keeps line tables only (-g1): all the sanitizers'
+# reports need, and a shorter build than full debugging information.
 test:
-	@test -f build/test/CMakeCache.txt || cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTALLYUP_SANITIZE=ON -DTALLYUP_WERROR=ON
+	@test -f build/test/CMakeCache.txt || cmake -S . -B build/test $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTALLYUP_SANITIZE=ON -DTALLYUP_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 	@# The end-to-end tests (build/test/tests/e2e) wait on the terminal most of
 	@# the time: they run beside the others, and report when both are done.

@@ -91,6 +91,13 @@ class Painter {
     labels_.push_back({text, x, y, size, anchor});
   }
 
+  // The width of the text in the face at the size.
+  double width(const std::string& text, double size) {
+    cairo_select_font_face(cr_, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, size);
+    return advance(text);
+  }
+
  private:
   double advance(const std::string& text) {
     cairo_text_extents_t extents;
@@ -100,6 +107,17 @@ class Painter {
   cairo_t* cr_;
   std::vector<Label>& labels_;
 };
+
+// The months' names under the plot, each in a twelfth of its width: the
+// first letters alone where three do not fit with a gap between them.
+std::vector<std::string> monthLabels(Painter& p, double plotWidth) {
+  double widest = 0;
+  for (const char* name : kMonths) widest = std::max(widest, p.width(name, kLabelSize));
+  const bool initials = widest + 6 > plotWidth / 12;
+  std::vector<std::string> labels;
+  for (const char* name : kMonths) labels.push_back(initials ? std::string(1, name[0]) : name);
+  return labels;
+}
 
 // The first day of each month and the day after the year.
 std::vector<int> monthStarts(int days) {
@@ -143,11 +161,13 @@ void legendSwatch(Painter& p, const ChartLayout& layout, std::size_t row, const 
 void drawYearLines(Painter& p, cairo_t* cr, const ChartLayout& layout, const YearLines& chart) {
   const Rect& plot = layout.plot();
   const std::vector<int> starts = monthStarts(chart.days);
+  const std::vector<std::string> months = monthLabels(p, plot.width);
   for (int month = 0; month < 12; ++month) {
     const double x = layout.dayX(starts[month]) - plot.width / chart.days / 2;
     p.line(x, plot.bottom(), x, plot.bottom() + 5, kInk);
     const double middle = (layout.dayX(starts[month]) + layout.dayX(starts[month + 1] - 1)) / 2;
-    p.text(kMonths[month], middle, plot.bottom() + 20, kLabelSize, Anchor::Middle);
+    p.text(months[static_cast<std::size_t>(month)], middle, plot.bottom() + 20, kLabelSize,
+           Anchor::Middle);
   }
   drawMoneyAxis(p, layout, true);
   std::size_t row = 0;
@@ -175,10 +195,11 @@ void drawYearLines(Painter& p, cairo_t* cr, const ChartLayout& layout, const Yea
 }
 
 void drawMonthBars(Painter& p, const ChartLayout& layout, const MonthBars& chart) {
+  const std::vector<std::string> months = monthLabels(p, layout.plot().width);
   for (int month = 1; month <= 12; ++month) {
     const Rect slot = layout.monthSlot(month);
-    p.text(kMonths[month - 1], slot.x + slot.width / 2, slot.bottom() + 20, kLabelSize,
-           Anchor::Middle);
+    p.text(months[static_cast<std::size_t>(month - 1)], slot.x + slot.width / 2, slot.bottom() + 20,
+           kLabelSize, Anchor::Middle);
   }
   drawMoneyAxis(p, layout, true);
   for (int month = 1; month <= 12; ++month) {

@@ -54,17 +54,37 @@ std::pair<std::int64_t, std::int64_t> valueRange(const Chart& chart) {
   }
   return {least, most};
 }
+
+// The width of a money label at the label size, a little over what the
+// chart's sans-serif face gives it (DejaVu's digits and dollar sign take 0.64
+// of the size, its comma, point and minus about 0.34), so that a wide amount
+// gets the room it needs beside the plot.
+double moneyLabelWidth(const std::string& label) {
+  double width = 0;
+  for (const char c : label) width += c == ',' || c == '.' || c == '-' ? 0.36 : 0.66;
+  return width * kLabelSize;
+}
+
+// The widest label of the money axis.
+double widestAxisLabel(const MoneyAxis& axis) {
+  double widest = 0;
+  for (std::int64_t cents = axis.low; cents <= axis.high; cents += axis.step)
+    widest = std::max(widest, moneyLabelWidth(moneyLabel(cents, axis.step)));
+  return widest;
+}
 }  // namespace
 
-MoneyAxis moneyAxis(std::int64_t least, std::int64_t most) {
+MoneyAxis moneyAxis(std::int64_t least, std::int64_t most, int mostSteps) {
   std::int64_t low = std::min<std::int64_t>(least, 0);
   std::int64_t high = std::max<std::int64_t>(most, 0);
   if (low == high) high = low + 100;
+  // Values on both sides of zero take a step on each side.
+  mostSteps = std::max(mostSteps, low < 0 && high > 0 ? 2 : 1);
   for (std::int64_t power = 1;; power *= 10) {
     for (const std::int64_t factor : {1, 2, 5}) {
       const std::int64_t step = factor * power;
       const std::int64_t first = floorDiv(low, step), last = ceilDiv(high, step);
-      if (last - first <= kMostAxisSteps) return {first * step, last * step, step};
+      if (last - first <= mostSteps) return {first * step, last * step, step};
     }
   }
 }
@@ -95,11 +115,18 @@ Colour rankedColour(std::int64_t cents) {
 }
 
 ChartLayout::ChartLayout(const Chart& chart, int width, int height) {
+  const auto [least, most] = valueRange(chart);
+  axis_ = moneyAxis(least, most);
   const double legendWidth = std::clamp(0.2 * width, 110.0, 180.0);
-  double left = kMoneyBand, right = legendWidth;
+  // The money labels end 8 pixels left of the plot; a ranked bar's amount
+  // starts 6 pixels after the bar.
+  double left = std::max(kMoneyBand, widestAxisLabel(axis_) + 12), right = legendWidth;
   if (const auto* ranked = std::get_if<RankedBars>(&chart.body)) {
     left = std::clamp(0.22 * width, 100.0, 240.0);
-    right += kLabelRoom;
+    double widest = 0;
+    for (const RankedBar& bar : ranked->bars)
+      widest = std::max(widest, moneyLabelWidth(moneyLabel(bar.cents, 1)));
+    right += std::max(kLabelRoom, widest + 10);
     rows_ = std::max<std::size_t>(ranked->bars.size(), 1);
   } else if (const auto* bars = std::get_if<MonthBars>(&chart.body)) {
     series_ = bars->stacked ? 1 : std::max<std::size_t>(bars->series.size(), 1);
@@ -108,9 +135,17 @@ ChartLayout::ChartLayout(const Chart& chart, int width, int height) {
   }
   plot_ = {left, kTitleBand, std::max(width - left - right, 1.0),
            std::max(height - kTitleBand - kAxisBand, 1.0)};
+  // Under ranked bars the money labels stand side by side: no more steps
+  // than leave each label its width and a gap.
+  if (std::holds_alternative<RankedBars>(chart.body)) {
+    const auto fits = [&] {
+      const auto steps = static_cast<double>((axis_.high - axis_.low) / axis_.step);
+      return steps * (widestAxisLabel(axis_) + 12) <= plot_.width;
+    };
+    for (int steps = kMostAxisSteps - 1; steps >= 1 && !fits(); --steps)
+      axis_ = moneyAxis(least, most, steps);
+  }
   legend_ = {width - legendWidth + 12, kTitleBand, legendWidth - 16, kLegendRow};
-  const auto [least, most] = valueRange(chart);
-  axis_ = moneyAxis(least, most);
 }
 
 double ChartLayout::dayX(int day) const {

@@ -26,10 +26,10 @@ struct MoneyAxis {
   bool operator==(const MoneyAxis&) const = default;
 };
 
-// Steps of 1, 2 or 5 times a power of ten cents, at most kMostAxisSteps of
-// them over the values from least to most (zero always in).
+// Steps of 1, 2 or 5 times a power of ten cents, at most mostSteps of them
+// (and at least one) over the values from least to most (zero always in).
 inline constexpr int kMostAxisSteps = 8;
-MoneyAxis moneyAxis(std::int64_t least, std::int64_t most);
+MoneyAxis moneyAxis(std::int64_t least, std::int64_t most, int mostSteps = kMostAxisSteps);
 
 // An axis label: "$1,500", "-$250", "$0.50" (cents only when the step has them).
 std::string moneyLabel(std::int64_t cents, std::int64_t step);

@@ -28,6 +28,11 @@ bool isExistingDataFile(const std::string& path) {
 }
 
 std::string fileProblemText(const std::string& path, FileProblem problem) {
+  // A file not there yet that may not be made: its folder refused it.
+  std::error_code error;
+  if (problem == FileProblem::ReadOnly &&
+      !std::filesystem::exists(std::filesystem::symlink_status(existingOrGivenPath(path), error)))
+    return path + " cannot be written: its folder is read-only.";
   return path + fileProblemSentence(problem);
 }
 

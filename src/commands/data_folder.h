@@ -24,7 +24,8 @@ std::string dataFilePath(const std::filesystem::path& folder, const std::string&
 // record file, the settings): a command's output never goes over one.
 bool isExistingDataFile(const std::string& path);
 
-// path + " not found.", " is read-only." ... by the problem.
+// path + " not found.", " is read-only." ... by the problem; a file not there
+// yet that may not be made, path + " cannot be written: its folder is read-only.".
 std::string fileProblemText(const std::string& path, FileProblem problem);
 
 // Empty when the record file is open and whole; otherwise fileProblemText of

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "commands/books_csv.h"
 #include "commands/command_start.h"
@@ -122,8 +123,10 @@ int runExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     return commandFileError(err, kName, *message);
   const YearFiles& files = std::get<YearFiles>(opened);
   if (files.empty())
-    return commandFileError(
-        err, kName, folder.string() + " holds no bank, tax or business file of " + year + ".");
+    return commandFileError(err, kName,
+                            folder.string() + " holds no books of " + year +
+                                " (no bank or tax record, no business record dated in " +
+                                std::to_string(files.fullYear) + "): nothing to export.");
 
   if (format == "csv") return writeCsvFiles(files, target.value_or("."), out, err);
   std::vector<LeftOut> leftOut;

@@ -6,6 +6,7 @@
 #include "commands/data_folder.h"
 #include "runtime/cp437.h"
 #include "runtime/letter_case.h"
+#include "runtime/record_block.h"
 #include "taxrecords/tax_record.h"
 
 namespace tallyup {
@@ -41,6 +42,23 @@ std::string nameText(const std::string& name) {
 
 bool YearFiles::holds(const JournalRecord& record) const {
   return dayNumber(record.date) != 0 && unpackDate(record.date).year + 1900 == fullYear;
+}
+
+bool YearFiles::empty() const {
+  const auto holdsRecords = [](const BankAccountFile& bank) { return bank.file.count() > 0; };
+  if (std::any_of(banks.begin(), banks.end(), holdsRecords) || (taxes && taxes->count() > 0))
+    return false;
+  for (const BusinessFile& business : businesses) {
+    const int count = business.file.count();
+    for (int first = 1; first <= count; first += kRecordBlock) {
+      const auto records = readRecordBlock<JournalRecord>(
+          business.file.file(), first, std::min(kRecordBlock, count - first + 1));
+      if (std::any_of(records.begin(), records.end(),
+                      [this](const JournalRecord& record) { return holds(record); }))
+        return false;
+    }
+  }
+  return true;
 }
 
 std::variant<YearFiles, std::string> openYearFiles(const std::filesystem::path& folder,

@@ -37,7 +37,9 @@ struct YearFiles {
   std::vector<BusinessFile> businesses;
   CodeNames names;
 
-  bool empty() const { return banks.empty() && !taxes && businesses.empty(); }
+  // Whether no record is the year's: the bank and tax files of the year are
+  // missing or empty, and no journal record is dated in it.
+  bool empty() const;
   // Whether a journal record belongs to the year: dated in it. A journal
   // spans years, so an undated record belongs to none.
   bool holds(const JournalRecord& record) const;

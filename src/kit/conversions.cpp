@@ -67,6 +67,13 @@ std::string centsText(std::int32_t cents) {
   return (cents < 0 ? "-" : "") + digits;
 }
 
+std::string centsTextWithin(std::int32_t cents, std::size_t width) {
+  std::string text = centsText(cents);
+  if (text.size() <= width) return text;
+  const std::int64_t dollars = (std::int64_t{cents} + (cents < 0 ? -50 : 50)) / 100;
+  return std::to_string(dollars);
+}
+
 std::string plainNumber(float x) {
   std::string text = strSingle(x);
   if (text.front() == ' ') text.erase(0, 1);

@@ -12,6 +12,12 @@ namespace tallyup {
 // "123.45", "0.05", "-0.50".
 std::string centsText(std::int32_t cents);
 
+// What a form field of the given width shows of an amount: its cents text,
+// or where that is wider, its whole dollars (halves away from zero), so that
+// a large amount keeps clear of the next label and of the frame. Any int32
+// cents fit nine columns this way.
+std::string centsTextWithin(std::int32_t cents, std::size_t width);
+
 // STR$ of a single without the leading blank of positive numbers and zero.
 std::string plainNumber(float x);
 

@@ -60,12 +60,7 @@ FieldPlace payerFieldPlace(int i) {
 }
 
 std::string sectionFieldText(std::int32_t cents) {
-  if (cents == 0) return "";
-  std::string text = centsText(cents);
-  if (text.size() <= kAmountMask.size()) return text;
-  // Whole dollars, halves away from zero: at most 9 characters for any cents.
-  const std::int64_t dollars = (std::int64_t{cents} + (cents < 0 ? -50 : 50)) / 100;
-  return std::to_string(dollars);
+  return cents == 0 ? "" : centsTextWithin(cents, kAmountMask.size());
 }
 
 SectionEntry sectionTotals(const TaxTotals& totals, TaxSection section,

@@ -29,6 +29,11 @@ std::string plain(int n) {
   return plainNumber(static_cast<float>(n));
 }
 
+// An amount as its eight-column field shows it.
+std::string amount(std::int32_t cents) {
+  return centsTextWithin(cents, 8);
+}
+
 const std::string& text(const std::vector<std::string>& texts, int field) {
   return texts[static_cast<std::size_t>(field - 1)];
 }
@@ -73,9 +78,8 @@ std::vector<std::string> taxTableTexts(const TaxTable& table, int returnType,
                                     plain(h.additionalMarried), plain(h.additionalUnmarried)};
   for (const std::int16_t deduction : h.standardDeduction) texts.push_back(plain(deduction));
   if (h.taxYear == 0) texts[0] = year;
-  texts.insert(texts.end(),
-               {centsText(s.limit1), plain(s.rate1), centsText(s.limit2), centsText(s.base2),
-                plain(s.rate2), centsText(s.limit3), centsText(s.base3), plain(s.rate3)});
+  texts.insert(texts.end(), {amount(s.limit1), plain(s.rate1), amount(s.limit2), amount(s.base2),
+                             plain(s.rate2), amount(s.limit3), amount(s.base3), plain(s.rate3)});
   return texts;
 }
 
@@ -88,9 +92,13 @@ std::optional<FormProblem> taxTableTextsProblem(const std::vector<std::string>& 
   return std::nullopt;
 }
 
-TaxTableEntry taxTableEntryFrom(const std::vector<std::string>& texts) {
+TaxTableEntry taxTableEntryFrom(const std::vector<std::string>& texts, const RateSchedule& shown) {
   const auto whole = [&](int field) { return wholeNumber(text(texts, field)).value_or(0); };
-  const auto cents = [&](int field) { return textToCents(text(texts, field)).value_or(0); };
+  // An amount left as the form showed it keeps its cents.
+  const auto cents = [&](int field, std::int32_t was) {
+    if (text(texts, field) == amount(was)) return was;
+    return textToCents(text(texts, field)).value_or(0);
+  };
   TaxTableEntry entry;
   TaxTableHeader& h = entry.header;
   h.taxYear = whole(1);
@@ -100,13 +108,13 @@ TaxTableEntry taxTableEntryFrom(const std::vector<std::string>& texts) {
   for (int t = 0; t < kReturnTypes; ++t)
     h.standardDeduction[static_cast<std::size_t>(t)] = whole(5 + t);
   RateSchedule& s = entry.schedule;
-  s.limit1 = cents(kLimit1Field);
+  s.limit1 = cents(kLimit1Field, shown.limit1);
   s.rate1 = whole(kRate1Field);
-  s.limit2 = cents(kLimit2Field);
-  s.base2 = cents(kBase2Field);
+  s.limit2 = cents(kLimit2Field, shown.limit2);
+  s.base2 = cents(kBase2Field, shown.base2);
   s.rate2 = whole(kRate2Field);
-  s.limit3 = cents(kLimit3Field);
-  s.base3 = cents(kBase3Field);
+  s.limit3 = cents(kLimit3Field, shown.limit3);
+  s.base3 = cents(kBase3Field, shown.base3);
   s.rate3 = whole(kRate3Field);
   return entry;
 }
@@ -131,7 +139,7 @@ void editTaxTable(App& app, int returnType, const std::string& year) {
   FormPosition where{1, 1};
   for (;;) {
     editCheckedForm(app, form, where, taxTableTextsProblem);
-    const TaxTableEntry entry = taxTableEntryFrom(form.value);
+    const TaxTableEntry entry = taxTableEntryFrom(form.value, table->scheduleFor(returnType));
     if (saveTaxTable(app, year, returnType, entry.header, entry.schedule)) return;
   }
 }

@@ -20,7 +20,8 @@ const std::vector<FormField>& taxTableFormTable();
 
 // The 17 texts the form starts with: the header as plain numbers, the year
 // text in field 1 when the header has no year, limits and base amounts as
-// cents texts, rates as plain numbers.
+// their fields show them (centsTextWithin eight columns), rates as plain
+// numbers.
 std::vector<std::string> taxTableTexts(const TaxTable& table, int returnType,
                                        const std::string& year);
 
@@ -29,9 +30,11 @@ struct TaxTableEntry {
   RateSchedule schedule;  // its unused slot 0
 };
 // The header and schedule of the 17 texts: whole numbers rounded, amounts
-// rounded to cents; a number that does not fit its field is a problem.
+// rounded to cents, an amount still as the form showed it of the schedule it
+// started from keeping that schedule's cents; a number that does not fit its
+// field is a problem.
 std::optional<FormProblem> taxTableTextsProblem(const std::vector<std::string>& texts);
-TaxTableEntry taxTableEntryFrom(const std::vector<std::string>& texts);
+TaxTableEntry taxTableEntryFrom(const std::vector<std::string>& texts, const RateSchedule& shown);
 
 // Edits the table of return type t for the year and saves it on F5. F4 goes
 // back to the start of the dialogue, leaving the file as it was; ESC to the

@@ -219,6 +219,59 @@ TEST_F(ChartCommandTest, BusinessIncomeBesideExpenses) {
   EXPECT_EQ(picture.at(income.x, layout.valueY(130000)), kWhite);
 }
 
+TEST_F(ChartCommandTest, AmountsOfMillionsKeepTheirLabelsInsideThePicture) {
+  DataFile<JournalRecord> journal{RecordFile((folder / "ACME.ACC").string(), kJournalRecordLength)};
+  journal.append(posting(packDate(7, 1, 93), 1234567800, 1, 11));
+  DataFile<TaxRecord> taxes{RecordFile((folder / "TAXES93.DAT").string(), kTaxRecordLength)};
+  TaxRecord r;
+  r.code = 2;
+  r.amount = 1234567890;
+  r.date = packDate(7, 1, 93);
+  taxes.append(r);
+  const auto blank = [](const Picture& picture, int x, int top, int bottom) {
+    for (int y = top; y < bottom; ++y)
+      if (picture.at(x, y) != kWhite) return false;
+    return true;
+  };
+  // The money axis up to $14,000,000: no label cut at the picture's left edge.
+  const Picture business(png({"--kind", "business", "--business", "ACME"}));
+  ASSERT_TRUE(business.read());
+  EXPECT_TRUE(blank(business, 0, 0, kHeight));
+  EXPECT_TRUE(blank(business, 1, 0, kHeight));
+  // $12,345,678.90 after the longest bar stops short of the legend, and the
+  // money labels under the bars stand apart.
+  const Picture ranked(png({"--kind", "taxes"}));
+  ASSERT_TRUE(ranked.read());
+  const ChartLayout layout =
+      layoutOf({"", RankedBars{{{"", 1234567890}, {"", 500000}, {"", -17000}}}});
+  const Rect first = layout.rankedBar(0, 1234567890);
+  EXPECT_TRUE(blank(ranked, static_cast<int>(layout.legend().x) - 2, static_cast<int>(first.y),
+                    static_cast<int>(first.bottom())));
+  const MoneyAxis& axis = layout.axis();
+  const int labelsTop = static_cast<int>(layout.plot().bottom()) + 6;
+  for (std::int64_t cents = axis.low; cents < axis.high; cents += axis.step) {
+    const double between = (layout.valueX(cents) + layout.valueX(cents + axis.step)) / 2;
+    EXPECT_TRUE(blank(ranked, static_cast<int>(between), labelsTop, labelsTop + 20)) << cents;
+  }
+}
+
+TEST_F(ChartCommandTest, MonthsTooNarrowForTheirNamesShowTheirInitials) {
+  for (const char* kind : {"balance", "spending"}) {
+    ASSERT_EQ(run({"--year", "93", "--kind", kind, "--size", "480x300", "--out",
+                   (folder / "small.svg").string()})
+                  .status,
+              0);
+    const std::string small = fileContents(folder / "small.svg");
+    EXPECT_NE(small.find(">F<"), std::string::npos) << kind;
+    EXPECT_EQ(small.find(">Feb<"), std::string::npos) << kind;
+    ASSERT_EQ(run({"--year", "93", "--kind", kind, "--size", "640x400", "--out",
+                   (folder / "wide.svg").string()})
+                  .status,
+              0);
+    EXPECT_NE(fileContents(folder / "wide.svg").find(">Feb<"), std::string::npos) << kind;
+  }
+}
+
 TEST_F(ChartCommandTest, PortfolioValueAtEachSavedDate) {
   {
     const Picture bonds(png({"--kind", "portfolio"}));

@@ -212,6 +212,10 @@ TEST(MoneyAxis, StepsOfOneTwoOrFiveWithZeroIn) {
                {0, 999999999999, {0, 1000000000000, 200000000000}}};
   for (const auto& c : cases)
     EXPECT_EQ(moneyAxis(c.least, c.most), c.axis) << c.least << " to " << c.most;
+  // Fewer steps where the labels need the room.
+  EXPECT_EQ(moneyAxis(0, 4500000, 3), (MoneyAxis{0, 6000000, 2000000}));
+  EXPECT_EQ(moneyAxis(0, 4500000, 2), (MoneyAxis{0, 5000000, 5000000}));
+  EXPECT_EQ(moneyAxis(-100, 4500000, 0), (MoneyAxis{-5000000, 5000000, 5000000}));
   const struct {
     std::int64_t cents, step;
     const char* label;

@@ -323,7 +323,11 @@ TEST_F(ExportTest, BadUsageAndBadFilesEndWithOneLine) {
       {{"--year", "9a"}, 2, "--year takes the year's last two digits, as 93" + hint},
       {{"--year", "93", "--format", "xml"}, 2, "--format is journal or csv, not 'xml'" + hint},
       {{"--year", "93", "--out="}, 2, "--out needs a name" + hint},
-      {{"--year", "93"}, 1, m.dataDir.string() + " holds no bank, tax or business file of 93."},
+      {{"--year", "93"},
+       1,
+       m.dataDir.string() +
+           " holds no books of 93 (no bank or tax record, no business record dated in 1993): "
+           "nothing to export."},
   };
   for (const Case& c : usage) {
     SCOPED_TRACE(c.message);
@@ -346,6 +350,37 @@ TEST_F(ExportTest, BadUsageAndBadFilesEndWithOneLine) {
   EXPECT_EQ(err.str(),
             "tallyup export: " + m.dataPath() + "BANK193.DAT is damaged: only 1 whole record.\n");
   EXPECT_TRUE(out.str().empty());
+}
+
+TEST_F(ExportTest, AYearWithoutBooksIsSaidAndNothingIsWritten) {
+  // A journal spans years: one of other years, and an empty bank file, are no books of 93.
+  {
+    DataFile<JournalRecord> journal{RecordFile(m.dataPath() + "ACME.ACC", kJournalRecordLength)};
+    journal.append({packDate(6, 1, 92), 50000, 1, 11, 0, "", "Client", "June"});
+    journal.append({PackedDate{}, 2500, 18, 1, 0, "", "Bank", "No date"});
+  }
+  writeBankFile(m.dataPath() + "BANK193.DAT", {});
+  const std::filesystem::path journal = m.dataDir / "93.journal", folder = m.dataDir / "csv";
+  const std::vector<std::string> ways[] = {
+      {}, {"--out", journal.string()}, {"--format", "csv", "--out", folder.string()}};
+  for (const std::vector<std::string>& way : ways) {
+    std::vector<std::string> arguments = {"--year", "93"};
+    arguments.insert(arguments.end(), way.begin(), way.end());
+    SCOPED_TRACE(arguments.size());
+    out.str("");
+    err.str("");
+    EXPECT_EQ(run(arguments), 1);
+    EXPECT_EQ(err.str(), "tallyup export: " + m.dataDir.string() +
+                             " holds no books of 93 (no bank or tax record, no business record "
+                             "dated in 1993): nothing to export.\n");
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(journal));
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  // The record of 92 is the books of 92.
+  out.str("");
+  EXPECT_EQ(run({"--year", "92"}), 0) << err.str();
+  EXPECT_NE(out.str().find("1992-06-01"), std::string::npos) << out.str();
 }
 
 TEST_F(ExportTest, AYearOfAHundredThousandBankRecordsExportsAndChecks) {

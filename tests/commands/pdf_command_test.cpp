@@ -181,6 +181,24 @@ TEST_F(PdfCommandTest, ClearThatCannotBePutOnTheDiskLeavesThePrinterFile) {
   EXPECT_EQ(fileContents(printer()), "line\r\n");
 }
 
+// A PDF not there yet is refused by its folder, not by itself; an existing
+// one that may not be written is read-only.
+TEST_F(PdfCommandTest, APdfThatCannotBeMadeBlamesItsFolder) {
+  writeFile(printer(), "line\r\n");
+  testing::FailingCalls failing{.name = "PRINTER.PDF", .readOnly = true};
+  const FileCalls calls = failing.calls();
+  EXPECT_EQ(runPdfCommand({"--data", m.dataDir.string()}, out, err, calls), 1);
+  EXPECT_EQ(err.str(),
+            "tallyup pdf: " + pdf().string() + " cannot be written: its folder is read-only.\n");
+  EXPECT_FALSE(std::filesystem::exists(pdf()));
+
+  writeFile(pdf(), "old");
+  err.str("");
+  EXPECT_EQ(runPdfCommand({"--data", m.dataDir.string()}, out, err, calls), 1);
+  EXPECT_EQ(err.str(), "tallyup pdf: " + pdf().string() + " is read-only.\n");
+  EXPECT_EQ(fileContents(pdf()), "old");
+}
+
 TEST_F(PdfCommandTest, NothingPrintedIsAMessageNotAnEmptyPdf) {
   struct Case {
     const char* bytes;  // null: no printer file

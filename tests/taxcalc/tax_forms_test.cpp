@@ -58,7 +58,7 @@ TEST_F(TaxForms, TableFiveIsTheJointReturnsScheduleAndTheHeaderIsWholeDollars) {
   texts[12] = "3052.50";
   texts[13] = "28";
   ASSERT_FALSE(taxTableTextsProblem(texts));
-  const TaxTableEntry entry = taxTableEntryFrom(texts);
+  const TaxTableEntry entry = taxTableEntryFrom(texts, RateSchedule{});
   ASSERT_TRUE(saveTaxTable(m.app, "91", 5, entry.header, entry.schedule));
   const TaxTable saved = TaxTable::decode(fileBytes("TaxTable.91"));
   EXPECT_EQ(saved.header.taxYear, 91);
@@ -68,6 +68,23 @@ TEST_F(TaxForms, TableFiveIsTheJointReturnsScheduleAndTheHeaderIsWholeDollars) {
   EXPECT_FALSE(findTaxTable(m.app, "91", 2));  // no standard deduction for type 2
   EXPECT_FALSE(findTaxTable(m.app, "90", 5));
   EXPECT_EQ(taxTableTexts(saved, 2, "91")[12], "3052.50");
+}
+
+TEST_F(TaxForms, AnAmountWiderThanItsFieldShowsItsDollarsAndKeepsItsCentsUnchanged) {
+  TaxTableHeader header;
+  header.taxYear = 92;
+  header.standardDeduction[0] = 3600;
+  const RateSchedule schedule{2135000, 15, 1234567800, 999999950, 28, 0, 0, 31};
+  ASSERT_TRUE(saveTaxTable(m.app, "92", 1, header, schedule));
+  m.console
+      .check([&](const VideoBuffer&) {
+        // 12,345,678.00 and 9,999,999.50 would run into the labels after them.
+        EXPECT_EQ(m.text(18, 5, 56), "But Not Over 12345678   Tax is $ 10000000  Plus % 28");
+      })
+      .key(keys::F5);
+  editTaxTable(m.app, 1, "92");
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_EQ(TaxTable::decode(fileBytes("TaxTable.92")).scheduleFor(1), schedule);
 }
 
 TEST_F(TaxForms, NumbersThatDoNotFitTheTableAreRefused) {
