@@ -1,14 +1,21 @@
 #pragma once
 // What the benchmarks over data files share: a data directory of their own,
 // a program on a scripted console working in it with its printer file open,
-// and the baselines' sequential read and durable write.
+// the baselines' reads and durable writes, and the naming of what a
+// benchmark is compared with.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "kit/app.h"
 #include "kit/print_destination.h"
@@ -56,6 +63,79 @@ inline void writeDurably(const std::filesystem::path& path, const std::string& b
   benchmark::DoNotOptimize(::write(out, bytes.data(), bytes.size()));
   ::fdatasync(out);
   ::close(out);
+}
+
+// The streamed floor: what a program that reads its input and writes its
+// output a block at a time cannot do without. The whole-file read above
+// fills a fresh buffer the size of the file, and its page faults cost more
+// than the read itself.
+inline constexpr std::size_t kStreamBlock = 64 * 1024;
+
+// The file read in blocks into one buffer.
+inline void readStreamed(const std::filesystem::path& path) {
+  static char block[kStreamBlock];
+  const int in = ::open(path.c_str(), O_RDONLY);
+  while (::read(in, block, sizeof block) > 0) benchmark::ClobberMemory();
+  ::close(in);
+}
+
+// The bytes appended to the file a block at a time, then put on the disk.
+inline void writeStreamed(const std::filesystem::path& path, std::string_view bytes) {
+  const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  for (std::size_t at = 0; at < bytes.size(); at += kStreamBlock)
+    benchmark::DoNotOptimize(
+        ::write(out, bytes.data() + at, std::min(kStreamBlock, bytes.size() - at)));
+  ::fdatasync(out);
+  ::close(out);
+}
+
+// A line "Name:   1234 kB" of /proc/self/status, in KiB.
+inline long statusKiB(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (status >> key) {
+    if (key == name + ":" && status >> value) return value;
+    status.ignore(1 << 10, '\n');
+  }
+  return -1;
+}
+
+// Runs work in a child process: the most resident memory it added to what it
+// started with, in MiB, or a negative number when it failed. The child first
+// gives back the memory the parent had freed (it would be used again without
+// showing) and starts its peak afresh (clear_refs 5), so that what the parent
+// holds does not count.
+template <typename Work>
+double addedPeakMiBInChild(Work work) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = statusKiB("VmRSS");
+    const bool worked = work();
+    const double added = static_cast<double>(statusKiB("VmHWM") - before) / 1024.0;
+    const bool told = ::write(pipe[1], &added, sizeof added) == sizeof added;
+    ::_exit(worked && told ? 0 : 1);
+  }
+  ::close(pipe[1]);
+  double added = -1;
+  if (::read(pipe[0], &added, sizeof added) != sizeof added) added = -1;
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? added : -1;
+}
+
+// Names the benchmarks of the same program (and the same arguments) this one
+// is compared with, its streamed floor first: at the end of the run the
+// program gives this one's times as multiples of theirs (bench_main.cpp).
+inline void compareWith(benchmark::State& state, std::initializer_list<const char*> names) {
+  std::string label = "vs";
+  for (const char* name : names) (label += ' ') += name;
+  state.SetLabel(label);
 }
 
 }  // namespace tallyup::bench

@@ -1,8 +1,10 @@
 // tallyup export over a year of 500,000 bank records and 500,000 tax records
-// (dated through the year, as they are entered), beside its floor: reading
+// (dated through the year, as they are entered), beside its floors: reading
 // the same two files and writing the journal's bytes to a new file put on
-// the disk and renamed, as the export does. Target: within 2x of the floor,
-// and a peak memory that does not grow with the files (within 32 MB here).
+// the disk and renamed, as the export does, streamed (in blocks) or with the
+// files read whole and the bytes written at once. Target: within 2x of the
+// floor, and a peak memory that does not grow with the files (within 32 MB
+// here).
 // Each run is a child process of its own, so that peak_MiB is the run's.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -92,23 +94,31 @@ void BM_ExportJournal(benchmark::State& state) {
     });
   state.counters["peak_MiB"] = peak;
   state.counters["journal_MiB"] = static_cast<double>(fs::file_size(out)) / (1 << 20);
+  bench::compareWith(state, {"BM_ReadFilesAndWriteTheJournalsBytesStreamed",
+                             "BM_ReadFilesAndWriteTheJournalsBytes"});
+}
+
+// The journal's bytes, as the export writes them.
+const std::string& journalBytes() {
+  static const std::string bytes = [] {
+    const fs::path folder = year().data.dir;
+    const fs::path journal = folder / "books.journal";
+    if (!fs::exists(journal)) {
+      std::ostringstream none, err;
+      runExportCommand({"--year", "93", "--data", folder.string(), "--out", journal.string()}, none,
+                       err);
+    }
+    std::ifstream in(journal, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  return bytes;
 }
 
 // Reading the two files whole and writing the journal's bytes, in a child
 // that starts with the bytes in hand.
 void BM_ReadFilesAndWriteTheJournalsBytes(benchmark::State& state) {
   const fs::path folder = year().data.dir;
-  const fs::path journal = folder / "books.journal";
-  if (!fs::exists(journal)) {
-    std::ostringstream none, err;
-    runExportCommand({"--year", "93", "--data", folder.string(), "--out", journal.string()}, none,
-                     err);
-  }
-  std::string bytes;
-  {
-    std::ifstream in(journal, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  const std::string& bytes = journalBytes();
   for (auto _ : state)
     inChild([&] {
       bench::readOnce(folder / "BANK193.DAT");
@@ -118,8 +128,28 @@ void BM_ReadFilesAndWriteTheJournalsBytes(benchmark::State& state) {
   state.counters["journal_MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
 }
 
+// The same streamed: the files read in blocks, the bytes written in blocks to
+// a new file, put on the disk and renamed over the old one.
+void BM_ReadFilesAndWriteTheJournalsBytesStreamed(benchmark::State& state) {
+  const fs::path folder = year().data.dir;
+  const std::string& bytes = journalBytes();
+  const fs::path copy = folder / "copy.journal", fresh = folder / "copy.journal.new";
+  for (auto _ : state)
+    inChild([&] {
+      bench::readStreamed(folder / "BANK193.DAT");
+      bench::readStreamed(folder / "TAXES93.DAT");
+      fs::remove(fresh);
+      bench::writeStreamed(fresh, bytes);
+      fs::rename(fresh, copy);
+      return 0;
+    });
+}
+
 BENCHMARK(BM_ExportJournal)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFilesAndWriteTheJournalsBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadFilesAndWriteTheJournalsBytesStreamed)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tallyup

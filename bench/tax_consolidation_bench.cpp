@@ -1,7 +1,7 @@
 // Consolidating a 1,000,000-record tax file with a 100,000-record business
-// journal (data source P), beside the baseline of the same run: one
-// sequential read of both files. Target: the consolidation within 3x of the
-// baseline.
+// journal (data source P), beside its floors of the same run: both files read
+// in blocks (the streamed floor), and the older baseline that reads each file
+// whole. Target: the consolidation within 3x of the streamed floor.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_data.h"
 #include "business/journal_record.h"
 #include "runtime/scripted_console.h"
 #include "taxcalc/tax_consolidation.h"
@@ -69,17 +70,18 @@ Data& data() {
   return d;
 }
 
-void readWhole(const fs::path& path) {
-  const int in = ::open(path.c_str(), O_RDONLY);
-  std::string bytes(fs::file_size(path), '\0');
-  benchmark::DoNotOptimize(::read(in, bytes.data(), bytes.size()));
-  ::close(in);
+void BM_ReadTaxFileAndJournalStreamed(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::readStreamed(data().taxPath());
+    bench::readStreamed(data().journalPath());
+  }
 }
+BENCHMARK(BM_ReadTaxFileAndJournalStreamed)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTaxFileAndJournalOnce(benchmark::State& state) {
   for (auto _ : state) {
-    readWhole(data().taxPath());
-    readWhole(data().journalPath());
+    bench::readOnce(data().taxPath());
+    bench::readOnce(data().journalPath());
   }
 }
 BENCHMARK(BM_ReadTaxFileAndJournalOnce)->Unit(benchmark::kMillisecond);
@@ -100,6 +102,7 @@ void BM_ConsolidateTaxFileAndJournal(benchmark::State& state) {
     for (const Payer& payer : session.payers.interest) payers += !payer.name.empty();
   }
   state.counters["interestPayers"] = static_cast<double>(payers);
+  bench::compareWith(state, {"BM_ReadTaxFileAndJournalStreamed", "BM_ReadTaxFileAndJournalOnce"});
 }
 BENCHMARK(BM_ConsolidateTaxFileAndJournal)->Unit(benchmark::kMillisecond);
 
