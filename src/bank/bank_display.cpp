@@ -40,20 +40,20 @@ class BankFilter {
   explicit BankFilter(const BankSelection& s)
       : kind_(s.kind), text_(s.first), first_(numberOf(s.first)), last_(numberOf(s.second)) {}
 
-  bool operator()(const BankRecord& r) const {
+  bool operator()(const BankRecordView& r) const {
     switch (kind_) {
       case 'A':
         return true;
       case 'B':
-        return first_ <= r.checkNumber && r.checkNumber <= last_;
+        return first_ <= r.checkNumber() && r.checkNumber() <= last_;
       case 'C':
-        return r.status == text_;
+        return r.status() == text_;
       case 'D':
-        return withoutTrailingBlanks(nulAsEmpty(r.budgetCode)) == text_;
+        return withoutTrailingBlanks(nulAsEmpty(std::string(r.budgetCode()))) == text_;
       case 'E':
-        return containsUpperCased(r.payee, text_);
+        return containsUpperCased(r.payee(), text_);
       case 'F':
-        return containsUpperCased(r.purpose, text_);
+        return containsUpperCased(r.purpose(), text_);
       default:
         return false;
     }
@@ -70,22 +70,23 @@ class BankFilter {
 // hardly repeat).
 class BankLines {
  public:
-  void print(OutputChannel& out, int number, const BankRecord& r) {
-    out.print(std::to_string(number));
+  template <typename Channel>
+  void print(Channel& out, int number, const BankRecordView& r) {
+    printDigits(out, number);
     out.tab(7);
-    out.print(dates_(dayNumber(r.date)));
+    out.print(dates_(dayNumber(r.date())));
     out.tab(16);
-    out.printNumber(r.checkNumber);
+    printNumber(out, r.checkNumber());
     out.tab(24);
-    out.print(r.budgetCode);
+    out.print(r.budgetCode());
     out.tab(28);
-    out.print(kAmountPicture.formatCents(r.amount));
+    printCents(out, kAmountPicture, r.amount());
     out.tab(40);
-    out.print(r.status);
+    out.print(r.status());
     out.tab(42);
-    out.print(std::string_view(r.payee).substr(0, kShownTextWidth));
+    out.print(r.payee().substr(0, kShownTextWidth));
     out.tab(62);
-    out.print(std::string_view(r.purpose).substr(0, kShownTextWidth));
+    out.print(r.purpose().substr(0, kShownTextWidth));
     out.newLine();
   }
 
@@ -105,13 +106,13 @@ void listBankRecords(App& app, BankFile& file, const BankSelection& selection) {
   BankLines lines;
   const bool listed = listRecords(
       app, file, kListing, BankFilter(selection),
-      [&lines](OutputChannel& out, int n, const BankRecord& r) { lines.print(out, n, r); },
-      [](const BankRecord& r) { return r.amount; },
+      [&lines](auto& out, int n, const BankRecordView& r) { lines.print(out, n, r); },
+      [](const BankRecordView& r) { return r.amount(); },
       [](OutputChannel& out, std::int64_t total) {
         out.tab(20);
         out.print("TOTAL:");
         out.tab(28);
-        out.print(kAmountPicture.formatCents(total));
+        printCents(out, kAmountPicture, total);
         out.newLine();
       });
   if (listed) correctBankRecord(app, file);

@@ -5,18 +5,7 @@
 namespace tallyup {
 
 namespace {
-constexpr std::size_t kType = 0;
-constexpr std::size_t kBudgetCode = 1;
-constexpr std::size_t kCheckNumber = 4;
-constexpr std::size_t kDate = 6;
-constexpr std::size_t kAmount = 8;
-constexpr std::size_t kTaxCode = 12;
-constexpr std::size_t kPayee = 14;
-constexpr std::size_t kPurpose = 34;
-constexpr std::size_t kStatus = 54;
-constexpr std::size_t kBalance = 55;
-constexpr std::size_t kBudgetCodeWidth = 3;
-constexpr std::size_t kTextWidth = 20;
+using F = BankRecordView;
 }  // namespace
 
 BankRecord BankRecord::decode(const RecordBytes& r) {
@@ -26,30 +15,31 @@ BankRecord BankRecord::decode(const RecordBytes& r) {
 }
 
 void decodeInto(BankRecord& record, const RecordBytes& r) {
-  codec::getText(r, kType, 1, record.type);
-  codec::getText(r, kBudgetCode, kBudgetCodeWidth, record.budgetCode);
-  record.checkNumber = codec::getInt16(r, kCheckNumber);
-  record.date = codec::getDate(r, kDate);
-  record.amount = codec::getInt32(r, kAmount);
-  record.taxCode = codec::getInt16(r, kTaxCode);
-  codec::getText(r, kPayee, kTextWidth, record.payee);
-  codec::getText(r, kPurpose, kTextWidth, record.purpose);
-  codec::getText(r, kStatus, 1, record.status);
-  record.balance = codec::getInt32(r, kBalance);
+  const BankRecordView v(r.data());
+  record.type.assign(v.type());
+  record.budgetCode.assign(v.budgetCode());
+  record.checkNumber = v.checkNumber();
+  record.date = v.date();
+  record.amount = v.amount();
+  record.taxCode = v.taxCode();
+  record.payee.assign(v.payee());
+  record.purpose.assign(v.purpose());
+  record.status.assign(v.status());
+  record.balance = v.balance();
 }
 
 RecordBytes BankRecord::encode() const {
   RecordBytes r(kBankRecordLength, 0);
-  codec::putText(r, kType, 1, type);
-  codec::putText(r, kBudgetCode, kBudgetCodeWidth, budgetCode);
-  codec::putInt16(r, kCheckNumber, checkNumber);
-  codec::putDate(r, kDate, date);
-  codec::putInt32(r, kAmount, amount);
-  codec::putInt16(r, kTaxCode, taxCode);
-  codec::putText(r, kPayee, kTextWidth, payee);
-  codec::putText(r, kPurpose, kTextWidth, purpose);
-  codec::putText(r, kStatus, 1, status);
-  codec::putInt32(r, kBalance, balance);
+  codec::putText(r, F::kType, 1, type);
+  codec::putText(r, F::kBudgetCode, F::kBudgetCodeWidth, budgetCode);
+  codec::putInt16(r, F::kCheckNumber, checkNumber);
+  codec::putDate(r, F::kDate, date);
+  codec::putInt32(r, F::kAmount, amount);
+  codec::putInt16(r, F::kTaxCode, taxCode);
+  codec::putText(r, F::kPayee, F::kTextWidth, payee);
+  codec::putText(r, F::kPurpose, F::kTextWidth, purpose);
+  codec::putText(r, F::kStatus, 1, status);
+  codec::putInt32(r, F::kBalance, balance);
   return r;
 }
 

@@ -89,10 +89,6 @@ std::string nulAsEmpty(const std::string& text) {
   return text.find_first_not_of('\0') == std::string::npos ? std::string() : text;
 }
 
-int dayNumber(const PackedDate& date) {
-  return date[0] * 256 + date[1];
-}
-
 PackedDate packedFromDayNumber(int n) {
   if (n < 0 || n > 0xFFFF) return {0, 0};
   return {static_cast<std::uint8_t>(n / 256), static_cast<std::uint8_t>(n % 256)};

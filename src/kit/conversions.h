@@ -31,7 +31,9 @@ std::string nulAsEmpty(const std::string& text);
 // Two bytes, high byte first: day number 1 is 1 January 1901, 0 no date.
 using PackedDate = std::array<std::uint8_t, 2>;
 
-int dayNumber(const PackedDate& date);
+inline int dayNumber(const PackedDate& date) {
+  return date[0] * 256 + date[1];
+}
 PackedDate packedFromDayNumber(int n);
 
 // Year counted from 1900, 1..179 (1901 to 2079); anything out of range gives

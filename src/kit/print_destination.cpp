@@ -33,12 +33,12 @@ ListingPager::Heading ListingPager::titleLine(std::string titles) {
 }
 
 // Where details are tried: a screen of its own, or a printer channel that
-// never writes its bytes.
+// never writes its bytes (room for a few details is all it needs).
 struct ListingPager::Scratch {
   VideoBuffer video;
   TextScreen screen{video};
   ScreenChannel screenChannel{screen};
-  PrinterChannel printer;
+  PrinterChannel printer{1 << 14};
   ~Scratch() { printer.discard(); }
 };
 

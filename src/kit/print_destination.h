@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "kit/app.h"
 #include "kit/printer_file.h"
@@ -109,16 +110,37 @@ class ListingPager {
   }
   template <typename Print>
   void counted(const Print& print) {
-    const long before = out_.lines();
-    print(out_);
-    counter_ += static_cast<int>(out_.lines() - before);
+    counter_ += linesPrinted(out_, print);
   }
   template <typename Print>
   int linesOf(const Print& print) {
-    OutputChannel& scratch = scratchChannel();
-    const long before = scratch.lines();
-    print(scratch);
-    return static_cast<int>(scratch.lines() - before);
+    return linesPrinted(scratchChannel(), print);
+  }
+  // print(out), on the printer through its cursor where print takes one (a
+  // listing's lines written for any channel): straight into the buffer, with
+  // no virtual call for each field.
+  template <typename Print>
+  int linesPrinted(OutputChannel& out, const Print& print) {
+    if (!toPrinter()) return linesPrintedOn(out, print);
+    auto& printer = static_cast<PrinterChannel&>(out);
+    if constexpr (std::is_invocable_v<const Print&, PrinterChannel::Cursor&>) {
+      return linesPrintedThroughCursor(printer, print);
+    } else {
+      return linesPrintedOn(printer, print);
+    }
+  }
+  // Flattened, so that the cursor stays in registers through a record's lines.
+  template <typename Print>
+  [[gnu::flatten]] static int linesPrintedThroughCursor(PrinterChannel& printer,
+                                                        const Print& print) {
+    PrinterChannel::Cursor cursor(printer);
+    return linesPrintedOn(cursor, print);
+  }
+  template <typename Channel, typename Print>
+  static int linesPrintedOn(Channel& out, const Print& print) {
+    const long before = out.lines();
+    print(out);
+    return static_cast<int>(out.lines() - before);
   }
   // A channel like the destination, at the start of a line.
   OutputChannel& scratchChannel();

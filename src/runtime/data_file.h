@@ -11,6 +11,11 @@
 //   journal.read(n); journal.write(n, r); journal.append(r);
 //   journal.forEach([](int n, const JournalRecord& r) { ... });
 //
+// A report that looks at a few fields of each record goes through views
+// instead (Record::View: the fields read from the stored bytes when asked):
+//
+//   journal.forEachView([](int n, JournalRecordView r) { ... r.amount() ... });
+//
 // Screens open their files through openDataFile (kit), which asks the
 // creation question and says when a file is missing, damaged or read-only.
 // Writes that belong together go through one DataTransaction:
@@ -60,6 +65,14 @@ class DataFile {
   template <typename Visit>
   void forEach(Visit visit) const {
     forEachRecord<Record>(file_, count(), visit);
+  }
+  // visit(n, view) for every record in file order, each read where it lies in
+  // a block of the file; a view holds until its visit returns.
+  template <typename Visit>
+  void forEachView(Visit visit) const {
+    forEachStoredRecord(file_, count(), [&visit](int n, const std::uint8_t* bytes) {
+      visit(n, typename Record::View(bytes));
+    });
   }
   std::vector<Record> readAll() const { return readRecordBlock<Record>(file_, 1, count()); }
 

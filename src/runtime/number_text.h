@@ -1,10 +1,13 @@
 #pragma once
 // Number text as the original's language runtime wrote and read it: STR$ of a
 // single or double, numbers as PRINT writes them, PRINT USING pictures, VAL.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "runtime/using_picture.h"
 
 namespace tallyup {
 
@@ -16,39 +19,18 @@ std::string strDouble(double x);
 
 // A number as PRINT writes it: STR$ followed by one blank (" 101 ", "-5 ").
 std::string printedNumber(float x);
-
-// A numeric PRINT USING picture such as "###,###.##" or "$#,###": literal
-// text, the field, literal text. Read once, since a listing prints thousands
-// of numbers through the same picture.
-class UsingPicture {
- public:
-  explicit UsingPicture(std::string_view picture);
-
-  // A double: rounded from the value as held, ties away from zero, never more
-  // than 16 significant digits; "%" and the whole number when it does not fit.
-  std::string format(double value) const;
-  // A single: rounded from its 7-digit decimal form (the digits STR$ shows),
-  // then to the picture, ties away from zero; past 7 digits only zeros.
-  std::string formatSingle(float value) const;
-  // The same from exact cents, so that money never picks up a binary error.
-  std::string formatCents(std::int64_t cents) const;
-
- private:
-  // The rounded decimal digits of |value| = d1.d2d3... x 10^exponent.
-  std::string digitsField(bool negative, std::string_view digits, int exponent) const;
-  // The field from the rounded number: its integer digits (none below 1) and
-  // its first digits after the point; the picture's other decimals are zeros.
-  std::string field(bool negative, std::string_view integer, std::string_view fraction) const;
-
-  std::string prefix_;
-  std::string suffix_;
-  std::size_t width_ = 0;  // positions of the field
-  int decimals_ = 0;
-  bool hasIntegerDigit_ = false;
-  bool point_ = false;
-  bool grouping_ = false;
-  bool floatingDollar_ = false;
-};
+// The same written at `to`, at most kPrintedNumberRoom bytes; returns its end.
+inline constexpr std::size_t kPrintedNumberRoom = 16;
+char* printedNumberInto(float x, char* to);
+// A whole number as PRINT writes it once it is a single (what a check number
+// or a code prints as), without the conversion where it is exact.
+inline char* printedNumberInto(std::int32_t n, char* to) {
+  if (n <= -10000000 || n >= 10000000) return printedNumberInto(static_cast<float>(n), to);
+  *to++ = n < 0 ? '-' : ' ';
+  to = std::to_chars(to, to + 7, n < 0 ? -n : n).ptr;
+  *to++ = ' ';
+  return to;
+}
 
 // One number through a picture read for it.
 std::string printUsing(const std::string& picture, double value);

@@ -29,6 +29,10 @@ bool isPrintable(char ch) {
   if (column() < n) spaces(n - column());
 }
 
+void OutputChannel::printNumber(float x) {
+  tallyup::printNumber(*this, x);
+}
+
 void OutputChannel::spaces(int n) {
   print(std::string(static_cast<std::size_t>(n), ' '));
 }
@@ -70,6 +74,25 @@ void PrinterChannel::printBreaking(std::string_view text) {
     ++printed_;
   }
   append(text.substr(from));
+}
+
+// Kept out of line, away from the quick ways that call room().
+[[gnu::noinline]] void PrinterChannel::makeRoom(std::size_t n) {
+  spill();
+  if (n > buffer_.size()) buffer_.resize(n, ' ');
+}
+
+void PrinterChannel::newLineAppended() {
+  append("\r\n");
+  printed_ = 0;
+  ++lines_;
+}
+
+void PrinterChannel::printTakenBack(std::size_t size) {
+  char* at = buffer_.data() + used_;
+  const std::string text(at, size);
+  std::fill_n(at, size, ' ');
+  printBreaking(text);
 }
 
 void PrinterChannel::spaces(int n) {

@@ -4,6 +4,7 @@
 // hold many thousands.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,29 @@ void decodeInto(Record& record, const RecordBytes& bytes) {
   record = Record::decode(bytes);
 }
 
+// Calls visit(first, bytes, n) for blocks of records 1 to count in file
+// order: records first .. first + n - 1, their stored bytes one after another,
+// read into one buffer that the next block is read over.
+template <typename Visit>
+void forEachRecordBlock(const RecordFile& file, int count, Visit visit) {
+  RecordBytes block;
+  for (int first = 1; first <= count; first += kRecordBlock) {
+    const int n = std::min(kRecordBlock, count - first + 1);
+    file.readRecordsInto(first, n, block);
+    visit(first, std::as_const(block).data(), n);
+  }
+}
+
+// Calls visit(n, bytes) for records 1 to count in file order with each
+// record's stored bytes where they lie: they hold until the visit returns.
+template <typename Visit>
+void forEachStoredRecord(const RecordFile& file, int count, Visit visit) {
+  const auto length = static_cast<std::size_t>(file.recordLength());
+  forEachRecordBlock(file, count, [&](int first, const std::uint8_t* bytes, int n) {
+    for (int i = 0; i < n; ++i, bytes += length) visit(first + i, bytes);
+  });
+}
+
 // Calls visit(n, record) for records 1 to count in file order, reading the
 // file a block at a time and decoding each record just before its visit.
 template <typename Record, typename Visit>
@@ -48,16 +72,11 @@ void forEachRecord(const RecordFile& file, int count, Visit visit) {
   const auto length = static_cast<std::size_t>(file.recordLength());
   RecordBytes one(length);
   Record record{};
-  for (int first = 1; first <= count; first += kRecordBlock) {
-    const int n = std::min(kRecordBlock, count - first + 1);
-    const RecordBytes block = file.readRecords(first, n);
-    for (int i = 0; i < n; ++i) {
-      std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(i) * length),
-                  length, one.begin());
-      decodeInto(record, one);
-      visit(first + i, std::as_const(record));
-    }
-  }
+  forEachStoredRecord(file, count, [&](int n, const std::uint8_t* bytes) {
+    std::copy_n(bytes, length, one.begin());
+    decodeInto(record, one);
+    visit(n, std::as_const(record));
+  });
 }
 
 }  // namespace tallyup

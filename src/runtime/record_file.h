@@ -77,6 +77,9 @@ class RecordFile {
   // Records first .. first + count - 1 in one read, for the reports that go
   // through a whole file; bytes past the end read as zeros.
   RecordBytes readRecords(int first, int count) const;
+  // The same into data, whose storage is kept: a report reads block after
+  // block into one.
+  void readRecordsInto(int first, int count, RecordBytes& data) const;
   // Writes record n (shorter data is padded with zero bytes) and puts it on
   // the disk before returning, under the write lock. False, with the file as
   // it was, when the lock, the write or the sync failed.
@@ -147,6 +150,8 @@ class RecordFile {
   // The read lock for one read, a journal a killed program left since the
   // open put back first. False when a writer held it past the wait.
   bool lockForReading() const;
+  // The file's bytes from offset into data, zeros past its end.
+  void readAt(off_t offset, RecordBytes& data) const;
   void copyDeferred(RecordBytes& data, off_t offset) const;
 
   std::string path_;

@@ -48,16 +48,16 @@ class TaxFilter {
   TaxFilter(char mode, const std::string& selection)
       : mode_(mode), text_(selection), code_(numberOf(selection)) {}
 
-  bool operator()(const TaxRecord& r) const {
+  bool operator()(const TaxRecordView& r) const {
     switch (mode_) {
       case 'A':
         return true;
       case 'B':
-        return r.code == code_;
+        return r.code() == code_;
       case 'C':
-        return containsUpperCased(r.payee, text_);
+        return containsUpperCased(r.payee(), text_);
       case 'D':
-        return containsUpperCased(r.purpose, text_);
+        return containsUpperCased(r.purpose(), text_);
       default:
         return false;
     }
@@ -69,28 +69,28 @@ class TaxFilter {
   double code_;
 };
 
-// The lines of a listing, with the texts that repeat worked out once.
+// The lines of a listing, with the dates worked out once.
 class TaxLines {
  public:
-  void print(OutputChannel& out, int number, const TaxRecord& r) {
+  template <typename Channel>
+  void print(Channel& out, int number, const TaxRecordView& r) {
     // plainNumber of a record number is its digits.
-    out.print(std::to_string(number));
+    printDigits(out, number);
     out.tab(8);
-    out.print(dates_(dayNumber(r.date)));
+    out.print(dates_(dayNumber(r.date())));
     out.tab(18);
-    out.print(codes_(r.code));
+    printNumber(out, r.code());
     out.tab(23);
-    out.print(kAmountPicture.formatCents(r.amount));
+    printCents(out, kAmountPicture, r.amount());
     out.tab(37);
-    out.print(r.payee);
+    out.print(r.payee());
     out.tab(59);
-    out.print(r.purpose);
+    out.print(r.purpose());
     out.newLine();
   }
 
  private:
   TextMemo<int> dates_{dateTextOfDay};
-  TextMemo<std::int16_t> codes_{[](std::int16_t n) { return printedNumber(n); }};
 };
 
 std::string askUpperCasedText(App& app, const std::string& prompt, int help) {
@@ -126,14 +126,14 @@ void listTaxRecords(App& app, const std::string& year, char mode, const std::str
   TaxLines lines;
   const bool listed = listRecords(
       app, *file, kListing, TaxFilter(mode, selection),
-      [&lines](OutputChannel& out, int n, const TaxRecord& r) { lines.print(out, n, r); },
-      [](const TaxRecord& r) { return r.amount; },
+      [&lines](auto& out, int n, const TaxRecordView& r) { lines.print(out, n, r); },
+      [](const TaxRecordView& r) { return r.amount(); },
       [](OutputChannel& out, std::int64_t total) {
         out.newLine();
         out.tab(15);
         out.print("TOTAL:");
         out.tab(23);
-        out.print(kAmountPicture.formatCents(total));
+        printCents(out, kAmountPicture, total);
         out.newLine();
       });
   if (listed) correctTaxRecord(app, *file);

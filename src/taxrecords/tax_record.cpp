@@ -5,12 +5,7 @@
 namespace tallyup {
 
 namespace {
-constexpr std::size_t kCode = 0;
-constexpr std::size_t kDate = 2;
-constexpr std::size_t kAmount = 4;
-constexpr std::size_t kPayee = 8;
-constexpr std::size_t kPurpose = 28;
-constexpr std::size_t kTextWidth = 20;
+using F = TaxRecordView;
 }  // namespace
 
 TaxRecord TaxRecord::decode(const RecordBytes& r) {
@@ -20,20 +15,21 @@ TaxRecord TaxRecord::decode(const RecordBytes& r) {
 }
 
 void decodeInto(TaxRecord& record, const RecordBytes& r) {
-  record.code = codec::getInt16(r, kCode);
-  record.date = codec::getDate(r, kDate);
-  record.amount = codec::getInt32(r, kAmount);
-  codec::getText(r, kPayee, kTextWidth, record.payee);
-  codec::getText(r, kPurpose, kTextWidth, record.purpose);
+  const TaxRecordView v(r.data());
+  record.code = v.code();
+  record.date = v.date();
+  record.amount = v.amount();
+  record.payee.assign(v.payee());
+  record.purpose.assign(v.purpose());
 }
 
 RecordBytes TaxRecord::encode() const {
   RecordBytes r(kTaxRecordLength, 0);
-  codec::putInt16(r, kCode, code);
-  codec::putDate(r, kDate, date);
-  codec::putInt32(r, kAmount, amount);
-  codec::putText(r, kPayee, kTextWidth, payee);
-  codec::putText(r, kPurpose, kTextWidth, purpose);
+  codec::putInt16(r, F::kCode, code);
+  codec::putDate(r, F::kDate, date);
+  codec::putInt32(r, F::kAmount, amount);
+  codec::putText(r, F::kPayee, F::kTextWidth, payee);
+  codec::putText(r, F::kPurpose, F::kTextWidth, purpose);
   return r;
 }
 

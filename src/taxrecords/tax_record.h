@@ -3,9 +3,11 @@
 // 48 bytes, little-endian.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "kit/conversions.h"
 #include "runtime/data_file.h"
+#include "runtime/field_codec.h"
 #include "runtime/record_file.h"
 
 namespace tallyup {
@@ -17,8 +19,32 @@ inline std::string taxFileName(const std::string& year) {
   return "TAXES" + year + ".DAT";
 }
 
+// A stored tax record read where it lies: each field decoded when it is
+// asked for, the texts as the stored bytes.
+class TaxRecordView {
+ public:
+  static constexpr std::size_t kCode = 0;
+  static constexpr std::size_t kDate = 2;
+  static constexpr std::size_t kAmount = 4;
+  static constexpr std::size_t kPayee = 8;
+  static constexpr std::size_t kPurpose = 28;
+  static constexpr std::size_t kTextWidth = 20;
+
+  explicit TaxRecordView(const std::uint8_t* bytes) : r_(bytes) {}
+
+  std::int16_t code() const { return codec::int16At(r_ + kCode); }
+  PackedDate date() const { return codec::dateAt(r_ + kDate); }
+  std::int32_t amount() const { return codec::int32At(r_ + kAmount); }
+  std::string_view payee() const { return codec::textAt(r_ + kPayee, kTextWidth); }
+  std::string_view purpose() const { return codec::textAt(r_ + kPurpose, kTextWidth); }
+
+ private:
+  const std::uint8_t* r_;
+};
+
 struct TaxRecord {
   static constexpr int kLength = kTaxRecordLength;
+  using View = TaxRecordView;
 
   std::int16_t code = 0;  // normally 1..44
   PackedDate date{};

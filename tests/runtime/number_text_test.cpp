@@ -307,6 +307,19 @@ TEST(UsingPicture, CentsPrintAsTheAmountDoes) {
   }
 }
 
+// A whole number prints as it does once it is a single, the seven-digit ones
+// as their digits and the longer ones in exponent form.
+TEST(PrintedNumber, AWholeNumberAsItsSingle) {
+  for (const std::int32_t n :
+       {0, 1, -1, 101, -32768, 32767, 9999999, -9999999, 10000000, -10000000, 12345678,
+        std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+    SCOPED_TRACE(n);
+    std::string text(kPrintedNumberRoom, '~');
+    char* const end = printedNumberInto(n, text.data());
+    EXPECT_EQ(std::string(text.data(), end), printedNumber(static_cast<float>(n)));
+  }
+}
+
 TEST(Val, ReadsTheNumberAtTheStart) {
   const struct {
     const char* text;

@@ -102,6 +102,64 @@ TEST_F(PrinterChannelTest, TheLineBreaksAfterWidthPrintableBytesAndControlBytesD
             "EABCD\r\nFG\r\n12345\r\n");
 }
 
+// Texts of every length up to past the longest a listing prints in one
+// piece, with one byte of each kind at each place: only bytes below 32 go
+// uncounted (CP437's upper half are characters).
+TEST_F(PrinterChannelTest, AControlByteAnywhereInATextIsNotCounted) {
+  std::string expected;
+  for (const unsigned char odd : {0, 27, 31, 32, 127, 179, 255}) {
+    for (std::size_t size = 1; size <= 40; ++size) {
+      for (std::size_t at = 0; at < size; ++at) {
+        std::string text(size, 'x');
+        text[at] = static_cast<char>(odd);
+        printer.print(text);
+        const auto counted = static_cast<int>(odd < 32 ? size - 1 : size);
+        EXPECT_EQ(printer.column(), counted + 1) << int{odd} << " at " << at << " of " << size;
+        printer.newLine();
+        expected += text + "\r\n";
+      }
+    }
+  }
+  ASSERT_TRUE(printer.flush());
+  EXPECT_EQ(bytes(), expected);
+}
+
+// A buffer of a few lines is written out again and again, within a line and
+// a formatted number too: the bytes are those of the usual one, printed
+// through the channel or through its cursor as a listing prints.
+TEST_F(PrinterChannelTest, ASmallBufferWritesTheSameBytes) {
+  const UsingPicture picture("###,###.##");
+  const auto report = [&picture](auto& out) {
+    for (int i = 0; i < 3000; ++i) {
+      printDigits(out, i);
+      out.tab(7);
+      printCents(out, picture, std::int64_t{i} * 12345 - 999999);
+      out.tab(20);
+      printNumber(out, static_cast<std::int16_t>(i - 1500));
+      out.print(std::string(static_cast<std::size_t>(i % 90), 'y'));  // past the width at times
+      out.tab(70);
+      out.print(i % 11 == 0 ? "\x1b"
+                              "E"
+                            : "Z");
+      out.newLine();
+    }
+  };
+  report(printer);
+  ASSERT_TRUE(printer.flush());
+  const std::string smallPath = (dir_ / "SMALL.TXT").string();
+  {
+    PrinterChannel small(100);
+    small.open(smallPath);
+    {
+      PrinterChannel::Cursor cursor(small);
+      report(cursor);
+    }
+    ASSERT_TRUE(small.flush());
+  }
+  std::ifstream in(smallPath, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes());
+}
+
 TEST_F(PrinterChannelTest, ReportsAreAppendedToWhatTheFileHeld) {
   { std::ofstream(path(), std::ios::binary) << "OLD\r\n"; }
   printer.print("FIRST");
