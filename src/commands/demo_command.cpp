@@ -8,6 +8,7 @@
 #include "commands/backup_files.h"
 #include "commands/command_start.h"
 #include "commands/data_folder.h"
+#include "commands/made_folder.h"
 #include "commands/sample_files.h"
 #include "commands/sample_year.h"
 
@@ -67,14 +68,8 @@ std::vector<std::string> dataFilesIn(const fs::path& folder) {
   return found;
 }
 
-// The folder made when missing; empty when it is there or was made.
-std::string prepareFolder(const fs::path& folder) {
-  std::error_code error;
-  if (!fs::exists(folder, error)) {
-    fs::create_directories(folder, error);
-    if (error) return folder.string() + " could not be made: " + error.message() + ".";
-    return "";
-  }
+// Empty when the folder is one and holds no data files.
+std::string folderProblem(const fs::path& folder) {
   if (const std::string problem = dataFolderProblem(folder); !problem.empty()) return problem;
   const std::vector<std::string> found = dataFilesIn(folder);
   if (found.empty()) return "";
@@ -84,22 +79,30 @@ std::string prepareFolder(const fs::path& folder) {
 }
 }  // namespace
 
-int runDemoCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& err) {
+int runDemoCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const FileCalls& calls) {
   const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
   if (const int* status = std::get_if<int>(&started)) return *status;
   const fs::path& folder = std::get<DemoOptions>(started).folder;
-  if (const std::string problem = prepareFolder(folder); !problem.empty())
+  MadeFolder made(folder);
+  if (!made.problem().empty()) return commandFileError(err, kName, made.problem());
+  if (const std::string problem = folderProblem(folder); !problem.empty())
     return commandFileError(err, kName, problem);
-  const SampleFiles files = writeSampleYear(folder);
+  const SampleFiles files = writeSampleYear(folder, calls);
   if (!files.problem.empty())
     return commandFileError(err, kName, files.problem + " Nothing was left in the folder.");
+  made.keep();
   out << "A sample year, 2025, is in " << folder.string() << ":\n"
       << kContents << "Start on it with:  tallyup --data " << folder.string() << "\n"
       << "(the year " << sample::kYear << ", the business " << sample::kBusiness
       << ", the portfolio " << sample::kPortfolio << ", the saved tax file "
       << sample::kSavedTaxFile << ")\n";
   return 0;
+}
+
+int runDemoCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
+  return runDemoCommand(arguments, out, err, systemFileCalls());
 }
 
 }  // namespace tallyup

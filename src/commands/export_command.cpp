@@ -10,6 +10,7 @@
 #include "commands/data_folder.h"
 #include "commands/export_sink.h"
 #include "commands/journal_export.h"
+#include "commands/made_folder.h"
 #include "commands/year_files.h"
 #include "runtime/atomic_rewrite.h"
 
@@ -55,8 +56,8 @@ void sayLeftOut(std::ostream& err, const std::vector<LeftOut>& leftOut) {
 
 // The text written whole to the file, or the message.
 template <typename Write>
-std::string writeFile(const std::string& path, Write write) {
-  FileRewrite file(path);
+std::string writeFile(const std::string& path, Write write, const FileCalls& calls) {
+  FileRewrite file(path, calls);
   if (file.problem() == FileProblem::None) {
     ExportSink sink(file);
     write(sink);
@@ -66,9 +67,9 @@ std::string writeFile(const std::string& path, Write write) {
 }
 
 int writeCsvFiles(const YearFiles& files, const std::filesystem::path& folder, std::ostream& out,
-                  std::ostream& err) {
-  std::error_code error;
-  if (!std::filesystem::exists(folder, error)) std::filesystem::create_directories(folder, error);
+                  std::ostream& err, const FileCalls& calls) {
+  MadeFolder made(folder);
+  if (!made.problem().empty()) return commandFileError(err, kName, made.problem());
   if (const std::string problem = dataFolderProblem(folder); !problem.empty())
     return commandFileError(err, kName, problem);
   std::vector<LeftOut> leftOut;
@@ -79,10 +80,11 @@ int writeCsvFiles(const YearFiles& files, const std::filesystem::path& folder, s
        [&](ExportSink& sink) { leftOut = writeBusinessCsv(sink, files); }}};
   for (const auto& [name, write] : tables) {
     const std::string path = (folder / name).string();
-    if (const std::string problem = writeFile(path, write); !problem.empty())
+    if (const std::string problem = writeFile(path, write, calls); !problem.empty())
       return commandFileError(err, kName, problem);
     out << path << "\n";
   }
+  made.keep();
   sayLeftOut(err, leftOut);
   return 0;
 }
@@ -113,7 +115,7 @@ const CommandSpec kCommand{kName, kOptions, kUsage};
 }  // namespace
 
 int runExportCommand(const std::vector<std::string>& arguments, std::ostream& out,
-                     std::ostream& err) {
+                     std::ostream& err, const FileCalls& calls) {
   const auto started = startCommand(kCommand, arguments, out, err, checkedOptions);
   if (const int* status = std::get_if<int>(&started)) return *status;
   const auto& [folder, year, format, target] = std::get<ExportOptions>(started);
@@ -128,20 +130,25 @@ int runExportCommand(const std::vector<std::string>& arguments, std::ostream& ou
                                 " (no bank or tax record, no business record dated in " +
                                 std::to_string(files.fullYear) + "): nothing to export.");
 
-  if (format == "csv") return writeCsvFiles(files, target.value_or("."), out, err);
+  if (format == "csv") return writeCsvFiles(files, target.value_or("."), out, err, calls);
   std::vector<LeftOut> leftOut;
   if (!target) {
     ExportSink sink(out);
     leftOut = writeJournal(sink, files);
     if (!sink.finish())
       return commandFileError(err, kName, "the standard output could not be written.");
-  } else if (const std::string problem =
-                 writeFile(*target, [&](ExportSink& sink) { leftOut = writeJournal(sink, files); });
+  } else if (const std::string problem = writeFile(
+                 *target, [&](ExportSink& sink) { leftOut = writeJournal(sink, files); }, calls);
              !problem.empty()) {
     return commandFileError(err, kName, problem);
   }
   sayLeftOut(err, leftOut);
   return 0;
+}
+
+int runExportCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err) {
+  return runExportCommand(arguments, out, err, systemFileCalls());
 }
 
 }  // namespace tallyup

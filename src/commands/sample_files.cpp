@@ -37,7 +37,8 @@ namespace {
 // the rest, and its problem is kept.
 class SampleWriter {
  public:
-  explicit SampleWriter(fs::path folder) : folder_(std::move(folder)) {}
+  SampleWriter(fs::path folder, const FileCalls& calls)
+      : folder_(std::move(folder)), calls_(calls) {}
 
   bool failed() const { return !files_.problem.empty(); }
   SampleFiles result() const { return files_; }
@@ -45,7 +46,7 @@ class SampleWriter {
   template <typename Record>
   std::optional<DataFile<Record>> create(const std::string& name) {
     if (failed()) return std::nullopt;
-    auto file = DataFile<Record>::open(path(name), FileAccess::Create);
+    auto file = DataFile<Record>::open(path(name), FileAccess::Create, calls_);
     if (!file.isOpen()) return fail(name, file.problem()), std::nullopt;
     files_.written.push_back(name);
     return file;
@@ -67,7 +68,8 @@ class SampleWriter {
   void writeText(const std::string& name, std::string_view bytes) {
     if (failed()) return;
     // A rewrite that fails leaves no file of the name behind.
-    if (const FileProblem problem = rewriteFile(path(name), bytes); problem != FileProblem::None)
+    if (const FileProblem problem = rewriteFile(path(name), bytes, calls_);
+        problem != FileProblem::None)
       return fail(name, problem);
     files_.written.push_back(name);
   }
@@ -79,6 +81,7 @@ class SampleWriter {
   }
 
   fs::path folder_;
+  const FileCalls& calls_;
   SampleFiles files_;
 };
 
@@ -253,8 +256,8 @@ void writeSavedTaxFile(SampleWriter& writer, const DataFile<TaxRecord>& taxes) {
 
 }  // namespace
 
-SampleFiles writeSampleYear(const fs::path& folder) {
-  SampleWriter writer(folder);
+SampleFiles writeSampleYear(const fs::path& folder, const FileCalls& calls) {
+  SampleWriter writer(folder, calls);
   writeSettings(writer);
   std::vector<DataFile<BankRecord>> accounts;
   for (int account = 1; account <= sample::settings().bankAccounts; ++account)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/file_calls.h"
+
 namespace tallyup {
 
 struct SampleFiles {
@@ -18,6 +20,7 @@ struct SampleFiles {
 // Writes the files of the sample year into the folder, which is there and
 // holds none of them. A file that cannot be written ends it with its problem;
 // the files written before it are then taken away again.
-SampleFiles writeSampleYear(const std::filesystem::path& folder);
+SampleFiles writeSampleYear(const std::filesystem::path& folder,
+                            const FileCalls& calls = systemFileCalls());
 
 }  // namespace tallyup

@@ -1,5 +1,8 @@
 #include "kit/open_data_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "kit/file_exists.h"
 #include "kit/frame.h"
 #include "kit/jump.h"
@@ -17,12 +20,30 @@ std::string message(const std::string& name, const std::string& text) {
   return shortenedPath(name, kMessageRoom > text.size() ? kMessageRoom - text.size() : 0) + text;
 }
 
+// A file is not found; when its folder is gone, that is what the user learns.
+std::string missingFileMessage(const std::string& name) {
+  const std::string gone =
+      goneDataFolderMessage(std::filesystem::path(name).parent_path().string());
+  return gone.empty() ? message(name, " not found.") : gone;
+}
+
 std::string openProblemMessage(const std::string& name, FileProblem problem, FileAccess access) {
-  if (problem == FileProblem::Missing) return message(name, " not found.");
+  if (problem == FileProblem::Missing) return missingFileMessage(name);
   if (problem == FileProblem::NotAFile) return message(name, " is not a file.");
   return message(name, access == FileAccess::Create ? " cannot be created." : " cannot be opened.");
 }
 }  // namespace
+
+std::string goneDataFolderMessage(const std::string& folder) {
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return "";
+  const std::string before = "The data folder ";
+  const std::string after = " is gone.";
+  // Named without its closing "/", so that a long path keeps the folder's own name.
+  const std::string named =
+      folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
+  return before + shortenedPath(named, kMessageRoom - before.size() - after.size()) + after;
+}
 
 std::string damagedFileMessage(const RecordFile& file) {
   return message(file.path(), damagedFileSentence(file.wholeRecords()));
@@ -72,7 +93,7 @@ std::optional<RecordFile> openRecordFile(App& app, const std::string& name, int 
     access = FileAccess::Create;
   } else {
     if (missing == WhenMissing::Report) {
-      showMessage(app, message(name, " not found."));
+      showMessage(app, missingFileMessage(name));
       return std::nullopt;
     }
     const Key answer = askToCreate(app, name);

@@ -27,6 +27,11 @@ enum class WhenMissing {
 // and returns the askChoice answer over "YN".
 Key askToCreate(App& app, const std::string& name);
 
+// "The data folder /home/lee/books is gone." for a folder (with or without
+// its closing "/") removed while the program runs, the path shortened at its
+// start to fit the message line; empty while it is there.
+std::string goneDataFolderMessage(const std::string& folder);
+
 // The file's name and a text after it for the message line, the name
 // shortened at its start so that the text fits.
 std::string fileMessage(const std::string& name, const std::string& text);

@@ -10,6 +10,7 @@
 
 #include "runtime/file_lock.h"
 #include "runtime/file_lookup.h"
+#include "runtime/folder_sync.h"
 
 namespace tallyup {
 
@@ -26,15 +27,6 @@ std::string targetOf(const std::string& path) {
   return error ? existing : target.string();
 }
 
-// The folder's entry for the new name on the disk too (best effort: not every
-// file system syncs a directory).
-void syncFolder(const std::string& path) {
-  const fs::path folder = fs::path(path).parent_path();
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 // The bytes of the file open at fd, or nothing when they cannot be read.
 std::optional<std::string> readAll(int fd) {
   std::string bytes;
@@ -123,7 +115,8 @@ FileProblem FileRewrite::commit(const AcceptWritten& accept) {
     ::unlink(temporary_.c_str());
     return problem_ = refused ? FileProblem::Failed : fileProblemOf(error);
   }
-  syncFolder(target_);
+  // The folder's entry for the new name on the disk too.
+  syncFolderOf(target_, calls_);
   return FileProblem::None;
 }
 

@@ -129,7 +129,9 @@ class DataTransaction {
   };
   // The file's undo journal started before its first write.
   bool journal(RecordFile& file);
-  void letGo();
+  // Puts back every write with the file as the one that failed.
+  bool failAt(RecordFile* file);
+  void letGo(bool committed, bool putBack = true);
 
   std::vector<Step> steps_;
   std::vector<RecordFile*> held_;

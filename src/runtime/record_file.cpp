@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 #include <utility>
 
 #include "runtime/file_lock.h"
@@ -13,52 +14,10 @@
 
 namespace tallyup {
 
-FileProblem fileProblemOf(int error) {
-  switch (error) {
-    case ENOENT:
-      return FileProblem::Missing;
-    case EISDIR:
-    case ENOTEMPTY:  // a rename over a directory
-      return FileProblem::NotAFile;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return FileProblem::ReadOnly;
-    case ENOSPC:
-    case EDQUOT:
-      return FileProblem::DiskFull;
-    case EFBIG:
-      return FileProblem::TooLarge;
-    default:
-      return FileProblem::Failed;
-  }
-}
-
-std::string fileProblemSentence(FileProblem problem) {
-  switch (problem) {
-    case FileProblem::Missing:
-      return " not found.";
-    case FileProblem::NotAFile:
-      return " is not a file.";
-    case FileProblem::ReadOnly:
-      return " is read-only.";
-    case FileProblem::DiskFull:
-      return ": the disk is full.";
-    case FileProblem::TooLarge:
-      return " reached the size limit.";
-    case FileProblem::InUse:
-      return " is in use by another TALLYUP program.";
-    case FileProblem::Changed:
-      return " was changed by another TALLYUP program.";
-    default:
-      return " could not be written.";
-  }
-}
-
-std::string damagedFileSentence(int wholeRecords) {
-  return " is damaged: only " + std::to_string(wholeRecords) + " whole record" +
-         (wholeRecords == 1 ? "" : "s") + ".";
-}
+namespace {
+// Changes in place are written in pieces of at most this many bytes.
+constexpr std::size_t kLargestWrite = 1 << 20;
+}  // namespace
 
 int recordCount(std::int64_t size, int recordLength) {
   if (recordLength <= 0 || size <= 0) return 0;
@@ -88,19 +47,37 @@ RecordFile::RecordFile(const std::string& path, int recordLength, FileAccess acc
     problem_ = FileProblem::NotAFile;
     return;
   }
-  recoverLeftJournal();
-  refresh();
+  settle();
 }
 
-// Only when the journal's transaction is over: its program held the lock till
-// its end, and a program that is killed lets go of it.
-void RecordFile::recoverLeftJournal() {
-  if (::access(undoJournalPath(path_).c_str(), F_OK) != 0) return;
-  const int fd = calls_->open(path_.c_str(), O_RDWR | O_CLOEXEC, 0);
-  if (fd < 0) return;
-  if (lockWholeFile(fd, LockKind::Write, std::chrono::milliseconds(0)))
-    recoverFromJournal(path_, fd, calls_->lockWait);
-  ::close(fd);
+// A journal is put back only when its transaction is over: its program held
+// the write lock till its end, and a program that is killed lets go of it.
+// Under the read lock, no transaction is going on.
+void RecordFile::settle() {
+  constexpr std::chrono::milliseconds kNow{0}, kRetry{10};
+  const auto until = std::chrono::steady_clock::now() + calls_->lockWait;
+  for (;;) {
+    if (lockWholeFile(fd_, LockKind::Read, kNow)) {
+      if (!journalBeside(path_)) break;
+      unlockWholeFile(fd_);
+      const LeftJournal left = putBackLeftJournal(path_, *calls_);
+      if (left == LeftJournal::None) continue;
+      if (left == LeftJournal::NotPutBack && lockWholeFile(fd_, LockKind::Read, kNow)) {
+        asTheyWere_ = bytesAsTheyWere(path_, fd_);
+        break;
+      }
+    }
+    if (std::chrono::steady_clock::now() >= until) {
+      problem_ = FileProblem::InUse;
+      if (access_ == FileAccess::ReadLocked) close();
+      refresh();
+      return;
+    }
+    std::this_thread::sleep_for(kRetry);
+  }
+  refresh();
+  readLocked_ = access_ == FileAccess::ReadLocked;
+  if (!readLocked_) unlockWholeFile(fd_);
 }
 
 RecordFile::~RecordFile() {
@@ -117,7 +94,12 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
       size_(other.size_),
       problem_(other.problem_),
       calls_(other.calls_),
-      journal_(std::move(other.journal_)) {}
+      journal_(std::move(other.journal_)),
+      journalSize_(other.journalSize_),
+      deferred_(std::move(other.deferred_)),
+      deferredWritten_(other.deferredWritten_),
+      readLocked_(std::exchange(other.readLocked_, false)),
+      asTheyWere_(std::move(other.asTheyWere_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
@@ -132,6 +114,11 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     problem_ = other.problem_;
     calls_ = other.calls_;
     journal_ = std::move(other.journal_);
+    journalSize_ = other.journalSize_;
+    deferred_ = std::move(other.deferred_);
+    deferredWritten_ = other.deferredWritten_;
+    readLocked_ = std::exchange(other.readLocked_, false);
+    asTheyWere_ = std::move(other.asTheyWere_);
   }
   return *this;
 }
@@ -141,6 +128,7 @@ void RecordFile::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   locks_ = 0;
+  readLocked_ = false;
 }
 
 void RecordFile::fail(int error) {
@@ -168,9 +156,15 @@ RecordBytes RecordFile::readRecords(int first, int count) const {
   RecordBytes data(records * static_cast<std::size_t>(length_), 0);
   if (fd_ < 0 || first < 1) return data;
   const off_t offset = static_cast<off_t>(first - 1) * length_;
+  if (asTheyWere_) {
+    const auto at = std::min(static_cast<std::size_t>(offset), asTheyWere_->size());
+    const std::size_t part = std::min(data.size(), asTheyWere_->size() - at);
+    std::copy_n(asTheyWere_->begin() + static_cast<std::ptrdiff_t>(at), part, data.begin());
+    return data;
+  }
   // A writer that holds the lock is waited for; one that holds it past the
-  // wait does not keep the file from being read.
-  const bool shared = !locked() && lockWholeFile(fd_, LockKind::Read, calls_->lockWait);
+  // wait does not keep a screen from reading the file.
+  const bool shared = !locked() && !readLocked_ && lockForReading();
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t got =
@@ -180,7 +174,27 @@ RecordBytes RecordFile::readRecords(int first, int count) const {
     done += static_cast<std::size_t>(got);
   }
   if (shared) unlockWholeFile(fd_);
+  copyDeferred(data, offset);
   return data;
+}
+
+bool RecordFile::lockForReading() const {
+  if (!lockWholeFile(fd_, LockKind::Read, calls_->lockWait)) return false;
+  if (!journalBeside(path_)) return true;
+  unlockWholeFile(fd_);
+  putBackLeftJournal(path_, *calls_);
+  return lockWholeFile(fd_, LockKind::Read, calls_->lockWait);
+}
+
+// A transaction's own reads see its changes in place before they are written.
+void RecordFile::copyDeferred(RecordBytes& data, off_t offset) const {
+  const off_t end = offset + static_cast<off_t>(data.size());
+  for (auto change = deferred_.lower_bound(offset);
+       change != deferred_.end() && change->first < end; ++change) {
+    const auto at = static_cast<std::size_t>(change->first - offset);
+    const std::size_t part = std::min(change->second.size(), data.size() - at);
+    std::copy_n(change->second.begin(), part, data.begin() + static_cast<std::ptrdiff_t>(at));
+  }
 }
 
 bool RecordFile::stillHolds(int first, const RecordBytes& seen) const {
@@ -190,7 +204,10 @@ bool RecordFile::stillHolds(int first, const RecordBytes& seen) const {
 
 void RecordFile::refresh() {
   struct stat info {};
-  if (fd_ >= 0 && ::fstat(fd_, &info) == 0) size_ = info.st_size;
+  if (asTheyWere_)
+    size_ = static_cast<std::int64_t>(asTheyWere_->size());
+  else if (fd_ >= 0 && ::fstat(fd_, &info) == 0)
+    size_ = info.st_size;
 }
 
 bool RecordFile::lock() {
@@ -204,21 +221,58 @@ bool RecordFile::lock() {
     return false;
   }
   locks_ = 1;
-  if (::access(undoJournalPath(path_).c_str(), F_OK) == 0 &&
-      !recoverFromJournal(path_, fd_, calls_->lockWait)) {
+  if (journalBeside(path_) && !recoverFromJournal(path_, fd_, calls_->lockWait)) {
     // Written over, the half-done transaction could never be put back.
     unlock();
     problem_ = FileProblem::InUse;
     return false;
   }
+  asTheyWere_.reset();  // put back now, if it was not
   refresh();
   return true;
 }
 
 bool RecordFile::startJournal(const std::string& master) {
+  journalSize_ = size_;
   if (journal_.start(path_, fd_, size_, master, *calls_)) return true;
   fail(errno);
   return false;
+}
+
+bool RecordFile::journalDurable() {
+  if (journal_.durable()) return true;
+  fail(errno);
+  return false;
+}
+
+void RecordFile::finishJournal(bool committed) {
+  journal_.finish(committed);
+  deferred_.clear();
+  deferredWritten_ = false;
+}
+
+void RecordFile::leaveJournal() {
+  journal_.leave();
+  deferred_.clear();
+  deferredWritten_ = false;
+}
+
+// Records that follow one another go in one write.
+bool RecordFile::writeDeferred() {
+  deferredWritten_ = deferredWritten_ || !deferred_.empty();
+  RecordBytes run;
+  off_t start = 0;
+  for (auto change = deferred_.begin(); change != deferred_.end(); ++change) {
+    if (run.empty()) start = change->first;
+    run.insert(run.end(), change->second.begin(), change->second.end());
+    const auto next = std::next(change);
+    const bool follows =
+        next != deferred_.end() && next->first == start + static_cast<off_t>(run.size());
+    if (follows && run.size() < kLargestWrite) continue;
+    if (!putBytes(run.data(), run.size(), start)) return false;
+    run.clear();
+  }
+  return true;
 }
 
 bool RecordFile::nameInJournal(const std::string& member) {
@@ -242,7 +296,7 @@ void RecordFile::unlock() {
 // A file opened for reading gets its descriptor for writing only when it is
 // written: listings and every other reading work in a read-only folder.
 bool RecordFile::writable() {
-  if (fd_ < 0 || access_ == FileAccess::Read) {
+  if (fd_ < 0 || access_ == FileAccess::Read || access_ == FileAccess::ReadLocked) {
     problem_ = fd_ < 0 ? problem_ : FileProblem::ReadOnly;
     return false;
   }
@@ -283,11 +337,19 @@ bool RecordFile::writeUnsynced(int n, const RecordBytes& data, Undo& undo) {
   const std::int64_t covered = std::clamp<std::int64_t>(size_ - offset, 0, length_);
   undo.old = readRecords(n, 1);
   undo.old.resize(static_cast<std::size_t>(covered));
-  if (journal_.active() && !journal_.keep(offset, undo.old.data(), undo.old.size())) {
+  if (journal_.active() && offset < journalSize_) {
+    // What the file held before: its old bytes are kept once, the change
+    // waits for the commit.
+    if (!deferred_.contains(offset)) {
+      const auto before = std::min<std::int64_t>(journalSize_ - offset, length_);
+      journal_.keep(offset, undo.old.data(), static_cast<std::size_t>(before));
+    }
+    deferred_[offset] = std::move(record);
+    undo.deferred = true;
+  } else if (journal_.active() && !journal_.durable()) {
     fail(errno);
     return false;
-  }
-  if (!putBytes(record.data(), record.size(), offset)) {
+  } else if (!putBytes(record.data(), record.size(), offset)) {
     restore(undo);
     return false;
   }
@@ -304,13 +366,20 @@ bool RecordFile::sync() {
 
 bool RecordFile::restore(const Undo& undo) {
   if (fd_ < 0) return false;
+  size_ = undo.oldSize;
+  if (undo.deferred && !deferredWritten_) return true;  // never written
   // The problem that made the write fail stays the one to report.
   const FileProblem problem = problem_;
   bool ok = putBytes(undo.old.data(), undo.old.size(), undo.offset);
   // The record may have grown the file, in part or whole.
   if (undo.offset + length_ > undo.oldSize) ok = calls_->ftruncate(fd_, undo.oldSize) == 0 && ok;
-  size_ = undo.oldSize;
-  ok = calls_->fdatasync(fd_) == 0 && ok;
+  problem_ = problem;
+  return ok;
+}
+
+bool RecordFile::syncRestored() {
+  const FileProblem problem = problem_;
+  const bool ok = fd_ >= 0 && calls_->fdatasync(fd_) == 0;
   problem_ = problem;
   return ok;
 }
@@ -323,6 +392,7 @@ bool RecordFile::write(int n, const RecordBytes& data) {
     restore(undo);
     written = false;
   }
+  if (!written) syncRestored();
   unlock();
   return written;
 }

@@ -11,14 +11,19 @@
 //
 // Two programs may work on one file: a write happens under the file's write
 // lock, and reads share its read lock, so that a reader sees a change whole
-// or not at all.
+// or not at all. A file is opened as a writer left it: a writer that holds it
+// is waited for, and what a program killed in a transaction left half done
+// is put back first (or, where the file cannot be written, read as it was).
 #include <sys/types.h>
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/file_calls.h"
+#include "runtime/file_problem.h"
 #include "runtime/undo_journal.h"
 
 namespace tallyup {
@@ -26,32 +31,14 @@ namespace tallyup {
 using RecordBytes = std::vector<std::uint8_t>;
 
 enum class FileAccess {
-  Read,    // only read; never created, never written
+  Read,  // only read; never created, never written
+  // Only read, as one: under the read lock from the open to the close, so
+  // that writers wait and a report or a copy never takes in a change half
+  // done. Not open (problem() InUse) when a writer held it past the wait.
+  ReadLocked,
   Update,  // read, and opened for writing at the first write; never created
   Create,  // read and written; created empty when missing
 };
-
-// Why the last open or write of a file failed. InUse: another program held
-// its lock past the wait; Changed: another program changed what a write
-// rested on since it was read.
-enum class FileProblem {
-  None,
-  Missing,
-  NotAFile,
-  ReadOnly,
-  DiskFull,
-  TooLarge,
-  InUse,
-  Changed,
-  Failed
-};
-FileProblem fileProblemOf(int error);
-// What follows a file's name to say its problem: " is read-only.",
-// " is in use by another TALLYUP program." and so on.
-std::string fileProblemSentence(FileProblem problem);
-// What follows a damaged file's name: " is damaged: only 1 whole record.",
-// " ... only 2 whole records.".
-std::string damagedFileSentence(int wholeRecords);
 
 // file size / record length, rounded to the nearest whole record, a half
 // record to the even neighbour.
@@ -61,7 +48,8 @@ class RecordFile {
  public:
   // Read and write, created empty when missing. An existing file whose name
   // differs only in letter case is used. Check isOpen(): a file that cannot be
-  // opened is reported (problem()), not thrown.
+  // opened is reported (problem()), not thrown. A file that a writer held
+  // past the wait is open as it is, with problem() InUse (except ReadLocked).
   RecordFile(const std::string& path, int recordLength, const FileCalls& calls = systemFileCalls());
   RecordFile(const std::string& path, int recordLength, FileAccess access,
              const FileCalls& calls = systemFileCalls());
@@ -117,23 +105,36 @@ class RecordFile {
     off_t offset = 0;
     RecordBytes old;  // the bytes the record covered, as far as the file went
     std::int64_t oldSize = 0;
+    bool deferred = false;  // a change in place, kept for writeDeferred()
   };
   // write() without the sync and the lock, for a transaction that holds the
   // lock and syncs once at its end. A failed write has already been put back.
-  // With the journal started, the bytes it covers go there first.
+  // With the journal started, a record the file held before the transaction
+  // is changed in place only by writeDeferred() (reads see the change at
+  // once), its old bytes kept for the journal; a record past that end is
+  // written at once, the journal made durable first.
   bool writeUnsynced(int n, const RecordBytes& data, Undo& undo);
   // The undo journal of a transaction, under the lock (UndoJournal): started
   // before its first write (`master` names the transaction's first file,
   // empty for that one), naming the transaction's other files in the first
-  // one's, and finished once the writes are on the disk or put back.
+  // one's, made durable before the changes in place are written, and
+  // finished once the writes are on the disk or put back (`committed`: the
+  // commit's end; the master's going is synced), or left for the next
+  // program when they could not be put back.
   bool startJournal(const std::string& master);
   bool journaling() const { return journal_.active(); }
   bool nameInJournal(const std::string& member);
-  void finishJournal() { journal_.finish(); }
+  bool journalDurable();
+  void finishJournal(bool committed);
+  void leaveJournal();
+  // The changes in place of the transaction written into the file.
+  bool writeDeferred();
   bool sync();
-  // Puts back what the write of the undo changed (the latest change first);
-  // problem() keeps saying why the write failed.
+  // Puts back what the write of the undo changed (the latest change first),
+  // not yet synced; problem() keeps saying why the write failed.
   bool restore(const Undo& undo);
+  // sync() after restores, keeping problem().
+  bool syncRestored();
 
   void close();
 
@@ -141,8 +142,12 @@ class RecordFile {
   bool writable();
   bool putBytes(const std::uint8_t* data, std::size_t size, off_t offset);
   void fail(int error);
-  // What a program killed in a transaction on this file left to put back.
-  void recoverLeftJournal();
+  // The file as a writer left it, under the read lock (kept for ReadLocked).
+  void settle();
+  // The read lock for one read, a journal a killed program left since the
+  // open put back first. False when a writer held it past the wait.
+  bool lockForReading() const;
+  void copyDeferred(RecordBytes& data, off_t offset) const;
 
   std::string path_;
   int length_ = 0;
@@ -154,6 +159,14 @@ class RecordFile {
   FileProblem problem_ = FileProblem::None;
   const FileCalls* calls_ = &systemFileCalls();
   UndoJournal journal_;
+  std::int64_t journalSize_ = 0;  // the size when the journal started
+  // The transaction's changes in place by offset, and whether writeDeferred() began.
+  std::map<off_t, RecordBytes> deferred_;
+  bool deferredWritten_ = false;
+  bool readLocked_ = false;
+  // The file as it was before a transaction a killed program left, which
+  // could not be put back.
+  std::optional<std::string> asTheyWere_;
 };
 
 }  // namespace tallyup

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kit/open_data_file.h"
 #include "kit/prompts.h"
-#include "kit/shortened_text.h"
 #include "runtime/program_launch.h"
 #include "shell/shared_state_block.h"
 
@@ -27,15 +27,8 @@ void handOver(App& app, Program target) {
   const std::string path = app.launcher->programFolder() + name;
   // The next program could not work in a data folder that is gone: the user
   // stays here, with the work in hand, and learns why.
-  const std::string& folder = app.shared.dataPath;
-  std::error_code error;
-  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-    const std::string before = "The data folder ";
-    const std::string after = " is gone.";
-    // Named without its closing "/", so that a long path keeps the folder's own name.
-    const std::string named = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
-    showMessage(app,
-                before + shortenedPath(named, kMessageRoom - before.size() - after.size()) + after);
+  if (const std::string gone = goneDataFolderMessage(app.shared.dataPath); !gone.empty()) {
+    showMessage(app, gone);
     return;
   }
   if (isStartableProgram(path)) {
@@ -48,6 +41,7 @@ void handOver(App& app, Program target) {
   }
   // A file that is there but cannot be run is not missing: saying so points
   // at its permissions or its kind instead of at a search for it.
+  std::error_code error;
   if (std::filesystem::exists(path, error)) {
     showMessage(app, "That module, " + name + ", is there but cannot be run.");
     return;

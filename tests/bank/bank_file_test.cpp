@@ -186,6 +186,35 @@ TEST_F(BankTest, AMissingFileIsCreatedOnlyOnY) {
   }
 }
 
+// The data folder removed while the program runs: a file cannot be made or
+// found there, and the message says why instead of "not found".
+TEST_F(BankTest, AGoneDataFolderIsSaidWhenTheFileIsCreatedOrLookedFor) {
+  const std::filesystem::path folder = m.dataDir / "books";
+  std::filesystem::create_directory(folder);
+  m.app.shared.dataPath = folder.string() + "/";
+  std::filesystem::remove(folder);
+  const std::string gone = "The data folder " + folder.string() + " is gone.";
+  const auto saysGone = [&](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(22).find(gone), std::string::npos) << v.rowText(22);
+    EXPECT_EQ(v.rowText(22).find("not found"), std::string::npos) << v.rowText(22);
+  };
+  m.console
+      .check([](const VideoBuffer& v) {
+        EXPECT_NE(v.rowText(24).find("BANK191.DAT not found.  Do you want to create?"),
+                  std::string::npos)
+            << v.rowText(24);
+      })
+      .key("Y")
+      .check(saysGone)
+      .key(" ")
+      .check(saysGone)
+      .key(" ");
+  EXPECT_FALSE(openBankFile(m.app, kVisit, true));
+  EXPECT_FALSE(openBankFile(m.app, kVisit, false));
+  EXPECT_TRUE(m.console.scriptDone());
+  EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
 TEST_F(BankTest, TheCreationQuestionKeepsItsAnswerBoxesOnTheRow) {
   m.app.shared.dataPath = m.dataPath() + std::string(40, 'd') + "/";
   std::filesystem::create_directories(m.app.shared.dataPath);

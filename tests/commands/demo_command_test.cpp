@@ -14,6 +14,7 @@
 #include "portfolio/bond_valuation_screen.h"
 #include "portfolio/portfolio_questions.h"
 #include "support/current_directory.h"
+#include "support/data_files.h"
 #include "support/test_machine.h"
 #include "taxcalc/saved_tax_file.h"
 #include "taxcalc/tax_consolidation.h"
@@ -231,6 +232,26 @@ TEST(DemoCommand, AFileThatCannotBeWrittenLeavesTheFolderAsItWas) {
   for (const auto& entry : fs::directory_iterator(m.dataDir))
     left.push_back(entry.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{"LEE25.TAX"});
+}
+
+// On a full disk the folders the command made go again; one that was there stays.
+TEST(DemoCommand, AFullDiskTakesAwayTheFolderItMade) {
+  testing::TestMachine m;
+  testing::FailingCalls full{.name = "BANK125.DAT", .bytesLeft = 0};
+  const FileCalls calls = full.calls();
+  const fs::path made = m.dataDir / "new" / "books";
+  const fs::path there = m.dataDir / "there";
+  fs::create_directories(there);
+  for (const fs::path& folder : {made, there, fs::path(there.string() + "/")}) {
+    SCOPED_TRACE(folder);
+    std::ostringstream out, err;
+    EXPECT_EQ(runDemoCommand({folder.string()}, out, err, calls), 1);
+    EXPECT_NE(err.str().find("BANK125.DAT: the disk is full. Nothing was left in the folder."),
+              std::string::npos)
+        << err.str();
+  }
+  EXPECT_FALSE(fs::exists(m.dataDir / "new"));
+  EXPECT_TRUE(fs::is_empty(there));
 }
 
 TEST(DemoCommand, TheFolderIsNeededAndOnlyOne) {

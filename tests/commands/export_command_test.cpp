@@ -12,6 +12,7 @@
 #include "commands/export_text.h"
 #include "kit/print_destination.h"
 #include "kit/settings_record.h"
+#include "support/data_files.h"
 #include "support/test_machine.h"
 #include "taxrecords/tax_display.h"
 #include "taxrecords/tax_record.h"
@@ -213,6 +214,28 @@ TEST_F(ExportTest, CsvFilesHoldOneKindOfRecordEach) {
   EXPECT_EQ(run({"--year", "93", "--format", "csv", "--out", (folder / "bank93.csv").string()}), 1);
   EXPECT_EQ(err.str(),
             "tallyup export: " + (folder / "bank93.csv").string() + " is not a folder.\n");
+}
+
+// On a full disk the folders the export made go again; one that was there stays.
+TEST_F(ExportTest, AFullDiskTakesAwayTheCsvFolderItMade) {
+  writeBankFile(m.dataPath() + "BANK193.DAT",
+                {bankRecord("D", 0, 100000, "C", "Opening", "", "", packDate(1, 2, 93))});
+  testing::FailingCalls full{.name = "bank93.csv.new", .bytesLeft = 0};
+  const FileCalls calls = full.calls();
+  const std::filesystem::path made = m.dataDir / "exports" / "csv", there = m.dataDir / "there";
+  std::filesystem::create_directories(there);
+  for (const std::filesystem::path& folder : {made, there}) {
+    SCOPED_TRACE(folder);
+    err.str("");
+    EXPECT_EQ(runExportCommand({"--data", m.dataDir.string(), "--year", "93", "--format", "csv",
+                                "--out", folder.string()},
+                               out, err, calls),
+              1);
+    EXPECT_EQ(err.str(),
+              "tallyup export: " + (folder / "bank93.csv").string() + ": the disk is full.\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(m.dataDir / "exports"));
+  EXPECT_TRUE(std::filesystem::is_empty(there));
 }
 
 TEST_F(ExportTest, TwoYearsWithAnUndatedJournalRecordReadTogether) {

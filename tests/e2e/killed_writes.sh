@@ -18,8 +18,9 @@ bank=$data/BANK191.DAT
 random_wait() { printf '0.%03d' $((RANDOM % $1)); }
 
 # Runs the command in the background and kills it once it has started to
-# change the file (or the wait for that is over), at a random point of the
-# next bound milliseconds.
+# change the file or its transaction has begun (its undo journal is there; a
+# change in place waits for the commit), or the wait for that is over, at a
+# random point of the next bound milliseconds.
 kill_while_writing() {
   local file=$1 bound=$2
   shift 2
@@ -27,6 +28,7 @@ kill_while_writing() {
   "$@" < /dev/null > /dev/null 2>&1 &
   local pid=$!
   for ((n = 0; n < 1000; n++)); do
+    [ -e "$file.undo" ] && break
     cmp -s "$file" "$E2E_ROOT/before" || break
     sleep 0.002
   done
