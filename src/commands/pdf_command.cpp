@@ -67,8 +67,10 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   const std::string printerPath = dataFilePath(folder, kPrinterFileName);
   if (!std::filesystem::exists(printerPath))
     return commandFileError(err, kName, printerPath + " not found: nothing printed.");
-  const std::optional<std::string> read = readTextFile(printerPath);
-  if (!read) return commandFileError(err, kName, (printerPath) + " could not be read.");
+  // A report another program is printing is waited for, never taken in half.
+  FileProblem why = FileProblem::None;
+  const std::optional<std::string> read = readTextFile(printerPath, &why);
+  if (!read) return commandFileError(err, kName, unreadFileText(printerPath, why));
   const std::string& printed = *read;
   const int linesPerPage = readDataSettings(folder).linesPerPage;
   const std::vector<PrintedPage> pages = printedPages(printed, linesPerPage);

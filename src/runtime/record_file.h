@@ -77,6 +77,9 @@ class RecordFile {
   // Records first .. first + count - 1 in one read, for the reports that go
   // through a whole file; bytes past the end read as zeros.
   RecordBytes readRecords(int first, int count) const;
+  // Every byte of the file as one read sees it, for a copy; nothing when it
+  // cannot be read or a writer held it past the wait.
+  std::optional<std::string> wholeBytes() const;
   // Writes record n (shorter data is padded with zero bytes) and puts it on
   // the disk before returning, under the write lock. False, with the file as
   // it was, when the lock, the write or the sync failed.

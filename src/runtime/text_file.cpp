@@ -13,11 +13,14 @@
 
 namespace tallyup {
 
-std::optional<std::string> readTextFile(const std::string& path) {
+std::optional<std::string> readTextFile(const std::string& path, FileProblem* why) {
   const std::string existing = findExistingPath(path);
   std::error_code error;
-  if (existing.empty() || !std::filesystem::is_regular_file(existing, error)) return std::nullopt;
-  return readWholeFile(existing);
+  if (existing.empty() || !std::filesystem::is_regular_file(existing, error)) {
+    if (why != nullptr) *why = existing.empty() ? FileProblem::Missing : FileProblem::NotAFile;
+    return std::nullopt;
+  }
+  return readWholeFile(existing, why);
 }
 
 namespace {
@@ -59,22 +62,12 @@ FileProblem emptyTextFile(const std::string& path, std::string_view read, const 
   return problem;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  // A writer that holds the lock past the wait does not keep the file from being read.
-  const bool shared = lockWholeFile(fd, LockKind::Read, systemFileCalls().lockWait);
-  std::string bytes;
-  char buffer[65536];
-  ssize_t got = 0;
-  while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  if (shared) unlockWholeFile(fd);
-  ::close(fd);
-  if (got < 0) return std::nullopt;
+std::optional<std::string> readWholeFile(const std::string& path, FileProblem* why) {
+  // Records of one byte: the file as its bytes.
+  const RecordFile file(path, 1, FileAccess::ReadLocked);
+  std::optional<std::string> bytes = file.wholeBytes();
+  if (why != nullptr)
+    *why = bytes ? FileProblem::None : file.isOpen() ? FileProblem::Failed : file.problem();
   return bytes;
 }
 

@@ -14,8 +14,8 @@ namespace tallyup {
 
 // The bytes of the file (or of the one whose name differs only in letter
 // case), read as readWholeFile reads them; nothing when there is none or it
-// cannot be read.
-std::optional<std::string> readTextFile(const std::string& path);
+// cannot be read (`why` says why, as readWholeFile's).
+std::optional<std::string> readTextFile(const std::string& path, FileProblem* why = nullptr);
 
 // Empties the file, and puts that on the disk, under its write lock, when it
 // still holds the bytes that were read of it (as many); Changed when it holds
@@ -25,10 +25,11 @@ std::optional<std::string> readTextFile(const std::string& path);
 FileProblem emptyTextFile(const std::string& path, std::string_view read,
                           const FileCalls& calls = systemFileCalls());
 
-// The bytes of the file at exactly this path under the read lock that the
-// writers of a record file hold theirs against (waiting for one as a record
-// read does), so that a write in progress is never copied half done; nothing
-// when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// The bytes of the file at path, opened as a record file opens
+// (FileAccess::ReadLocked): a writer that holds it is waited for, and a
+// transaction a killed program left is put back first, so that a write in
+// progress is never copied half done. Nothing when it cannot be read; `why`
+// says why: InUse when a writer held it past the wait, Missing, Failed ...
+std::optional<std::string> readWholeFile(const std::string& path, FileProblem* why = nullptr);
 
 }  // namespace tallyup
