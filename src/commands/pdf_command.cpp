@@ -69,7 +69,8 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   if (!std::filesystem::exists(printerPath))
     return commandFileError(err, kName, printerPath + " not found: nothing printed.");
   // The printer file a block at a time, each page into the PDF as it is
-  // complete; the PDF takes the target's name only once it is whole.
+  // complete; the PDF takes the target's name only once it is whole. A
+  // report another program is printing is waited for, never taken in half.
   const int linesPerPage = readDataSettings(folder).linesPerPage;
   FileRewrite rewrite(target, calls);
   PdfDocument pdf([&rewrite](std::string_view piece) { return rewrite.write(piece); },
@@ -77,9 +78,10 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   bool made = true;
   PrintedPageStream pages(linesPerPage,
                           [&](PrintedPage&& page) { made = pdf.addPage(page) && made; });
-  const std::optional<std::int64_t> printed =
-      readTextFileInPieces(printerPath, [&pages](std::string_view piece) { pages.add(piece); });
-  if (!printed) return commandFileError(err, kName, printerPath + " could not be read.");
+  FileProblem why = FileProblem::None;
+  const std::optional<std::int64_t> printed = readTextFileInPieces(
+      printerPath, [&pages](std::string_view piece) { pages.add(piece); }, &why);
+  if (!printed) return commandFileError(err, kName, unreadFileText(printerPath, why));
   pages.finish();
   if (pdf.pages() == 0)
     return commandFileError(err, kName, printerPath + " is empty: nothing printed.");

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "runtime/fd_bytes.h"
 #include "runtime/file_calls.h"
 #include "runtime/file_lock.h"
 #include "runtime/file_lookup.h"
@@ -15,45 +16,48 @@
 
 namespace tallyup {
 
-std::optional<std::string> readTextFile(const std::string& path) {
-  const std::string existing = findExistingPath(path);
+namespace {
+// The file at path, or the one whose name differs only in letter case;
+// nothing (and why not) when there is no such file.
+std::optional<std::string> existingTextFile(const std::string& path, FileProblem* why) {
+  std::string existing = findExistingPath(path);
   std::error_code error;
-  if (existing.empty() || !std::filesystem::is_regular_file(existing, error)) return std::nullopt;
-  return readWholeFile(existing);
+  if (!existing.empty() && std::filesystem::is_regular_file(existing, error)) return existing;
+  if (why != nullptr) *why = existing.empty() ? FileProblem::Missing : FileProblem::NotAFile;
+  return std::nullopt;
+}
+
+// Why a file opened as readWholeFile opens it could not be read.
+FileProblem unread(const RecordFile& file) {
+  return file.isOpen() ? FileProblem::Failed : file.problem();
+}
+}  // namespace
+
+std::optional<std::string> readTextFile(const std::string& path, FileProblem* why) {
+  const std::optional<std::string> existing = existingTextFile(path, why);
+  if (!existing) return std::nullopt;
+  return readWholeFile(*existing, why);
 }
 
 namespace {
 constexpr std::size_t kBlock = 65536;
 
-// The file's first size bytes handed to keep a block at a time; false when
-// they could not all be read or kept.
-template <typename Keep>
-bool readBlocks(int fd, std::int64_t size, const Keep& keep) {
-  char block[kBlock];
-  for (std::int64_t at = 0; at < size;) {
-    const auto part = static_cast<std::size_t>(std::min<std::int64_t>(kBlock, size - at));
-    const ssize_t got = ::pread(fd, block, part, at);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0 || !keep(block, static_cast<std::size_t>(got))) return false;
-    at += got;
-  }
-  return true;
-}
-
 // The bytes to give back to a file whose emptying failed: a scratch copy,
 // or one in memory where no scratch file can be made or written.
 class Copy {
  public:
-  bool take(int fd, std::int64_t size, const FileCalls& calls) {
+  // Taken under the write lock once the size is checked: the file's bytes
+  // are the ones read.
+  bool take(int fd, const FileCalls& calls) {
     scratch_ = ScratchFile::create(calls);
-    if (scratch_ && readBlocks(fd, size, [this](const char* bytes, std::size_t count) {
-          return scratch_->append(bytes, count).has_value();
+    if (scratch_ && blocksOf(fd, [this](std::string_view block) {
+          return scratch_->append(block.data(), block.size()).has_value();
         }))
       return true;
     scratch_.reset();
     memory_.clear();
-    return readBlocks(fd, size, [this](const char* bytes, std::size_t count) {
-      memory_.append(bytes, count);
+    return blocksOf(fd, [this](std::string_view block) {
+      memory_ += block;
       return true;
     });
   }
@@ -99,7 +103,7 @@ FileProblem emptyTextFile(const std::string& path, std::int64_t readSize, const 
     problem = fileProblemOf(errno);
   else if (status.st_size != readSize)
     problem = FileProblem::Changed;
-  else if (!copy.take(fd, readSize, calls))
+  else if (!copy.take(fd, calls))
     problem = FileProblem::Failed;
   else if (calls.ftruncate(fd, 0) != 0)
     problem = fileProblemOf(errno);
@@ -112,44 +116,27 @@ FileProblem emptyTextFile(const std::string& path, std::int64_t readSize, const 
 }
 
 std::optional<std::int64_t> readTextFileInPieces(
-    const std::string& path, const std::function<void(std::string_view piece)>& take) {
-  const std::string existing = findExistingPath(path);
-  std::error_code error;
-  if (existing.empty() || !std::filesystem::is_regular_file(existing, error)) return std::nullopt;
-  const int fd = ::open(existing.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  // The size once a report being written is done; the bytes up to it do not
-  // change after that, so the lock need not be held while they are used.
-  const bool shared = lockWholeFile(fd, LockKind::Read, systemFileCalls().lockWait);
-  struct stat status {};
-  const bool sized = ::fstat(fd, &status) == 0;
-  if (shared) unlockWholeFile(fd);
-  const bool read =
-      sized && readBlocks(fd, status.st_size, [&take](const char* bytes, std::size_t count) {
-        take(std::string_view(bytes, count));
-        return true;
-      });
-  ::close(fd);
+    const std::string& path, const std::function<void(std::string_view piece)>& take,
+    FileProblem* why) {
+  const std::optional<std::string> existing = existingTextFile(path, why);
+  if (!existing) return std::nullopt;
+  const RecordFile file(*existing, 1, FileAccess::ReadLocked);
+  std::int64_t size = 0;
+  const bool read = file.wholeBytesInPieces([&](std::string_view piece) {
+    take(piece);
+    size += static_cast<std::int64_t>(piece.size());
+    return true;
+  });
+  if (why != nullptr) *why = read ? FileProblem::None : unread(file);
   if (!read) return std::nullopt;
-  return static_cast<std::int64_t>(status.st_size);
+  return size;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  // A writer that holds the lock past the wait does not keep the file from being read.
-  const bool shared = lockWholeFile(fd, LockKind::Read, systemFileCalls().lockWait);
-  std::string bytes;
-  char buffer[65536];
-  ssize_t got = 0;
-  while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  if (shared) unlockWholeFile(fd);
-  ::close(fd);
-  if (got < 0) return std::nullopt;
+std::optional<std::string> readWholeFile(const std::string& path, FileProblem* why) {
+  // Records of one byte: the file as its bytes.
+  const RecordFile file(path, 1, FileAccess::ReadLocked);
+  std::optional<std::string> bytes = file.wholeBytes();
+  if (why != nullptr) *why = bytes ? FileProblem::None : unread(file);
   return bytes;
 }
 

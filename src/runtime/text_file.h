@@ -17,17 +17,17 @@ namespace tallyup {
 
 // The bytes of the file (or of the one whose name differs only in letter
 // case), read as readWholeFile reads them; nothing when there is none or it
-// cannot be read.
-std::optional<std::string> readTextFile(const std::string& path);
+// cannot be read (`why` says why, as readWholeFile's).
+std::optional<std::string> readTextFile(const std::string& path, FileProblem* why = nullptr);
 
-// The file's bytes in pieces of a block or less, each handed to take in
-// order, for a file too large to hold: as many as it held when its read lock
-// could be had (so that a report being written is waited for; a later one
-// only adds to the end), or the file whose name differs only in letter case.
-// Its size, or nothing when there is no such file or it could not be read
-// whole.
+// The bytes of the file as readTextFile reads them, in pieces handed to take
+// in order, for a file too large to hold (the printer file): its read lock
+// is held until the last piece has been taken, so that a report another
+// program prints waits for the end. The number of bytes, or nothing when it
+// could not all be read (`why` says why).
 std::optional<std::int64_t> readTextFileInPieces(
-    const std::string& path, const std::function<void(std::string_view piece)>& take);
+    const std::string& path, const std::function<void(std::string_view piece)>& take,
+    FileProblem* why = nullptr);
 
 // Empties the file, and puts that on the disk, under its write lock, when it
 // still holds as many bytes as were read of it; Changed when it holds more or
@@ -37,10 +37,11 @@ std::optional<std::int64_t> readTextFileInPieces(
 FileProblem emptyTextFile(const std::string& path, std::int64_t readSize,
                           const FileCalls& calls = systemFileCalls());
 
-// The bytes of the file at exactly this path under the read lock that the
-// writers of a record file hold theirs against (waiting for one as a record
-// read does), so that a write in progress is never copied half done; nothing
-// when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// The bytes of the file at path, opened as a record file opens
+// (FileAccess::ReadLocked): a writer that holds it is waited for, and a
+// transaction a killed program left is put back first, so that a write in
+// progress is never copied half done. Nothing when it cannot be read; `why`
+// says why: InUse when a writer held it past the wait, Missing, Failed ...
+std::optional<std::string> readWholeFile(const std::string& path, FileProblem* why = nullptr);
 
 }  // namespace tallyup
