@@ -73,8 +73,8 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   // report another program is printing is waited for, never taken in half.
   const int linesPerPage = readDataSettings(folder).linesPerPage;
   FileRewrite rewrite(target, calls);
-  PdfDocument pdf([&rewrite](std::string_view piece) { return rewrite.write(piece); },
-                  linesPerPage);
+  PdfDocument pdf([&rewrite](std::string_view piece) { return rewrite.write(piece); }, linesPerPage,
+                  calls);
   bool made = true;
   PrintedPageStream pages(linesPerPage,
                           [&](PrintedPage&& page) { made = pdf.addPage(page) && made; });

@@ -126,13 +126,15 @@ bool deflated(const std::string& content, std::string& compressed) {
 
 }  // namespace
 
-PdfDocument::PdfDocument(std::function<bool(std::string_view)> write, int linesPerPage)
-    : write_(std::move(write)), lines_(linesPerPage > 0 ? linesPerPage : kDefaultPrintedLines) {
+PdfDocument::PdfDocument(std::function<bool(std::string_view)> write, int linesPerPage,
+                         const FileCalls& calls)
+    : write_(std::move(write)),
+      lines_(linesPerPage > 0 ? linesPerPage : kDefaultPrintedLines),
+      index_(calls) {
   // The header's second line of bytes above 127 marks the file as binary.
   put("%PDF-1.3\n%\xE2\xE3\xCF\xD3\n");
   startObject(kCatalog);
   put("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
-  objectStarts_.push_back(0);  // the page tree comes at the end
   startObject(kFont);
   put("<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>\n"
       "endobj\n");
@@ -150,9 +152,14 @@ void PdfDocument::flush() {
   out_.clear();
 }
 
+// The objects after the page tree start in the order of their numbers.
 bool PdfDocument::startObject(int number) {
-  if (static_cast<int>(objectStarts_.size()) < number) objectStarts_.resize(number);
-  objectStarts_[static_cast<std::size_t>(number - 1)] = written_;
+  if (number == kCatalog)
+    catalogAt_ = written_;
+  else if (number == kPageTree)
+    pageTreeAt_ = written_;
+  else
+    index_.add(written_);
   return put(std::to_string(number) + " 0 obj\n");
 }
 
@@ -187,14 +194,13 @@ bool PdfDocument::finish() {
   }
   put(kids + "] /Count " + std::to_string(pages_) + " >>\nendobj\n");
   const std::int64_t index = written_;
-  put("xref\n0 " + std::to_string(objectStarts_.size() + 1) + "\n0000000000 65535 f \n");
-  char entry[32];
-  for (const std::int64_t start : objectStarts_) {
-    std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", static_cast<long long>(start));
-    put(entry);
-  }
-  put("trailer\n<< /Size " + std::to_string(objectStarts_.size() + 1) +
-      " /Root 1 0 R >>\nstartxref\n" + std::to_string(index) + "\n%%EOF\n");
+  // Object 0 (no object), the catalogue and the page tree, then the rest.
+  const std::string objects = std::to_string(1 + kPageTree + index_.count());
+  put("xref\n0 " + objects + "\n0000000000 65535 f \n" + PdfObjectIndex::line(catalogAt_) +
+      PdfObjectIndex::line(pageTreeAt_));
+  if (!index_.lines([this](std::string_view piece) { put(piece); })) good_ = false;
+  put("trailer\n<< /Size " + objects + " /Root 1 0 R >>\nstartxref\n" + std::to_string(index) +
+      "\n%%EOF\n");
   flush();
   return good_;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // Printed pages as a PDF on Letter paper in the built-in Courier font, each
 // page's font as large as lets its widest line and its lines fit. The PDF is
-// written as its pages come: only where each of its objects starts is kept
-// until the end, so that its memory does not grow with the pages.
+// written as its pages come, so that its memory does not grow with the
+// pages: only where each of its objects starts is kept until the end, and
+// that in a scratch file.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "commands/pdf_object_index.h"
 #include "commands/printed_pages.h"
+#include "runtime/file_calls.h"
 
 namespace tallyup {
 
@@ -22,7 +24,8 @@ class PdfDocument {
  public:
   // Each piece of the PDF goes to write, which says false when it could not
   // take it; the pages are as long as the settings' lines per page.
-  PdfDocument(std::function<bool(std::string_view piece)> write, int linesPerPage);
+  PdfDocument(std::function<bool(std::string_view piece)> write, int linesPerPage,
+              const FileCalls& calls = systemFileCalls());
 
   // False once a piece could not be written or compressed.
   bool addPage(const PrintedPage& printed);
@@ -41,9 +44,10 @@ class PdfDocument {
   int pages_ = 0;
   std::int64_t written_ = 0;
   bool good_ = true;
-  std::vector<std::int64_t> objectStarts_;  // by object number - 1
-  std::string content_, compressed_;        // one page's, kept for the next
-  std::string out_;                         // not yet written
+  std::int64_t catalogAt_ = 0, pageTreeAt_ = 0;
+  PdfObjectIndex index_;              // of the objects after them
+  std::string content_, compressed_;  // one page's, kept for the next
+  std::string out_;                   // not yet written
 };
 
 }  // namespace tallyup

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/data_files.h"
+
 namespace tallyup {
 namespace {
 
@@ -105,20 +107,6 @@ TEST(GeneralLedger, KeepsThePayeeAndTheFirst19CharactersOfTheRemarks) {
   EXPECT_EQ(std::string(e.remarks.begin(), e.remarks.end()), "Remarks of forty ch");
 }
 
-// Calls whose writes stop after the given number, as on a full disk.
-struct WritesThatStop {
-  int left;
-  FileCalls calls() {
-    FileCalls c;
-    c.pwrite = [this](int fd, const void* data, std::size_t size, off_t offset) -> ssize_t {
-      if (left-- > 0) return ::pwrite(fd, data, size, offset);
-      errno = ENOSPC;
-      return -1;
-    };
-    return c;
-  }
-};
-
 // Three accounts of a long journal, every record posting to two of them
 // (record n debits 2 when n is a multiple of 3, else 1, and credits 2 when n
 // is odd, else 3): the numbers of account 2's postings.
@@ -134,7 +122,7 @@ std::vector<int> longJournal(GeneralLedger& ledger) {
 
 TEST(GeneralLedger, ALongJournalComesBackWholeAndInOrderWhetherTheScratchFileTakesItOrNot) {
   for (const int writes : {-1, 0, 5}) {  // every write, none, the first five
-    WritesThatStop stop{writes < 0 ? 1 << 30 : writes};
+    testing::WritesThatStop stop{writes < 0 ? 1 << 30 : writes};
     const FileCalls calls = stop.calls();
     GeneralLedger ledger({1, 2, 3}, calls);
     const std::vector<int> account2 = longJournal(ledger);

@@ -3,21 +3,25 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "support/data_files.h"
 
 namespace tallyup {
 namespace {
 
 // The PDF of the pages, written into a string as it comes.
-std::string pdfOf(const std::vector<PrintedPage>& pages, int linesPerPage) {
+std::string pdfOf(const std::vector<PrintedPage>& pages, int linesPerPage,
+                  const FileCalls& calls = systemFileCalls()) {
   std::string bytes;
   PdfDocument pdf(
       [&bytes](std::string_view piece) {
         bytes += piece;
         return true;
       },
-      linesPerPage);
+      linesPerPage, calls);
   for (const PrintedPage& page : pages) EXPECT_TRUE(pdf.addPage(page));
   EXPECT_TRUE(pdf.finish());
   EXPECT_EQ(pdf.pages(), static_cast<int>(pages.size()));
@@ -39,7 +43,7 @@ std::string inflated(std::string_view packed) {
 std::vector<std::string> contents(const std::string& pdf) {
   std::vector<std::string> streams;
   for (std::size_t at = 0; (at = pdf.find("/Length ", at)) != std::string::npos;) {
-    const std::size_t length = std::stoul(pdf.substr(at + 8));
+    const std::size_t length = std::strtoul(pdf.c_str() + at + 8, nullptr, 10);
     const std::size_t start = pdf.find(">>\nstream\n", at) + 10;
     EXPECT_EQ(pdf.substr(start + length, 10), "\nendstream");
     streams.push_back(inflated(std::string_view(pdf).substr(start, length)));
@@ -70,22 +74,18 @@ TEST(PdfDocument, APagesContentsAreItsLinesFromTheTopDown) {
   EXPECT_LT(portrait, landscape);
 }
 
-// Many pages, written in many blocks: the index at the end gives each
-// object's place, and the page tree every page in order.
-TEST(PdfDocument, TheIndexAndThePageTreeHoldAcrossTheBlocks) {
-  std::vector<PrintedPage> pages;
-  for (int k = 1; k <= 1500; ++k)
-    pages.push_back({k % 7 == 0, {"page " + std::to_string(k), "", std::string(k % 90, 'x')}});
-  const std::string pdf = pdfOf(pages, 20);
+// The index at the end finds every object, the trailer names the catalogue,
+// and the page tree lists the count pages in order.
+void checkIndexAndTree(const std::string& pdf, int count) {
   ASSERT_GT(pdf.size(), 3u * 65536);
   EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
 
   const std::size_t startxref = pdf.rfind("startxref\n");
   ASSERT_NE(startxref, std::string::npos);
-  const std::size_t index = std::stoul(pdf.substr(startxref + 10));
+  const std::size_t index = std::strtoul(pdf.c_str() + startxref + 10, nullptr, 10);
   ASSERT_EQ(pdf.substr(index, 7), "xref\n0 ");
-  const int objects = std::stoi(pdf.substr(index + 7));
-  EXPECT_EQ(objects, 1 + 3 + 2 * 1500);
+  const auto objects = static_cast<int>(std::strtol(pdf.c_str() + index + 7, nullptr, 10));
+  EXPECT_EQ(objects, 1 + 3 + 2 * count);
   EXPECT_NE(pdf.find("trailer\n<< /Size " + std::to_string(objects) + " /Root 1 0 R >>"),
             std::string::npos);
   const std::size_t entries = pdf.find('\n', index + 5) + 1;
@@ -102,16 +102,31 @@ TEST(PdfDocument, TheIndexAndThePageTreeHoldAcrossTheBlocks) {
   const std::size_t tree = pdf.find("<< /Type /Pages /Kids [");
   ASSERT_NE(tree, std::string::npos);
   std::size_t at = tree + 23;
-  for (int page = 0; page < 1500; ++page) {
+  for (int page = 0; page < count; ++page) {
     const std::string kid = std::to_string(4 + 2 * page) + " 0 R ";
     ASSERT_EQ(pdf.substr(at, kid.size()), kid) << page;
     at += kid.size();
   }
-  EXPECT_EQ(pdf.substr(at, 15), "] /Count 1500 >");
+  EXPECT_EQ(pdf.substr(at, 11 + std::to_string(count).size()),
+            "] /Count " + std::to_string(count) + " >");
 
   const std::vector<std::string> streams = contents(pdf);
-  ASSERT_EQ(streams.size(), 1500u);
-  EXPECT_NE(streams[1499].find("(page 1500) Tj"), std::string::npos);
+  ASSERT_EQ(streams.size(), static_cast<std::size_t>(count));
+  EXPECT_NE(streams.back().find("(page " + std::to_string(count) + ") Tj"), std::string::npos);
+}
+
+// Many pages, written in many blocks: the index at the end gives each
+// object's place, whether the scratch file keeps it, cannot, or fills up
+// part-way; and the page tree gives every page in order.
+TEST(PdfDocument, TheIndexAndThePageTreeHoldAcrossTheBlocks) {
+  std::vector<PrintedPage> pages;
+  for (int k = 1; k <= 3500; ++k)
+    pages.push_back({k % 7 == 0, {"page " + std::to_string(k), "", std::string(k % 90, 'x')}});
+  for (const int writes : {1 << 30, 0, 1}) {  // every block, none, the first
+    SCOPED_TRACE(writes);
+    testing::WritesThatStop stop{writes};  // the writes of the index's scratch file
+    checkIndexAndTree(pdfOf(pages, 20, stop.calls()), 3500);
+  }
 }
 
 TEST(PdfDocument, AWriteThatFailsIsSaidAndNothingMoreIsWritten) {
