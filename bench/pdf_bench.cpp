@@ -3,7 +3,8 @@
 // run: the printer file read in blocks and the PDF's bytes written in blocks
 // and put on the disk (the streamed floor), and the older baseline that reads
 // the printer file whole. Run in a child process of its own, the memory the
-// command adds at its peak (peak_MiB) must not grow with the printer file.
+// command adds at its peak (peak_MiB) must not grow with the printer file:
+// measured at 1,000,000 lines as well.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -95,7 +96,7 @@ void BM_PrinterFileToPdfPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_PrinterFileRead)->SIZES;
 BENCHMARK(BM_PrinterFileReadAndPdfWrittenStreamed)->SIZES;
 BENCHMARK(BM_PrinterFileToPdf)->SIZES;
-BENCHMARK(BM_PrinterFileToPdfPeakMemory)->SIZES->UseRealTime();
+BENCHMARK(BM_PrinterFileToPdfPeakMemory)->SIZES->Arg(1000000)->UseRealTime();
 
 }  // namespace
 }  // namespace tallyup

@@ -98,12 +98,16 @@ bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, Listin
   };
   // Each posting is printed once the next one is known, so that the last
   // one keeps the totals on its page.
-  ledger.forEachPosting(account, [&](const LedgerEntry& e) {
+  const bool whole = ledger.forEachPosting(account, [&](const LedgerEntry& e) {
     if (entry) pager.detail(postingLine);
     entry = &e;
   });
-  pager.lastDetail(postingLine, totalsLine);
+  if (entry)
+    pager.lastDetail(postingLine, [&](OutputChannel& out) {
+      if (whole) totalsLine(out);
+    });
   pager.finish();
+  if (!whole) showMessage(app, "Not every posting of this account could be read back.");
   // The postings stay in view until a key, whatever their totals.
   waitAnyKey(app);
   return true;
@@ -123,7 +127,7 @@ void runGeneralLedger(App& app, Business& business) {
   if (!file) return;
   app.screen.clear();
   // One pass over the journal for every account of the run.
-  GeneralLedger ledger(accounts, file->count());
+  GeneralLedger ledger(accounts);
   file->forEach([&ledger](int n, const JournalRecord& r) { ledger.add(n, r); });
   // One page count for the whole run: on paper the accounts follow one
   // another on the page.

@@ -16,12 +16,11 @@ constexpr std::size_t kCodes = 65536;
 constexpr std::uint8_t kNotChosen = 255;
 }  // namespace
 
-GeneralLedger::GeneralLedger(std::vector<int> accounts, int expectedRecords)
-    : accounts_(std::move(accounts)), slotOfCode_(kCodes, kNotChosen) {
-  entries_.reserve(static_cast<std::size_t>(std::max(expectedRecords, 0)));
+GeneralLedger::GeneralLedger(std::vector<int> accounts, const FileCalls& calls)
+    : accounts_(std::move(accounts)), slotOfCode_(kCodes, kNotChosen), calls_(&calls) {
   if (accounts_.size() >= kNotChosen) accounts_.resize(kNotChosen - 1);
   postings_.resize(accounts_.size());
-  totals_.resize(accounts_.size());
+  for (Postings& postings : postings_) postings.kept.reserve(kBlock);
   for (std::size_t k = accounts_.size(); k-- > 0;) {
     const long code = long{accounts_[k]} - kLowestCode;
     if (code >= 0 && static_cast<std::size_t>(code) < kCodes)
@@ -51,26 +50,44 @@ void GeneralLedger::add(int number, const JournalRecord& record) {
               entry.payee.begin());
   std::copy_n(record.remarks.begin(), std::min(record.remarks.size(), entry.remarks.size()),
               entry.remarks.begin());
-  const auto index = static_cast<std::uint32_t>(entries_.size());
-  entries_.push_back(entry);
   if (debit < accounts_.size()) {
-    postings_[debit].push_back(index);
-    totals_[debit].debit += record.amount;
+    postings_[debit].totals.debit += record.amount;
+    keep(postings_[debit], entry);
   }
   if (credit < accounts_.size()) {
-    postings_[credit].push_back(index);
-    totals_[credit].credit += record.amount;
+    postings_[credit].totals.credit += record.amount;
+    keep(postings_[credit], entry);
   }
+}
+
+void GeneralLedger::keep(Postings& postings, const LedgerEntry& entry) {
+  postings.kept.push_back(entry);
+  if (postings.kept.size() < kBlock || !writing_) return;
+  if (!scratch_) scratch_ = ScratchFile::create(*calls_);
+  const std::optional<std::int64_t> at =
+      scratch_ ? scratch_->append(postings.kept.data(), kBlock * sizeof(LedgerEntry))
+               : std::nullopt;
+  if (!at) {
+    writing_ = false;  // from here on everything stays in memory
+    return;
+  }
+  postings.written.push_back(*at);
+  postings.kept.clear();
+}
+
+bool GeneralLedger::readBlock(std::int64_t offset, std::vector<LedgerEntry>& block) const {
+  block.resize(kBlock);
+  return scratch_->read(offset, block.data(), kBlock * sizeof(LedgerEntry));
 }
 
 bool GeneralLedger::hasPostings(int account) const {
   const std::size_t k = slot(account);
-  return k < accounts_.size() && !postings_[k].empty();
+  return k < accounts_.size() && (!postings_[k].written.empty() || !postings_[k].kept.empty());
 }
 
 LedgerTotals GeneralLedger::totals(int account) const {
   const std::size_t k = slot(account);
-  return k < accounts_.size() ? totals_[k] : LedgerTotals{};
+  return k < accounts_.size() ? postings_[k].totals : LedgerTotals{};
 }
 
 }  // namespace tallyup

@@ -1,12 +1,17 @@
 #pragma once
 // The general ledger's postings: which side of an account a record is on,
 // and the postings of the chosen accounts gathered in one pass over the
-// journal, so that a ledger of all 40 accounts reads the file once.
+// journal, so that a ledger of all 40 accounts reads the file once, in a
+// memory that does not grow with the journal.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "business/journal_record.h"
+#include "runtime/file_calls.h"
+#include "runtime/scratch_file.h"
 
 namespace tallyup {
 
@@ -25,6 +30,7 @@ struct LedgerEntry {
   std::array<char, 20> payee{};
   std::array<char, 19> remarks{};  // the first 19 characters
 };
+static_assert(std::is_trivially_copyable_v<LedgerEntry>, "written to the scratch file as bytes");
 
 struct LedgerTotals {
   std::int64_t debit = 0;  // cents
@@ -36,45 +42,59 @@ struct LedgerTotals {
 
 class GeneralLedger {
  public:
-  // The accounts in the order their sections are printed (at most 255);
-  // room is made for the records expected.
-  explicit GeneralLedger(std::vector<int> accounts, int expectedRecords = 0);
+  // The accounts in the order their sections are printed (at most 255). An
+  // account's postings go to a scratch file made through calls a block at a
+  // time, so that the ledger's memory stays the same however long the
+  // journal; where the scratch file cannot be written they stay in memory.
+  explicit GeneralLedger(std::vector<int> accounts, const FileCalls& calls = systemFileCalls());
 
   // Record number n of the journal, in file order.
   void add(int number, const JournalRecord& record);
 
   const std::vector<int>& accounts() const { return accounts_; }
-  // visit(entry) for the entries of one of the accounts, in file order.
+  // visit(entry) for the entries of one of the accounts, in file order; the
+  // entry visited last stays as it is until the next call. False when the
+  // scratch file could not be read back: the visits stopped there.
   template <typename Visit>
-  void forEachPosting(int account, Visit visit) const {
+  bool forEachPosting(int account, Visit visit) const {
     const std::size_t k = slot(account);
-    if (k == accounts_.size()) return;
-    // An account's entries lie far apart in a long journal; asking for the
-    // ones a few postings ahead keeps the visit from waiting on memory.
-    const std::vector<std::uint32_t>& postings = postings_[k];
-    for (std::size_t i = 0; i < postings.size(); ++i) {
-      if (i + kPrefetchAhead < postings.size()) {
-        const LedgerEntry& ahead = entries_[postings[i + kPrefetchAhead]];
-        __builtin_prefetch(&ahead);
-        __builtin_prefetch(&ahead.remarks.back());
-      }
-      visit(entries_[postings[i]]);
+    if (k == accounts_.size()) return true;
+    const Postings& postings = postings_[k];
+    std::size_t which = 0;
+    for (const std::int64_t offset : postings.written) {
+      // Two buffers taken in turn, so that the entry visited before stays.
+      std::vector<LedgerEntry>& block = readBack_[which ^= 1];
+      if (!readBlock(offset, block)) return false;
+      for (const LedgerEntry& entry : block) visit(entry);
     }
+    for (const LedgerEntry& entry : postings.kept) visit(entry);
+    return true;
   }
   bool hasPostings(int account) const;
   LedgerTotals totals(int account) const;
 
  private:
-  static constexpr std::size_t kPrefetchAhead = 16;
+  static constexpr std::size_t kBlock = 256;  // entries written at a time
+
+  struct Postings {
+    std::vector<std::int64_t> written;  // where each block is in the scratch file
+    std::vector<LedgerEntry> kept;      // those after them
+    LedgerTotals totals;                // summed as records come
+  };
+
   // Where an account's postings are kept; accounts_.size() for one not chosen.
   std::size_t slot(int account) const;
+  void keep(Postings& postings, const LedgerEntry& entry);
+  bool readBlock(std::int64_t offset, std::vector<LedgerEntry>& block) const;
 
   std::vector<int> accounts_;
   // The slot of every 16-bit code, so that a record is placed without a search.
   std::vector<std::uint8_t> slotOfCode_;
-  std::vector<LedgerEntry> entries_;  // each record once, though it may post to two accounts
-  std::vector<std::vector<std::uint32_t>> postings_;  // per account, indexes into entries_
-  std::vector<LedgerTotals> totals_;                  // per account, summed as records come
+  std::vector<Postings> postings_;  // per account
+  const FileCalls* calls_;
+  std::optional<ScratchFile> scratch_;
+  bool writing_ = true;  // until the scratch file fails
+  mutable std::array<std::vector<LedgerEntry>, 2> readBack_;
 };
 
 }  // namespace tallyup

@@ -13,6 +13,7 @@
 #include "commands/data_folder.h"
 #include "runtime/atomic_rewrite.h"
 #include "runtime/letter_case.h"
+#include "runtime/record_file.h"
 #include "runtime/text_file.h"
 
 namespace tallyup {
@@ -106,11 +107,28 @@ std::string pathOf(const Options& options, const BackupFile& file) {
   return file.inCurrentFolder ? file.name : (options.folder / file.name).string();
 }
 
-std::optional<ArchivedFile> readFolderFile(const std::string& path, const std::string& name) {
-  struct stat status {};
-  std::optional<std::string> bytes = readWholeFile(path);
-  if (!bytes || ::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return ArchivedFile{{name, std::move(*bytes)}, status.st_mtime, status.st_mode & 0777u};
+// The files of the list, every one under its read lock until all are read:
+// a transaction in progress is waited for, one a killed program left is put
+// back first, and one over several files is copied all or none. The message
+// when one cannot be read.
+std::variant<std::vector<ArchivedFile>, std::string> readFolderFiles(
+    const Options& options, const std::vector<BackupFile>& list) {
+  std::vector<RecordFile> held;
+  for (const BackupFile& file : list) {
+    // Records of one byte: the file as its bytes.
+    held.emplace_back(pathOf(options, file), 1, FileAccess::ReadLocked);
+    if (!held.back().isOpen()) return unreadFileText(pathOf(options, file), held.back().problem());
+  }
+  std::vector<ArchivedFile> files;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    const std::string path = pathOf(options, list[k]);
+    struct stat status {};
+    std::optional<std::string> bytes = held[k].wholeBytes();
+    if (!bytes || ::stat(path.c_str(), &status) != 0)
+      return unreadFileText(path, FileProblem::Failed);
+    files.push_back({{list[k].name, std::move(*bytes)}, status.st_mtime, status.st_mode & 0777u});
+  }
+  return files;
 }
 
 std::string filesText(std::size_t count) {
@@ -122,12 +140,10 @@ int writeBackup(const Options& options, std::ostream& out, std::ostream& err) {
   if (list.empty())
     return commandFileError(err, kName,
                             options.folder.string() + " holds no data files: nothing to back up.");
-  std::vector<ArchivedFile> files;
-  for (const BackupFile& file : list) {
-    auto read = readFolderFile(pathOf(options, file), file.name);
-    if (!read) return commandFileError(err, kName, pathOf(options, file) + " could not be read.");
-    files.push_back(std::move(*read));
-  }
+  auto read = readFolderFiles(options, list);
+  if (const auto* problem = std::get_if<std::string>(&read))
+    return commandFileError(err, kName, *problem);
+  const std::vector<ArchivedFile>& files = std::get<std::vector<ArchivedFile>>(read);
   const Today t = today();
   const auto archive = backupArchive(backupFolderName(t.year, t.month, t.day), files);
   if (!archive) return commandFileError(err, kName, "the archive could not be made.");
@@ -180,12 +196,12 @@ int checkBackup(const Options& options, std::ostream& out, std::ostream& err) {
     if (!listed && fs::is_regular_file(options.folder / file.name, error))
       list.push_back({file.name, false});
   }
+  auto current = readFolderFiles(options, list);
+  if (const auto* problem = std::get_if<std::string>(&current))
+    return commandFileError(err, kName, *problem);
   std::vector<NamedBytes> folder;
-  for (const BackupFile& file : list) {
-    auto bytes = readFolderFile(pathOf(options, file), file.name);
-    if (!bytes) return commandFileError(err, kName, pathOf(options, file) + " could not be read.");
-    folder.push_back(std::move(bytes->file));
-  }
+  for (ArchivedFile& file : std::get<std::vector<ArchivedFile>>(current))
+    folder.push_back(std::move(file.file));
   const auto differences = compareBackup(archived, folder);
   for (const BackupDifference& d : differences) {
     using What = BackupDifference::What;

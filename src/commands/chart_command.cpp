@@ -156,8 +156,9 @@ std::variant<std::pair<std::vector<Record>, std::string>, std::string> readPortf
   records.resize(static_cast<std::size_t>(linesBeforeEndRecord(records)));
   std::error_code error;
   if (!fs::exists(historyPath, error)) return historyPath + " not found: no prices were saved.";
-  const std::optional<std::string> history = readTextFile(historyPath);
-  if (!history) return historyPath + " could not be read.";
+  FileProblem why = FileProblem::None;
+  const std::optional<std::string> history = readTextFile(historyPath, &why);
+  if (!history) return unreadFileText(historyPath, why);
   return std::pair{std::move(records), *history};
 }
 

@@ -36,6 +36,10 @@ std::string fileProblemText(const std::string& path, FileProblem problem) {
   return path + fileProblemSentence(problem);
 }
 
+std::string unreadFileText(const std::string& path, FileProblem why) {
+  return why == FileProblem::InUse ? fileProblemText(path, why) : path + " could not be read.";
+}
+
 std::string recordFileProblem(const RecordFile& file) {
   if (!file.isOpen()) return fileProblemText(file.path(), file.problem());
   if (!file.damaged()) return "";

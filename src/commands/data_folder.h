@@ -28,6 +28,11 @@ bool isExistingDataFile(const std::string& path);
 // yet that may not be made, path + " cannot be written: its folder is read-only.".
 std::string fileProblemText(const std::string& path, FileProblem problem);
 
+// Why a file could not be read: path + " is in use by another TALLYUP
+// program." when a writer held it past the wait, path + " could not be
+// read." otherwise.
+std::string unreadFileText(const std::string& path, FileProblem why);
+
 // Empty when the record file is open and whole; otherwise fileProblemText of
 // its problem, or path + damagedFileSentence.
 std::string recordFileProblem(const RecordFile& file);
@@ -35,13 +40,14 @@ std::string recordFileProblem(const RecordFile& file);
 // Record 1 of TALLYUP.INI, read only; zeros when the file is missing.
 Settings readDataSettings(const std::filesystem::path& folder);
 
-// The records of a data file, read only; nothing (monostate) when the file
-// is missing, the message when it cannot be read or is damaged (not a whole
-// number of records).
+// The records of a data file, read only and as one (FileAccess::ReadLocked);
+// nothing (monostate) when the file is missing, the message when it cannot
+// be read (a writer held it past the wait) or is damaged (not a whole number
+// of records).
 template <typename Record>
 std::variant<std::vector<Record>, std::string, std::monostate> readDataRecords(
     const std::string& path) {
-  const auto file = DataFile<Record>::open(path, FileAccess::Read);
+  const auto file = DataFile<Record>::open(path, FileAccess::ReadLocked);
   if (file.problem() == FileProblem::Missing) return std::monostate{};
   if (std::string problem = recordFileProblem(file.file()); !problem.empty()) return problem;
   return file.readAll();

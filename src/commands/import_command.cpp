@@ -84,7 +84,7 @@ int runImportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   const Statement& statement = std::get<Statement>(read);
 
   BankFile file =
-      BankFile::open(files.bankPath, options.dryRun ? FileAccess::Read : FileAccess::Update);
+      BankFile::open(files.bankPath, options.dryRun ? FileAccess::ReadLocked : FileAccess::Update);
   if (const std::string problem = recordFileProblem(file.file()); !problem.empty())
     return commandFileError(err, kName, problem + (file.isOpen() ? " Nothing was added." : ""));
   // The book as it is under its write lock, held until the records are on the

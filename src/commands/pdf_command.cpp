@@ -1,5 +1,6 @@
 #include "commands/pdf_command.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 
@@ -30,7 +31,7 @@ const char* const kUsage =
 
 // Empties the printer file, unless a report was printed to it since it was
 // read: those lines are in no PDF yet.
-std::string clearPrinterFile(const std::string& path, std::string_view printed,
+std::string clearPrinterFile(const std::string& path, std::int64_t printed,
                              const FileCalls& calls) {
   const FileProblem problem = emptyTextFile(path, printed, calls);
   if (problem == FileProblem::None) return "";
@@ -67,21 +68,33 @@ int runPdfCommand(const std::vector<std::string>& arguments, std::ostream& out, 
   const std::string printerPath = dataFilePath(folder, kPrinterFileName);
   if (!std::filesystem::exists(printerPath))
     return commandFileError(err, kName, printerPath + " not found: nothing printed.");
-  const std::optional<std::string> read = readTextFile(printerPath);
-  if (!read) return commandFileError(err, kName, (printerPath) + " could not be read.");
-  const std::string& printed = *read;
+  // The printer file a block at a time, each page into the PDF as it is
+  // complete; the PDF takes the target's name only once it is whole. A
+  // report another program is printing is waited for, never taken in half.
   const int linesPerPage = readDataSettings(folder).linesPerPage;
-  const std::vector<PrintedPage> pages = printedPages(printed, linesPerPage);
-  if (pages.empty())
-    return commandFileError(err, kName, (printerPath) + " is empty: nothing printed.");
-
-  const std::optional<std::string> pdf = pdfDocument(pages, linesPerPage);
-  if (!pdf) return commandFileError(err, kName, "the PDF could not be made.");
-  if (const FileProblem problem = rewriteFile(target, *pdf, calls); problem != FileProblem::None)
+  FileRewrite rewrite(target, calls);
+  PdfDocument pdf([&rewrite](std::string_view piece) { return rewrite.write(piece); }, linesPerPage,
+                  calls);
+  bool made = true;
+  PrintedPageStream pages(linesPerPage,
+                          [&](PrintedPage&& page) { made = pdf.addPage(page) && made; });
+  FileProblem why = FileProblem::None;
+  const std::optional<std::int64_t> printed = readTextFileInPieces(
+      printerPath, [&pages](std::string_view piece) { pages.add(piece); }, &why);
+  if (!printed) return commandFileError(err, kName, unreadFileText(printerPath, why));
+  pages.finish();
+  if (pdf.pages() == 0)
+    return commandFileError(err, kName, printerPath + " is empty: nothing printed.");
+  made = pdf.finish() && made;
+  if (!made && rewrite.problem() == FileProblem::None)
+    return commandFileError(err, kName, "the PDF could not be made.");
+  if (const FileProblem problem = made ? rewrite.commit() : rewrite.problem();
+      problem != FileProblem::None)
     return commandFileError(err, kName, fileProblemText(target, problem));
-  out << (target) << ": " << pages.size() << (pages.size() == 1 ? " page" : " pages") << "\n";
+  out << target << ": " << pdf.pages() << (pdf.pages() == 1 ? " page" : " pages") << "\n";
   if (clear) {
-    if (const std::string problem = clearPrinterFile(printerPath, printed, calls); !problem.empty())
+    if (const std::string problem = clearPrinterFile(printerPath, *printed, calls);
+        !problem.empty())
       return commandFileError(err, kName, problem);
   }
   return 0;

@@ -12,10 +12,13 @@ namespace {
 constexpr char kEscape = 27;
 constexpr char kFormFeed = 12;
 
-class PageBuilder {
+}  // namespace
+
+class PrintedPageStream::Builder {
  public:
-  explicit PageBuilder(int linesPerPage)
-      : linesPerPage_(linesPerPage > 0 ? linesPerPage : kDefaultPrintedLines) {}
+  Builder(int linesPerPage, Take take)
+      : linesPerPage_(linesPerPage > 0 ? linesPerPage : kDefaultPrintedLines),
+        take_(std::move(take)) {}
 
   void character(char ch) {
     line_ += ch;
@@ -37,7 +40,7 @@ class PageBuilder {
     }
     const bool drawn = std::any_of(page_.lines.begin(), page_.lines.end(),
                                    [](const std::string& line) { return !line.empty(); });
-    if (drawn) pages_.push_back(std::move(page_));
+    if (drawn) take_(std::move(page_));
     page_ = PrintedPage{};
     page_.landscape = landscape_;
   }
@@ -50,19 +53,17 @@ class PageBuilder {
     landscape_ = landscape;
     if (page_.lines.empty() && !lineStarted_) page_.landscape = landscape;
   }
-  std::vector<PrintedPage> finish() {
-    endPage();
-    return std::move(pages_);
-  }
 
  private:
   int linesPerPage_;
+  Take take_;
   bool landscape_ = false;
   bool lineStarted_ = false;
   std::string line_;
   PrintedPage page_;
-  std::vector<PrintedPage> pages_;
 };
+
+namespace {
 
 bool isBetween(char ch, char low, char high) {
   return ch >= low && ch <= high;
@@ -71,7 +72,7 @@ bool isBetween(char ch, char low, char high) {
 // A printer-language command after ESC: ESC and one character, or ESC, a
 // parameter character, a group character, value characters and a terminating
 // upper-case letter ("&l1O"). Returns where the command ends.
-std::size_t commandEnd(std::string_view bytes, std::size_t at, PageBuilder& page) {
+std::size_t commandEnd(std::string_view bytes, std::size_t at, PrintedPageStream::Builder& page) {
   if (at >= bytes.size()) return at;
   const char first = bytes[at];
   if (!isBetween(first, '!', '/')) {
@@ -90,10 +91,7 @@ std::size_t commandEnd(std::string_view bytes, std::size_t at, PageBuilder& page
   return end + 1;
 }
 
-}  // namespace
-
-std::vector<PrintedPage> printedPages(std::string_view printerBytes, int linesPerPage) {
-  PageBuilder page(linesPerPage);
+void readPrinted(std::string_view printerBytes, PrintedPageStream::Builder& page) {
   for (std::size_t k = 0; k < printerBytes.size(); ++k) {
     const char ch = printerBytes[k];
     const auto byte = static_cast<unsigned char>(ch);
@@ -107,7 +105,47 @@ std::vector<PrintedPage> printedPages(std::string_view printerBytes, int linesPe
       page.character(ch);
     }
   }
-  return page.finish();
+}
+
+// Where the bytes may be cut so that both sides read as the whole would: after
+// the last line end that is not a command's group character (ESC, a parameter
+// character, then the group: a control byte ends a command anywhere else).
+std::size_t lastCut(std::string_view bytes) {
+  for (std::size_t end = bytes.rfind('\n'); end != std::string_view::npos;
+       end = end == 0 ? std::string_view::npos : bytes.rfind('\n', end - 1)) {
+    if (end < 2 || bytes[end - 2] != kEscape || !isBetween(bytes[end - 1], '!', '/'))
+      return end + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+PrintedPageStream::PrintedPageStream(int linesPerPage, Take take)
+    : builder_(std::make_unique<Builder>(linesPerPage, std::move(take))) {}
+
+PrintedPageStream::~PrintedPageStream() = default;
+
+void PrintedPageStream::add(std::string_view piece) {
+  unread_.append(piece);
+  const std::size_t cut = lastCut(unread_);
+  readPrinted(std::string_view(unread_).substr(0, cut), *builder_);
+  unread_.erase(0, cut);
+}
+
+void PrintedPageStream::finish() {
+  readPrinted(unread_, *builder_);
+  unread_.clear();
+  builder_->endPage();
+}
+
+std::vector<PrintedPage> printedPages(std::string_view printerBytes, int linesPerPage) {
+  std::vector<PrintedPage> pages;
+  PrintedPageStream stream(linesPerPage,
+                           [&](PrintedPage&& page) { pages.push_back(std::move(page)); });
+  stream.add(printerBytes);
+  stream.finish();
+  return pages;
 }
 
 std::string courierText(std::string_view codePageLine) {

@@ -78,7 +78,7 @@ int runReconcileCommand(const std::vector<std::string>& arguments, std::ostream&
                              "balance with --balance AMOUNT");
 
   BankFile file =
-      BankFile::open(files.bankPath, options.dryRun ? FileAccess::Read : FileAccess::Update);
+      BankFile::open(files.bankPath, options.dryRun ? FileAccess::ReadLocked : FileAccess::Update);
   if (const std::string problem = recordFileProblem(file.file()); !problem.empty())
     return commandFileError(err, kName, problem + (file.isOpen() ? " No record was cleared." : ""));
 

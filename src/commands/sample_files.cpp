@@ -59,6 +59,16 @@ class SampleWriter {
     return written;
   }
 
+  // A transaction that failed: the problem of the file it failed at, which
+  // may be any of its files.
+  bool check(bool committed, const DataTransaction& transaction) {
+    if (!committed) {
+      const RecordFile& file = *transaction.failedFile();
+      if (!failed()) files_.problem = fileProblemText(file.path(), file.problem());
+    }
+    return committed;
+  }
+
   // A value of the sample that the record code refused: a fault of the sample.
   bool refuse(const std::string& name, const std::string& why) {
     if (!failed()) files_.problem = name + ": " + why;
@@ -115,7 +125,7 @@ void writeBankYear(SampleWriter& writer, std::vector<DataFile<BankRecord>>& acco
     bool written = entered.append(bank, record);
     for (const TaxRecord& tax : splitIntoTaxRecords(record, settings))
       written = written && entered.append(taxes, tax);
-    if (!writer.check(written && entered.commit(), bank, bankFileNameOf(entry.account))) return;
+    if (!writer.check(written && entered.commit(), entered)) return;
   }
 }
 

@@ -12,10 +12,12 @@
 namespace tallyup {
 
 namespace {
-// The file opened, nothing when it is missing, or the message.
+// The file opened under its read lock, held with the others' until the
+// command ends (the year's books are read as one), nothing when it is
+// missing, or the message.
 template <typename Record>
 std::variant<DataFile<Record>, std::string, std::monostate> openWhole(const std::string& path) {
-  auto file = DataFile<Record>::open(path, FileAccess::Read);
+  auto file = DataFile<Record>::open(path, FileAccess::ReadLocked);
   if (file.problem() == FileProblem::Missing) return std::monostate{};
   if (std::string problem = recordFileProblem(file.file()); !problem.empty()) return problem;
   return file;

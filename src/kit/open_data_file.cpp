@@ -105,6 +105,12 @@ std::optional<RecordFile> openRecordFile(App& app, const std::string& name, int 
     showMessage(app, openProblemMessage(name, file.problem(), access));
     return std::nullopt;
   }
+  // Another program's save that goes on past the wait: what it has written
+  // so far may still be put back, and is not shown.
+  if (file.problem() == FileProblem::InUse) {
+    showMessage(app, fileProblemMessage(name, FileProblem::InUse));
+    return std::nullopt;
+  }
   if (file.damaged()) showMessage(app, damagedFileMessage(file));
   return file;
 }

@@ -56,9 +56,11 @@ std::string fileProblemReason(FileProblem problem);
 
 // The record file opened for reading (and for writing when it is first
 // written, unless the access is FileAccess::Read), or created after the
-// question. A file that cannot be opened is a message and nothing; a damaged
-// one (not a whole number of records) opens after a message that names it
-// and the whole records it holds.
+// question. A file that cannot be opened, or that another program is writing
+// past the wait (name + " is in use by another TALLYUP program. Try
+// again."), is a message and nothing; a damaged one (not a whole number of
+// records) opens after a message that names it and the whole records it
+// holds.
 std::optional<RecordFile> openRecordFile(App& app, const std::string& name, int recordLength,
                                          WhenMissing missing,
                                          FileAccess access = FileAccess::Update);

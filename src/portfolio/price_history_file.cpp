@@ -21,8 +21,11 @@ void sayCut(App& app, const std::string& shown) {
 std::optional<std::string> askToRetrieveHistory(App& app, const std::string& path,
                                                 const std::string& shown) {
   if (askYesNo(app, "Retrieve recorded prices/dividends? ") != "Y") return std::nullopt;
-  std::optional<std::string> text = readTextFile(path);
-  if (!text) showMessage(app, "Previous Data Not Available");
+  FileProblem why = FileProblem::None;
+  std::optional<std::string> text = readTextFile(path, &why);
+  if (!text)
+    showMessage(app, why == FileProblem::InUse ? fileProblemMessage(shown, why)
+                                               : "Previous Data Not Available");
   if (text && history::endsCut(*text)) sayCut(app, shown);
   return text;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "runtime/fd_bytes.h"
 #include "runtime/file_lock.h"
 #include "runtime/file_lookup.h"
 #include "runtime/folder_sync.h"
@@ -25,20 +26,6 @@ std::string targetOf(const std::string& path) {
   if (!fs::is_symlink(fs::symlink_status(existing, error))) return existing;
   const fs::path target = fs::canonical(existing, error);
   return error ? existing : target.string();
-}
-
-// The bytes of the file open at fd, or nothing when they cannot be read.
-std::optional<std::string> readAll(int fd) {
-  std::string bytes;
-  char block[1 << 16];
-  for (off_t at = 0;;) {
-    const ssize_t got = ::pread(fd, block, sizeof block, at);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) return bytes;
-    bytes.append(block, static_cast<std::size_t>(got));
-    at += got;
-  }
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -141,7 +128,7 @@ FileProblem changeFile(const std::string& path, const FileChange& change, const 
 
     std::optional<std::string> old;
     if (!created) {
-      old = readAll(file.fd);
+      old = bytesOf(file.fd);
       if (!old) return FileProblem::Failed;
     }
     const std::variant<std::string, FileProblem> changed = change(old);

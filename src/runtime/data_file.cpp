@@ -23,18 +23,18 @@ bool DataTransaction::hold(RecordFile& file, int first, const RecordBytes& seen)
 bool DataTransaction::journal(RecordFile& file) {
   if (file.journaling()) return true;
   // The first file's journal is the master, which names the others before
-  // they change.
+  // they change: when that fails (a full disk), the master is what failed.
   RecordFile* master = journaled_.empty() ? nullptr : journaled_.front();
-  const bool started = (master == nullptr || master->nameInJournal(file.path())) &&
-                       file.startJournal(master == nullptr ? "" : master->path());
-  if (started) journaled_.push_back(&file);
-  return started;
+  if (master != nullptr && !master->nameInJournal(file.path())) return failAt(master);
+  if (!file.startJournal(master == nullptr ? "" : master->path())) return failAt(&file);
+  journaled_.push_back(&file);
+  return true;
 }
 
 bool DataTransaction::write(RecordFile& file, int n, const RecordBytes& data) {
-  if (!hold(file)) return false;
+  if (!hold(file) || !journal(file)) return false;
   RecordFile::Undo undo;
-  if (!journal(file) || !file.writeUnsynced(n, data, undo)) {
+  if (!file.writeUnsynced(n, data, undo)) {
     file.syncRestored();  // the failed write was put back, not yet synced
     return failAt(&file);
   }

@@ -140,7 +140,8 @@ class DataTransaction {
     RecordFile* file;
     RecordFile::Undo undo;
   };
-  // The file's undo journal started before its first write.
+  // The file's undo journal started before its first write; false, with
+  // the transaction put back, when it could not be.
   bool journal(RecordFile& file);
   // Puts back every write with the file as the one that failed.
   bool failAt(RecordFile* file);

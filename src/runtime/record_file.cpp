@@ -9,15 +9,11 @@
 #include <thread>
 #include <utility>
 
+#include "runtime/fd_bytes.h"
 #include "runtime/file_lock.h"
 #include "runtime/file_lookup.h"
 
 namespace tallyup {
-
-namespace {
-// Changes in place are written in pieces of at most this many bytes.
-constexpr std::size_t kLargestWrite = 1 << 20;
-}  // namespace
 
 int recordCount(std::int64_t size, int recordLength) {
   if (recordLength <= 0 || size <= 0) return 0;
@@ -147,6 +143,92 @@ bool RecordFile::damaged() const {
   return length_ > 0 && size_ % length_ != 0;
 }
 
+RecordBytes RecordFile::read(int n) const {
+  return readRecords(n, 1);
+}
+
+RecordBytes RecordFile::readRecords(int first, int count) const {
+  RecordBytes data;
+  readRecordsInto(first, count, data);
+  return data;
+}
+
+void RecordFile::readRecordsInto(int first, int count, RecordBytes& data) const {
+  data.resize(static_cast<std::size_t>(std::max(count, 0)) * static_cast<std::size_t>(length_));
+  if (fd_ >= 0 && first >= 1)
+    readAt(static_cast<off_t>(first - 1) * length_, data);
+  else
+    std::fill(data.begin(), data.end(), 0);
+}
+
+void RecordFile::readAt(off_t offset, RecordBytes& data) const {
+  if (asTheyWere_) {
+    const auto at = std::min(static_cast<std::size_t>(offset), asTheyWere_->size());
+    const std::size_t part = std::min(data.size(), asTheyWere_->size() - at);
+    std::copy_n(asTheyWere_->begin() + static_cast<std::ptrdiff_t>(at), part, data.begin());
+    std::fill(data.begin() + static_cast<std::ptrdiff_t>(part), data.end(), 0);
+    return;
+  }
+  // A writer that holds the lock is waited for; one that holds it past the
+  // wait does not keep a screen from reading the file.
+  const bool shared = !locked() && !readLocked_ && lockForReading();
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t got =
+        ::pread(fd_, data.data() + done, data.size() - done, offset + static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  if (shared) unlockWholeFile(fd_);
+  std::fill(data.begin() + static_cast<std::ptrdiff_t>(done), data.end(), 0);
+  copyDeferred(data, offset);
+}
+
+std::optional<std::string> RecordFile::wholeBytes() const {
+  if (asTheyWere_) return asTheyWere_;
+  std::string bytes;
+  if (!wholeBytesInPieces([&bytes](std::string_view piece) {
+        bytes += piece;
+        return true;
+      }))
+    return std::nullopt;
+  return bytes;
+}
+
+bool RecordFile::wholeBytesInPieces(const std::function<bool(std::string_view)>& take) const {
+  if (asTheyWere_) return take(*asTheyWere_);  // already held
+  const bool shared = !locked() && !readLocked_;
+  if (fd_ < 0 || (shared && !lockForReading())) return false;
+  const bool read = blocksOf(fd_, take);
+  if (shared) unlockWholeFile(fd_);
+  return read;
+}
+
+bool RecordFile::lockForReading() const {
+  if (!lockWholeFile(fd_, LockKind::Read, calls_->lockWait)) return false;
+  if (!journalBeside(path_)) return true;
+  unlockWholeFile(fd_);
+  putBackLeftJournal(path_, *calls_);
+  return lockWholeFile(fd_, LockKind::Read, calls_->lockWait);
+}
+
+// A transaction's own reads see its changes in place before they are written.
+void RecordFile::copyDeferred(RecordBytes& data, off_t offset) const {
+  const off_t end = offset + static_cast<off_t>(data.size());
+  for (auto change = deferred_.lower_bound(offset);
+       change != deferred_.end() && change->first < end; ++change) {
+    const auto at = static_cast<std::size_t>(change->first - offset);
+    const std::size_t part = std::min(change->second.size(), data.size() - at);
+    std::copy_n(change->second.begin(), part, data.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+}
+
+bool RecordFile::stillHolds(int first, const RecordBytes& seen) const {
+  const auto records = static_cast<int>(seen.size() / static_cast<std::size_t>(length_));
+  return readRecords(first, records) == seen;
+}
+
 void RecordFile::refresh() {
   struct stat info {};
   if (asTheyWere_)
@@ -177,55 +259,6 @@ bool RecordFile::lock() {
   return true;
 }
 
-bool RecordFile::startJournal(const std::string& master) {
-  journalSize_ = size_;
-  if (journal_.start(path_, fd_, size_, master, *calls_)) return true;
-  fail(errno);
-  return false;
-}
-
-bool RecordFile::journalDurable() {
-  if (journal_.durable()) return true;
-  fail(errno);
-  return false;
-}
-
-void RecordFile::finishJournal(bool committed) {
-  journal_.finish(committed);
-  deferred_.clear();
-  deferredWritten_ = false;
-}
-
-void RecordFile::leaveJournal() {
-  journal_.leave();
-  deferred_.clear();
-  deferredWritten_ = false;
-}
-
-// Records that follow one another go in one write.
-bool RecordFile::writeDeferred() {
-  deferredWritten_ = deferredWritten_ || !deferred_.empty();
-  RecordBytes run;
-  off_t start = 0;
-  for (auto change = deferred_.begin(); change != deferred_.end(); ++change) {
-    if (run.empty()) start = change->first;
-    run.insert(run.end(), change->second.begin(), change->second.end());
-    const auto next = std::next(change);
-    const bool follows =
-        next != deferred_.end() && next->first == start + static_cast<off_t>(run.size());
-    if (follows && run.size() < kLargestWrite) continue;
-    if (!putBytes(run.data(), run.size(), start)) return false;
-    run.clear();
-  }
-  return true;
-}
-
-bool RecordFile::nameInJournal(const std::string& member) {
-  if (journal_.name(member)) return true;
-  fail(errno);
-  return false;
-}
-
 bool RecordFile::lockIfUnchanged(int first, const RecordBytes& seen) {
   if (!lock()) return false;
   if (stillHolds(first, seen)) return true;
@@ -236,110 +269,6 @@ bool RecordFile::lockIfUnchanged(int first, const RecordBytes& seen) {
 
 void RecordFile::unlock() {
   if (locks_ > 0 && --locks_ == 0 && fd_ >= 0) unlockWholeFile(fd_);
-}
-
-// A file opened for reading gets its descriptor for writing only when it is
-// written: listings and every other reading work in a read-only folder.
-bool RecordFile::writable() {
-  if (fd_ < 0 || access_ == FileAccess::Read || access_ == FileAccess::ReadLocked) {
-    problem_ = fd_ < 0 ? problem_ : FileProblem::ReadOnly;
-    return false;
-  }
-  if (forWriting_) return true;
-  const int fd = calls_->open(path_.c_str(), O_RDWR | O_CLOEXEC, 0);
-  if (fd < 0) {
-    fail(errno);
-    return false;
-  }
-  ::close(fd_);
-  fd_ = fd;
-  forWriting_ = true;
-  return true;
-}
-
-bool RecordFile::putBytes(const std::uint8_t* data, std::size_t size, off_t offset) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t put =
-        calls_->pwrite(fd_, data + done, size - done, offset + static_cast<off_t>(done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      fail(put < 0 ? errno : ENOSPC);
-      return false;
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
-bool RecordFile::writeUnsynced(int n, const RecordBytes& data, Undo& undo) {
-  if (n < 1 || !writable()) return false;
-  RecordBytes record(static_cast<std::size_t>(length_), 0);
-  std::copy_n(data.begin(), std::min(data.size(), record.size()), record.begin());
-  const off_t offset = static_cast<off_t>(n - 1) * length_;
-  undo.offset = offset;
-  undo.oldSize = size_;
-  const std::int64_t covered = std::clamp<std::int64_t>(size_ - offset, 0, length_);
-  undo.old = readRecords(n, 1);
-  undo.old.resize(static_cast<std::size_t>(covered));
-  if (journal_.active() && offset < journalSize_) {
-    // What the file held before: its old bytes are kept once, the change
-    // waits for the commit.
-    if (!deferred_.contains(offset)) {
-      const auto before = std::min<std::int64_t>(journalSize_ - offset, length_);
-      journal_.keep(offset, undo.old.data(), static_cast<std::size_t>(before));
-    }
-    deferred_[offset] = std::move(record);
-    undo.deferred = true;
-  } else if (journal_.active() && !journal_.durable()) {
-    fail(errno);
-    return false;
-  } else if (!putBytes(record.data(), record.size(), offset)) {
-    restore(undo);
-    return false;
-  }
-  size_ = std::max<std::int64_t>(size_, offset + length_);
-  return true;
-}
-
-bool RecordFile::sync() {
-  if (fd_ < 0) return false;
-  if (calls_->fdatasync(fd_) == 0) return true;
-  fail(errno);
-  return false;
-}
-
-bool RecordFile::restore(const Undo& undo) {
-  if (fd_ < 0) return false;
-  size_ = undo.oldSize;
-  if (undo.deferred && !deferredWritten_) return true;  // never written
-  // The problem that made the write fail stays the one to report.
-  const FileProblem problem = problem_;
-  bool ok = putBytes(undo.old.data(), undo.old.size(), undo.offset);
-  // The record may have grown the file, in part or whole.
-  if (undo.offset + length_ > undo.oldSize) ok = calls_->ftruncate(fd_, undo.oldSize) == 0 && ok;
-  problem_ = problem;
-  return ok;
-}
-
-bool RecordFile::syncRestored() {
-  const FileProblem problem = problem_;
-  const bool ok = fd_ >= 0 && calls_->fdatasync(fd_) == 0;
-  problem_ = problem;
-  return ok;
-}
-
-bool RecordFile::write(int n, const RecordBytes& data) {
-  if (!lock()) return false;
-  Undo undo;
-  bool written = writeUnsynced(n, data, undo);
-  if (written && !sync()) {
-    restore(undo);
-    written = false;
-  }
-  if (!written) syncRestored();
-  unlock();
-  return written;
 }
 
 }  // namespace tallyup

@@ -17,9 +17,11 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/file_calls.h"
@@ -80,6 +82,13 @@ class RecordFile {
   // The same into data, whose storage is kept: a report reads block after
   // block into one.
   void readRecordsInto(int first, int count, RecordBytes& data) const;
+  // Every byte of the file as one read sees it, for a copy; nothing when it
+  // cannot be read or a writer held it past the wait.
+  std::optional<std::string> wholeBytes() const;
+  // The same bytes in pieces, handed to take in order, for a file too long to
+  // hold; false when they cannot all be read, take says no or a writer held
+  // the file past the wait.
+  bool wholeBytesInPieces(const std::function<bool(std::string_view piece)>& take) const;
   // Writes record n (shorter data is padded with zero bytes) and puts it on
   // the disk before returning, under the write lock. False, with the file as
   // it was, when the lock, the write or the sync failed.

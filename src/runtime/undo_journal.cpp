@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/fd_bytes.h"
 #include "runtime/file_lock.h"
 #include "runtime/folder_sync.h"
 #include "runtime/undo_journal_format.h"
@@ -42,18 +43,6 @@ std::optional<Identity> identityOf(int fd) {
   return id;
 }
 
-bool readAll(int fd, std::string& bytes) {
-  char block[1 << 16];
-  for (off_t at = 0;;) {
-    const ssize_t got = ::pread(fd, block, sizeof block, at);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    bytes.append(block, static_cast<std::size_t>(got));
-    at += got;
-  }
-}
-
 struct Journal {
   JournalContents contents;
   time_t written = 0;  // when the journal was last written
@@ -66,12 +55,12 @@ std::optional<Journal> readJournal(const std::string& path, bool& unreadable) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   unreadable = fd < 0 && errno != ENOENT;
   if (fd < 0) return std::nullopt;
-  std::string bytes;
   const std::optional<Identity> own = identityOf(fd);
-  unreadable = !own || !readAll(fd, bytes);
+  const std::optional<std::string> bytes = bytesOf(fd);
   ::close(fd);
+  unreadable = !own || !bytes;
   if (unreadable) return std::nullopt;
-  return Journal{decodeJournal(bytes, own->file), own->modified};
+  return Journal{decodeJournal(*bytes, own->file), own->modified};
 }
 
 // Whether the journal was written for the file open at fd, as it is now.
@@ -309,9 +298,8 @@ std::optional<std::string> bytesAsTheyWere(const std::string& path, int fd) {
   if (!journal || !journal->contents.started || !journalOf(*journal, fd)) return std::nullopt;
   const std::string& master = journal->contents.header.master;
   if (!master.empty() && !journalBeside(master)) return std::nullopt;
-  std::string bytes;
-  if (!readAll(fd, bytes)) return std::nullopt;
-  applyKept(bytes, journal->contents);
+  std::optional<std::string> bytes = bytesOf(fd);
+  if (bytes) applyKept(*bytes, journal->contents);
   return bytes;
 }
 

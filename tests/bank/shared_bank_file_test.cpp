@@ -83,6 +83,16 @@ TEST_F(SharedBankFile, ASaveWhileAnotherProgramHoldsTheFileIsInUseAndAskedAgain)
   EXPECT_EQ(taxRecords("TAXES91.DAT").size(), 0u);
 }
 
+// What another program writes past the wait may still be put back: it is not shown.
+TEST_F(SharedBankFile, AFileAnotherProgramWritesPastTheWaitIsNotOpened) {
+  BankFile holder = other();
+  ASSERT_TRUE(holder.file().lock());
+  expectMessage("BANK191.DAT is in use by another TALLYUP program. Try again.");
+  m.console.key(" ");
+  EXPECT_FALSE(openBankFile(m.app, BankVisit{"91", "1", true}, false));
+  EXPECT_TRUE(m.console.scriptDone());
+}
+
 TEST_F(SharedBankFile, F9IsRefusedWhenAnotherProgramAddedARecordSinceTheFormShowedTheLast) {
   meanwhile([&] { appendDeposit(5000); });
   m.console.key(keys::F9).type("1.00\r");

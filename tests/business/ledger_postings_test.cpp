@@ -1,9 +1,13 @@
 #include "business/ledger_postings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
+
+#include "support/data_files.h"
 
 namespace tallyup {
 namespace {
@@ -101,6 +105,55 @@ TEST(GeneralLedger, KeepsThePayeeAndTheFirst19CharactersOfTheRemarks) {
   const LedgerEntry& e = entries[0];
   EXPECT_EQ(std::string(e.payee.begin(), e.payee.end()), "Payee of the posting");
   EXPECT_EQ(std::string(e.remarks.begin(), e.remarks.end()), "Remarks of forty ch");
+}
+
+// Three accounts of a long journal, every record posting to two of them
+// (record n debits 2 when n is a multiple of 3, else 1, and credits 2 when n
+// is odd, else 3): the numbers of account 2's postings.
+std::vector<int> longJournal(GeneralLedger& ledger) {
+  std::vector<int> account2;
+  for (int n = 1; n <= 3000; ++n) {
+    const bool debits2 = n % 3 == 0, credits2 = n % 2 == 1;
+    ledger.add(n, ledgerRecord(debits2 ? 2 : 1, credits2 ? 2 : 3, n, std::to_string(n)));
+    if (debits2 || credits2) account2.push_back(n);
+  }
+  return account2;
+}
+
+TEST(GeneralLedger, ALongJournalComesBackWholeAndInOrderWhetherTheScratchFileTakesItOrNot) {
+  for (const int writes : {-1, 0, 5}) {  // every write, none, the first five
+    testing::WritesThatStop stop{writes < 0 ? 1 << 30 : writes};
+    const FileCalls calls = stop.calls();
+    GeneralLedger ledger({1, 2, 3}, calls);
+    const std::vector<int> account2 = longJournal(ledger);
+    EXPECT_EQ(numbers(ledger, 2), account2) << writes;
+    EXPECT_EQ(numbers(ledger, 1).size(), 2000u) << writes;
+    EXPECT_EQ(numbers(ledger, 3).size(), 1500u) << writes;
+    // Debits of the multiples of 3, credits of the odd numbers that are not.
+    std::int64_t debit = 0, credit = 0;
+    for (int n = 3; n <= 3000; n += 3) debit += n;
+    for (int n = 1; n <= 3000; n += 2) credit += n % 3 == 0 ? 0 : n;
+    EXPECT_EQ(ledger.totals(2).debit, debit) << writes;
+    EXPECT_EQ(ledger.totals(2).credit, credit) << writes;
+  }
+}
+
+TEST(GeneralLedger, TheEntryVisitedBeforeStaysAsItWasAcrossBlocks) {
+  GeneralLedger ledger({1, 2, 3});
+  longJournal(ledger);
+  const LedgerEntry* before = nullptr;
+  int beforeNumber = 0, checked = 0;
+  EXPECT_TRUE(ledger.forEachPosting(2, [&](const LedgerEntry& e) {
+    if (before) {
+      EXPECT_EQ(before->number, beforeNumber);
+      EXPECT_EQ(std::string(before->remarks.data()), std::to_string(beforeNumber));
+      ++checked;
+    }
+    before = &e;
+    beforeNumber = e.number;
+  }));
+  EXPECT_GT(checked, 1000);
+  EXPECT_EQ(before->number, beforeNumber);  // and after the last visit
 }
 
 }  // namespace

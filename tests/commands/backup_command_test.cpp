@@ -1,6 +1,8 @@
 #include "commands/backup_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <map>
@@ -8,6 +10,7 @@
 
 #include "commands/backup_archive.h"
 #include "commands/command_test_files.h"
+#include "runtime/data_file.h"
 #include "support/current_directory.h"
 #include "support/test_machine.h"
 
@@ -107,6 +110,37 @@ TEST_F(BackupCommandTest, EveryDataFileInADatedFolderOfTheArchiveAndTheFolderLef
   withPrinter["PRINTER.TXT"] = kOtherFiles.at("PRINTER.TXT");
   ASSERT_EQ(run({"--out", archive.string(), "--with-printer"}).status, 0);
   EXPECT_EQ(unpacked(archive), inFolder(withPrinter, top));
+}
+
+// A backup never copies a change half done: a file that another program
+// writes past the wait is in use, and no archive is made; one that a killed
+// program left half written is put back first and copied as it was.
+TEST_F(BackupCommandTest, AFileBeingWrittenIsInUseAndOneLeftHalfWrittenIsCopiedAsItWas) {
+  const std::string taxes = (folder / "TAXES93.DAT").string();
+  {
+    RecordFile writer(taxes, 48);
+    ASSERT_TRUE(writer.lock());
+    const Outcome held = run({"--out", archive.string()});
+    EXPECT_EQ(held.status, 1);
+    EXPECT_EQ(held.err, "tallyup backup: " + taxes + " is in use by another TALLYUP program.\n");
+    EXPECT_EQ(held.out, "");
+    EXPECT_FALSE(fs::exists(archive));
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    RecordFile writer(taxes, 48);
+    DataTransaction t;
+    t.write(writer, 2, RecordBytes(48, 'n'));
+    ::_exit(0);  // killed before its commit
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(fs::exists(taxes + ".undo"));
+  const Outcome outcome = run({"--out", archive.string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(unpacked(archive), inFolder(kDataFiles, todaysFolder()));
+  EXPECT_FALSE(fs::exists(taxes + ".undo"));
 }
 
 TEST_F(BackupCommandTest, TheDatedNameInTheCurrentFolderAndAnOlderSetupsBondFiles) {

@@ -254,6 +254,27 @@ TEST(DemoCommand, AFullDiskTakesAwayTheFolderItMade) {
   EXPECT_TRUE(fs::is_empty(there));
 }
 
+// The checking account's entries go with their tax records: the disk filled
+// by the tax file, or by either file's undo journal, is said of that file.
+TEST(DemoCommand, AFullDiskIsSaidOfTheFileItStopped) {
+  const struct {
+    const char* full;
+    const char* named;
+  } cases[] = {{"TAXES25.DAT", "TAXES25.DAT"},
+               {"TAXES25.DAT.undo", "TAXES25.DAT"},
+               {"BANK125.DAT.undo", "BANK125.DAT"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.full);
+    testing::TestMachine m;
+    testing::FailingCalls full{.name = c.full, .bytesLeft = 0};
+    std::ostringstream out, err;
+    EXPECT_EQ(runDemoCommand({m.dataDir.string()}, out, err, full.calls()), 1);
+    EXPECT_EQ(err.str(), "tallyup demo: " + (m.dataDir / c.named).string() +
+                             ": the disk is full. Nothing was left in the folder.\n");
+    EXPECT_TRUE(fs::is_empty(m.dataDir));
+  }
+}
+
 TEST(DemoCommand, TheFolderIsNeededAndOnlyOne) {
   const Demo none = runDemo({});
   EXPECT_EQ(none.status, 2);

@@ -144,6 +144,57 @@ TEST_F(PdfCommandTest, A120ColumnLaserReportFitsItsLandscapePages) {
   EXPECT_TRUE(landscapePage(pdf(), 2));
 }
 
+// A printer file of several read blocks: a line end cut by a block's end, a
+// form feed that starts a block, full pages between, and a last page ended
+// by neither a form feed nor a line end.
+TEST_F(PdfCommandTest, APrinterFileOfManyBlocksGivesThePagesItHolds) {
+  std::string bytes;
+  std::vector<std::vector<std::string>> expected(1);
+  const auto add = [&](const std::string& line) {
+    if (expected.back().size() == 66) expected.emplace_back();
+    expected.back().push_back(line);
+    bytes += line + "\r\n";
+  };
+  const auto fillTo = [&](std::size_t end, char filler) {
+    for (int k = 1; bytes.size() + 100 < end; ++k)
+      add("line " + std::to_string(expected.size()) + "." + std::to_string(k));
+    add(std::string(end - bytes.size() - 2, filler));
+  };
+  fillTo(65537, 'y');  // its CR the first block's last byte, its LF the next one's first
+  ASSERT_EQ(bytes.substr(65535, 2), "\r\n");
+  fillTo(131072, 'z');
+  bytes += '\f';  // the third block's first byte
+  expected.emplace_back();
+  add("after the form feed");
+  fillTo(200000, 'w');
+  bytes += "the last line";
+  expected.back().push_back("the last line");
+  writeFile(printer(), bytes);
+
+  ASSERT_EQ(run({}), 0) << err.str();
+  EXPECT_EQ(out.str(), pdf().string() + ": " + std::to_string(expected.size()) + " pages\n");
+  const auto pages = extractedPages(pdf());
+  ASSERT_EQ(pages.size(), expected.size());
+  for (std::size_t k = 0; k < pages.size(); ++k)
+    EXPECT_EQ(pages[k], expected[k]) << "page " << k + 1;
+}
+
+// A PDF that fills the disk part-way leaves the one before it and no part of
+// itself, and the printer file as it was.
+TEST_F(PdfCommandTest, APdfThatFillsTheDiskLeavesTheOneBefore) {
+  std::string bytes;
+  for (int k = 1; k <= 20000; ++k) bytes += "record " + std::to_string(k * 7919) + "\r\n";
+  writeFile(printer(), bytes);
+  writeFile(pdf(), "old");
+  testing::FailingCalls full{.name = "PRINTER.PDF.new", .bytesLeft = 100000};
+  const FileCalls calls = full.calls();
+  EXPECT_EQ(runPdfCommand({"--data", m.dataDir.string(), "--clear"}, out, err, calls), 1);
+  EXPECT_EQ(err.str(), "tallyup pdf: " + pdf().string() + ": the disk is full.\n");
+  EXPECT_EQ(fileContents(pdf()), "old");
+  EXPECT_FALSE(std::filesystem::exists(m.dataDir / "PRINTER.PDF.new"));
+  EXPECT_TRUE(fileContents(printer()) == bytes);
+}
+
 TEST_F(PdfCommandTest, ClearEmptiesThePrinterFileOnlyOnceThePdfIsWritten) {
   writeFile(printer(), "line\r\n");
   ASSERT_EQ(run({"--clear", "--out", (m.dataDir / "out.pdf").string()}), 0) << err.str();

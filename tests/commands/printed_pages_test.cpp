@@ -92,6 +92,40 @@ TEST(PrintedPages, TheLaserSetupTurnsTheFollowingPages) {
   EXPECT_FALSE(reset[1].landscape);
 }
 
+// The pages come out the same wherever the bytes are cut: in a line end, a
+// printer command, one whose group character is a line end, a full page.
+TEST(PrintedPages, BytesInPiecesMakeThePagesTheWholeMakes) {
+  const std::string bytes = "bank\r\n" + kLaserSetup +
+                            "bond 1\r\n\fbond 2\r\n\f\x1b&\nl1O x\r\n1\r\n2\r\n3\r\n4\x1b"
+                            "Etail";
+  struct Page {
+    bool landscape;
+    Lines lines;
+  };
+  const Page expected[] = {{false, {"bank"}},        {true, {"bond 1"}}, {true, {"bond 2"}},
+                           {true, {" x", "1", "2"}}, {true, {"3", "4"}}, {false, {"tail"}}};
+  const auto check = [&](const std::vector<std::string_view>& pieces) {
+    std::vector<PrintedPage> pages;
+    PrintedPageStream stream(3, [&pages](PrintedPage&& page) { pages.push_back(std::move(page)); });
+    for (const std::string_view piece : pieces) stream.add(piece);
+    stream.finish();
+    ASSERT_EQ(pages.size(), std::size(expected));
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+      EXPECT_EQ(pages[k].lines, expected[k].lines) << "page " << k + 1;
+      EXPECT_EQ(pages[k].landscape, expected[k].landscape) << "page " << k + 1;
+    }
+  };
+  const std::string_view whole = bytes;
+  check({whole});
+  for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    check({whole.substr(0, cut), whole.substr(cut)});
+  }
+  std::vector<std::string_view> bytewise;
+  for (std::size_t k = 0; k < bytes.size(); ++k) bytewise.push_back(whole.substr(k, 1));
+  check(bytewise);
+}
+
 TEST(PrintedPages, CourierDrawsWhatItHasAndStandsInForTheRest) {
   struct Case {
     std::string codePage;

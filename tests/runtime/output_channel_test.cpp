@@ -220,11 +220,14 @@ TEST_F(PrinterChannelTest, ClearingWaitsForAReportAndKeepsOnePrintedSinceTheRead
   ASSERT_EQ(read, "READ\r\n");
   // A report under way holds the file.
   for (int i = 0; i < 40000; ++i) printer.print(std::string(40, 'x'));
-  EXPECT_EQ(emptyTextFile(path(), *read, calls), FileProblem::InUse);
+  EXPECT_EQ(emptyTextFile(path(), static_cast<std::int64_t>(read->size()), calls),
+            FileProblem::InUse);
   ASSERT_TRUE(printer.flush());
-  EXPECT_EQ(emptyTextFile(path(), *read, calls), FileProblem::Changed);
+  EXPECT_EQ(emptyTextFile(path(), static_cast<std::int64_t>(read->size()), calls),
+            FileProblem::Changed);
   EXPECT_EQ(bytes().substr(0, 6), "READ\r\n");  // both reports kept
-  EXPECT_EQ(emptyTextFile(path(), bytes(), calls), FileProblem::None);
+  EXPECT_EQ(emptyTextFile(path(), static_cast<std::int64_t>(bytes().size()), calls),
+            FileProblem::None);
   EXPECT_EQ(bytes(), "");
 }
 

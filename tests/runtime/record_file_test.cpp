@@ -186,6 +186,28 @@ TEST_F(TransactionTest, ALaterFailurePutsBackTheWritesBeforeIt) {
   expectUntouched();
 }
 
+// The first file's journal names the others before they change: a full disk
+// there is the first file's problem, not the one about to be written.
+TEST_F(TransactionTest, AFullDiskInTheFirstFilesJournalIsItsProblem) {
+  int journalWrites = 0;
+  FileCalls calls;
+  calls.pwrite = [&](int fd, const void* data, std::size_t size, off_t offset) -> ssize_t {
+    if (testing::nameOf(fd) == "A.DAT.undo" && ++journalWrites == 2) {  // after its header
+      errno = ENOSPC;
+      return -1;
+    }
+    return ::pwrite(fd, data, size, offset);
+  };
+  auto a = DataFile<Small>::open(path("A.DAT"), FileAccess::Update, calls);
+  auto b = DataFile<Small>::open(path("B.DAT"), FileAccess::Update, calls);
+  DataTransaction t;
+  EXPECT_TRUE(t.append(a, Small{1, 1}));
+  EXPECT_FALSE(t.append(b, Small{2, 2}));
+  EXPECT_EQ(t.failedFile(), &a.file());
+  EXPECT_EQ(a.problem(), FileProblem::DiskFull);
+  expectUntouched();
+}
+
 TEST_F(TransactionTest, AFailedSyncAtCommitPutsBackEveryWrite) {
   failing_ = FailingCalls{"B.DAT", -1, 0, true};
   DataFile<Small> a = open("A.DAT");

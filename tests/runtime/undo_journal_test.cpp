@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "runtime/data_file.h"
+#include "runtime/text_file.h"
 #include "support/data_files.h"
 
 namespace tallyup {
@@ -70,6 +71,26 @@ TEST_F(UndoJournalTest, EveryFileOfAKilledTransactionIsPutBackWhenOneIsOpened) {
     EXPECT_FALSE(journalOf("A.DAT"));
     EXPECT_FALSE(journalOf("B.DAT"));
   }
+}
+
+// A copy of a file that a killed transaction left half written is the file
+// as it was: the journal put back first, or, where the file may not be
+// written, read around.
+TEST_F(UndoJournalTest, AWholeFileReadAfterAKilledTransactionIsTheFileAsItWas) {
+  killedAfter(2);  // record 3 of A appended, record 1 waiting for the commit
+  const RecordBytes halfDone = fileBytes("A.DAT");
+  ASSERT_EQ(halfDone.size(), 12u);
+  const std::string before{1, 1, 1, 1, 2, 2, 2, 2};
+  {
+    testing::FailingCalls readOnly{.name = "", .readOnly = true};
+    const RecordFile copied(path("A.DAT"), 1, FileAccess::ReadLocked, readOnly.calls());
+    EXPECT_EQ(copied.wholeBytes(), before);
+    EXPECT_EQ(fileBytes("A.DAT"), halfDone);
+    EXPECT_TRUE(journalOf("A.DAT"));
+  }
+  EXPECT_EQ(readWholeFile(path("A.DAT")), before);
+  EXPECT_EQ(fileBytes("A.DAT"), RecordBytes(before.begin(), before.end()));
+  EXPECT_FALSE(journalOf("A.DAT"));
 }
 
 TEST_F(UndoJournalTest, TheMasterPutsBackTheOtherFilesToo) {

@@ -124,6 +124,21 @@ inline std::string nameOf(int fd) {
       .string();
 }
 
+// System calls whose writes, to any file, stop after the given number, as on
+// a full disk.
+struct WritesThatStop {
+  int left;
+  FileCalls calls() {
+    FileCalls c;
+    c.pwrite = [this](int fd, const void* data, std::size_t size, off_t offset) -> ssize_t {
+      if (left-- > 0) return ::pwrite(fd, data, size, offset);
+      errno = ENOSPC;
+      return -1;
+    };
+    return c;
+  }
+};
+
 // System calls like the real ones, except for the file of the given name:
 // once `bytesLeft` bytes have gone into it, its writes stop with `error`
 // (ENOSPC: the disk is full; EFBIG: the file size limit), or its sync fails,
