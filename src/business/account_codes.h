@@ -26,16 +26,37 @@ inline bool isAccountCode(int code) {
 }
 
 // The class of a code 1 to 40.
-AccountClass accountClass(int code);
+constexpr AccountClass accountClass(int code) {
+  if (code <= 3) return AccountClass::CurrentAssets;
+  if (code <= 6) return AccountClass::LongTermAssets;
+  if (code <= 8) return AccountClass::CurrentLiabilities;
+  if (code == 9) return AccountClass::LongTermLiabilities;
+  if (code == 10) return AccountClass::Proprietor;
+  if (code <= kLastIncomeCode) return AccountClass::Income;
+  return AccountClass::Expenses;
+}
 
 // Liabilities, the proprietor and income grow with credits; assets and
 // expenses with debits.
-bool growsWithCredits(int code);
+constexpr bool growsWithCredits(int code) {
+  switch (accountClass(code)) {
+    case AccountClass::CurrentLiabilities:
+    case AccountClass::LongTermLiabilities:
+    case AccountClass::Proprietor:
+    case AccountClass::Income:
+      return true;
+    default:
+      return false;
+  }
+}
 
 enum class PostingSide { Debit, Credit };
 
 // What a posting of amount on one side does to the balance of a code 1 to
 // 40: it adds on the side the code grows with and takes away on the other.
-std::int64_t balanceChange(int code, PostingSide side, std::int64_t amount);
+// Inline, as the reports post every record of a journal.
+constexpr std::int64_t balanceChange(int code, PostingSide side, std::int64_t amount) {
+  return growsWithCredits(code) == (side == PostingSide::Credit) ? amount : -amount;
+}
 
 }  // namespace tallyup

@@ -89,7 +89,7 @@ std::optional<AccountBalances> accountBalances(App& app, const Business& busines
   std::optional<JournalFile> file = openJournalFile(app, business);
   if (!file) return std::nullopt;
   AccountBalances balances{};
-  file->forEach([&](int, const JournalRecord& r) {
+  file->forEachView([&](int, const JournalRecordView& r) {
     if (filter.admits(r)) postJournalRecord(balances, r);
   });
   return balances;

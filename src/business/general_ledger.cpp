@@ -45,10 +45,6 @@ ListingPager::Heading ledgerHeading(const App& app, int account) {
   };
 }
 
-std::string printedCode(int code) {
-  return printedNumber(static_cast<float>(code));
-}
-
 // The accounts chosen by the answer: A for all, otherwise its number.
 std::vector<int> chosenAccounts(const std::string& answer) {
   if (answer == "A" || answer == "a") {
@@ -66,18 +62,17 @@ bool ledgerForAccount(App& app, const GeneralLedger& ledger, int account, Listin
   app.screen.clear();
   pager.startSection(ledgerHeading(app, account));
   TextMemo<int> dates(dateTextOfDay);
-  TextMemo<int> codes(printedCode);
   const LedgerEntry* entry = nullptr;
-  const auto postingLine = [&](OutputChannel& out) {
+  const auto postingLine = [&](auto& out) {
     const LedgerEntry& e = *entry;
     const bool debit = e.debitCode == account;
-    out.print(std::to_string(e.number));
+    printDigits(out, e.number);
     out.tab(7);
     out.print(dates(dayNumber(e.date)));
     out.tab(debit ? 16 : 25);
-    out.print(kAmountPicture.formatCents(e.amount));
+    printCents(out, kAmountPicture, e.amount);
     out.tab(35);
-    out.print(codes(debit ? e.creditCode : e.debitCode));
+    printNumber(out, debit ? e.creditCode : e.debitCode);
     out.tab(40);
     out.print(std::string_view(e.payee.data(), e.payee.size()));
     out.tab(61);
@@ -128,7 +123,7 @@ void runGeneralLedger(App& app, Business& business) {
   app.screen.clear();
   // One pass over the journal for every account of the run.
   GeneralLedger ledger(accounts);
-  file->forEach([&ledger](int n, const JournalRecord& r) { ledger.add(n, r); });
+  file->forEachView([&ledger](int n, const JournalRecordView& r) { ledger.add(n, r); });
   // One page count for the whole run: on paper the accounts follow one
   // another on the page.
   ListingPager pager(app, destination, nullptr);

@@ -51,25 +51,27 @@ const std::string kHeading =
 
 class JournalLines {
  public:
-  void print(OutputChannel& out, int number, const JournalRecord& r) {
-    out.print(std::to_string(number));
+  template <typename Channel>
+  void print(Channel& out, int number, const JournalRecordView& r) {
+    printDigits(out, number);
     out.tab(7);
-    out.print(dates_(dayNumber(r.date)));
+    out.print(dates_(dayNumber(r.date())));
     out.tab(17);
-    out.print(centsText(r.amount));
+    const std::int32_t amount = r.amount();
+    out.printFormatted(kCentsTextRoom, [amount](char* to) { return centsTextInto(amount, to); });
     out.tab(27);
-    out.printNumber(r.debitCode);
+    printNumber(out, r.debitCode());
     out.tab(31);
-    out.printNumber(r.creditCode);
+    printNumber(out, r.creditCode());
     out.tab(35);
-    out.printNumber(r.project);
+    printNumber(out, r.project());
     out.tab(42);
-    out.print(r.reference);
+    out.print(r.reference());
     out.tab(54);
-    out.print(r.payee);
+    out.print(r.payee());
     out.newLine();
     out.tab(10);
-    out.print(r.remarks);
+    out.print(r.remarks());
     out.newLine();
   }
 
@@ -153,8 +155,8 @@ void listJournal(App& app, JournalFile& file, const JournalSelection& selection)
   ListingPager pager(app, destination, ListingPager::titleLine(kHeading), kJournalScreenLines);
   const JournalFilter selected(selection);
   JournalLines lines;
-  file.forEach([&](int n, const JournalRecord& r) {
-    if (selected(n, r)) pager.detail([&](OutputChannel& out) { lines.print(out, n, r); });
+  file.forEachView([&](int n, const JournalRecordView& r) {
+    if (selected(n, r)) pager.detail([&](auto& out) { lines.print(out, n, r); });
   });
   if (!pager.started()) {
     showMessage(app, "No Journal Entries Found for your selection.");

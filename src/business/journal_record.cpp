@@ -5,17 +5,7 @@
 namespace tallyup {
 
 namespace {
-constexpr std::size_t kDate = 0;
-constexpr std::size_t kAmount = 2;
-constexpr std::size_t kDebitCode = 6;
-constexpr std::size_t kCreditCode = 8;
-constexpr std::size_t kProject = 10;
-constexpr std::size_t kReference = 12;
-constexpr std::size_t kPayee = 22;
-constexpr std::size_t kRemarks = 42;
-constexpr std::size_t kReferenceWidth = 10;
-constexpr std::size_t kPayeeWidth = 20;
-constexpr std::size_t kRemarksWidth = 40;
+using F = JournalRecordView;
 }  // namespace
 
 JournalRecord JournalRecord::decode(const RecordBytes& r) {
@@ -25,26 +15,27 @@ JournalRecord JournalRecord::decode(const RecordBytes& r) {
 }
 
 void decodeInto(JournalRecord& record, const RecordBytes& r) {
-  record.date = codec::getDate(r, kDate);
-  record.amount = codec::getInt32(r, kAmount);
-  record.debitCode = codec::getInt16(r, kDebitCode);
-  record.creditCode = codec::getInt16(r, kCreditCode);
-  record.project = codec::getInt16(r, kProject);
-  codec::getText(r, kReference, kReferenceWidth, record.reference);
-  codec::getText(r, kPayee, kPayeeWidth, record.payee);
-  codec::getText(r, kRemarks, kRemarksWidth, record.remarks);
+  const JournalRecordView v(r.data());
+  record.date = v.date();
+  record.amount = v.amount();
+  record.debitCode = v.debitCode();
+  record.creditCode = v.creditCode();
+  record.project = v.project();
+  record.reference.assign(v.reference());
+  record.payee.assign(v.payee());
+  record.remarks.assign(v.remarks());
 }
 
 RecordBytes JournalRecord::encode() const {
   RecordBytes r(kJournalRecordLength, 0);
-  codec::putDate(r, kDate, date);
-  codec::putInt32(r, kAmount, amount);
-  codec::putInt16(r, kDebitCode, debitCode);
-  codec::putInt16(r, kCreditCode, creditCode);
-  codec::putInt16(r, kProject, project);
-  codec::putText(r, kReference, kReferenceWidth, reference);
-  codec::putText(r, kPayee, kPayeeWidth, payee);
-  codec::putText(r, kRemarks, kRemarksWidth, remarks);
+  codec::putDate(r, F::kDate, date);
+  codec::putInt32(r, F::kAmount, amount);
+  codec::putInt16(r, F::kDebitCode, debitCode);
+  codec::putInt16(r, F::kCreditCode, creditCode);
+  codec::putInt16(r, F::kProject, project);
+  codec::putText(r, F::kReference, F::kReferenceWidth, reference);
+  codec::putText(r, F::kPayee, F::kPayeeWidth, payee);
+  codec::putText(r, F::kRemarks, F::kRemarksWidth, remarks);
   return r;
 }
 

@@ -3,15 +3,50 @@
 // goes to the debit account and to the credit account.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "kit/conversions.h"
+#include "runtime/field_codec.h"
 #include "runtime/record_file.h"
 
 namespace tallyup {
 
 inline constexpr int kJournalRecordLength = 90;
 
+// A stored journal record read where it lies: each field decoded when it is
+// asked for, the texts as the stored bytes. The reports over a whole journal
+// look at a few fields of each record.
+class JournalRecordView {
+ public:
+  static constexpr std::size_t kDate = 0;
+  static constexpr std::size_t kAmount = 2;
+  static constexpr std::size_t kDebitCode = 6;
+  static constexpr std::size_t kCreditCode = 8;
+  static constexpr std::size_t kProject = 10;
+  static constexpr std::size_t kReference = 12;
+  static constexpr std::size_t kPayee = 22;
+  static constexpr std::size_t kRemarks = 42;
+  static constexpr std::size_t kReferenceWidth = 10;
+  static constexpr std::size_t kPayeeWidth = 20;
+  static constexpr std::size_t kRemarksWidth = 40;
+
+  explicit JournalRecordView(const std::uint8_t* bytes) : r_(bytes) {}
+
+  PackedDate date() const { return codec::dateAt(r_ + kDate); }
+  std::int32_t amount() const { return codec::int32At(r_ + kAmount); }
+  std::int16_t debitCode() const { return codec::int16At(r_ + kDebitCode); }
+  std::int16_t creditCode() const { return codec::int16At(r_ + kCreditCode); }
+  std::int16_t project() const { return codec::int16At(r_ + kProject); }
+  std::string_view reference() const { return codec::textAt(r_ + kReference, kReferenceWidth); }
+  std::string_view payee() const { return codec::textAt(r_ + kPayee, kPayeeWidth); }
+  std::string_view remarks() const { return codec::textAt(r_ + kRemarks, kRemarksWidth); }
+
+ private:
+  const std::uint8_t* r_;
+};
+
 struct JournalRecord {
+  using View = JournalRecordView;
   PackedDate date{};
   std::int32_t amount = 0;  // cents
   std::int16_t debitCode = 0;

@@ -11,19 +11,19 @@ JournalFilter::JournalFilter(const JournalSelection& s)
       value_(numberOf(s.criterion)),
       date_(parseDate(s.criterion)) {}
 
-bool JournalFilter::operator()(int number, const JournalRecord& r) const {
+bool JournalFilter::operator()(int number, const JournalRecordView& r) const {
   switch (kind_) {
     case 'A':
-      return r.project == value_;
+      return r.project() == value_;
     case 'B':
       return number >= value_;
     case 'C':
       // An empty or invalid criterion is the zero date and lets every record through.
-      return !(r.date < date_);
+      return dayNumber(r.date()) >= dayNumber(date_);
     case 'D':
-      return r.debitCode == value_ || r.creditCode == value_;
+      return r.debitCode() == value_ || r.creditCode() == value_;
     case 'E':
-      return upperCased(r.payee).find(text_) != std::string::npos;
+      return upperCased(std::string(r.payee())).find(text_) != std::string::npos;
     default:
       return false;
   }

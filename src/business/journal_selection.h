@@ -17,7 +17,7 @@ struct JournalSelection {
 class JournalFilter {
  public:
   explicit JournalFilter(const JournalSelection& selection);
-  bool operator()(int number, const JournalRecord& record) const;
+  bool operator()(int number, const JournalRecordView& record) const;
 
  private:
   char kind_;

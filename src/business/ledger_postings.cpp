@@ -36,26 +36,31 @@ std::size_t GeneralLedger::slot(int account) const {
 }
 
 void GeneralLedger::add(int number, const JournalRecord& record) {
-  const std::size_t debit = slot(record.debitCode);
+  add({number, record.date, record.amount, record.debitCode, record.creditCode, {}, {}},
+      record.payee, record.remarks);
+}
+
+void GeneralLedger::add(int number, const JournalRecordView& record) {
+  add({number, record.date(), record.amount(), record.debitCode(), record.creditCode(), {}, {}},
+      record.payee(), record.remarks());
+}
+
+void GeneralLedger::add(const LedgerEntry& numbers, std::string_view payee,
+                        std::string_view remarks) {
+  const std::size_t debit = slot(numbers.debitCode);
   const std::size_t credit =
-      record.creditCode == record.debitCode ? accounts_.size() : slot(record.creditCode);
+      numbers.creditCode == numbers.debitCode ? accounts_.size() : slot(numbers.creditCode);
   if (debit == accounts_.size() && credit == accounts_.size()) return;
-  LedgerEntry entry;
-  entry.number = number;
-  entry.date = record.date;
-  entry.amount = record.amount;
-  entry.debitCode = record.debitCode;
-  entry.creditCode = record.creditCode;
-  std::copy_n(record.payee.begin(), std::min(record.payee.size(), entry.payee.size()),
-              entry.payee.begin());
-  std::copy_n(record.remarks.begin(), std::min(record.remarks.size(), entry.remarks.size()),
+  LedgerEntry entry = numbers;
+  std::copy_n(payee.begin(), std::min(payee.size(), entry.payee.size()), entry.payee.begin());
+  std::copy_n(remarks.begin(), std::min(remarks.size(), entry.remarks.size()),
               entry.remarks.begin());
   if (debit < accounts_.size()) {
-    postings_[debit].totals.debit += record.amount;
+    postings_[debit].totals.debit += entry.amount;
     keep(postings_[debit], entry);
   }
   if (credit < accounts_.size()) {
-    postings_[credit].totals.credit += record.amount;
+    postings_[credit].totals.credit += entry.amount;
     keep(postings_[credit], entry);
   }
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -50,6 +51,7 @@ class GeneralLedger {
 
   // Record number n of the journal, in file order.
   void add(int number, const JournalRecord& record);
+  void add(int number, const JournalRecordView& record);
 
   const std::vector<int>& accounts() const { return accounts_; }
   // visit(entry) for the entries of one of the accounts, in file order; the
@@ -84,6 +86,8 @@ class GeneralLedger {
 
   // Where an account's postings are kept; accounts_.size() for one not chosen.
   std::size_t slot(int account) const;
+  // The record's entry kept for its accounts, when one of them is chosen.
+  void add(const LedgerEntry& entry, std::string_view payee, std::string_view remarks);
   void keep(Postings& postings, const LedgerEntry& entry);
   bool readBlock(std::int64_t offset, std::vector<LedgerEntry>& block) const;
 

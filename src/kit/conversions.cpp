@@ -1,6 +1,7 @@
 #include "kit/conversions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -60,11 +61,21 @@ std::optional<TypedDate> splitDate(const std::string& text) {
 }  // namespace
 
 std::string centsText(std::int32_t cents) {
-  const std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(cents));
-  std::string digits = std::to_string(magnitude);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');  // 5 is 0.05
-  digits.insert(digits.size() - 2, ".");
-  return (cents < 0 ? "-" : "") + digits;
+  std::array<char, kCentsTextRoom> text{};
+  return std::string(text.data(), centsTextInto(cents, text.data()));
+}
+
+char* centsTextInto(std::int32_t cents, char* to) {
+  auto magnitude = static_cast<std::uint32_t>(std::llabs(static_cast<std::int64_t>(cents)));
+  if (cents < 0) *to++ = '-';
+  // The digits from the last one leftwards, at least three: 5 is 0.05.
+  std::array<char, 12> digits{};
+  char* at = digits.data() + digits.size();
+  for (int i = 0; i < 3 || magnitude > 0; ++i, magnitude /= 10) {
+    if (i == 2) *--at = '.';
+    *--at = static_cast<char>('0' + magnitude % 10);
+  }
+  return std::copy(at, digits.data() + digits.size(), to);
 }
 
 std::string centsTextWithin(std::int32_t cents, std::size_t width) {

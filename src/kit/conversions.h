@@ -11,6 +11,9 @@ namespace tallyup {
 
 // "123.45", "0.05", "-0.50".
 std::string centsText(std::int32_t cents);
+// The same written at `to`, at most kCentsTextRoom bytes; returns its end.
+inline constexpr std::size_t kCentsTextRoom = 13;
+char* centsTextInto(std::int32_t cents, char* to);
 
 // What a form field of the given width shows of an amount: its cents text,
 // or where that is wider, its whole dollars (halves away from zero), so that

@@ -42,14 +42,20 @@ void decodeInto(Record& record, const RecordBytes& bytes) {
   record = Record::decode(bytes);
 }
 
+// The bytes forEachRecordBlock reads at a time: few enough that the block
+// stays in the processor's cache while its records are visited.
+inline constexpr std::size_t kVisitedBlockBytes = 256 * 1024;
+
 // Calls visit(first, bytes, n) for blocks of records 1 to count in file
 // order: records first .. first + n - 1, their stored bytes one after another,
 // read into one buffer that the next block is read over.
 template <typename Visit>
 void forEachRecordBlock(const RecordFile& file, int count, Visit visit) {
+  const int perBlock = static_cast<int>(
+      std::max<std::size_t>(kVisitedBlockBytes / std::max(file.recordLength(), 1), 1));
   RecordBytes block;
-  for (int first = 1; first <= count; first += kRecordBlock) {
-    const int n = std::min(kRecordBlock, count - first + 1);
+  for (int first = 1; first <= count; first += perBlock) {
+    const int n = std::min(perBlock, count - first + 1);
     file.readRecordsInto(first, n, block);
     visit(first, std::as_const(block).data(), n);
   }
