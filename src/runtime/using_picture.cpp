@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "runtime/exact_decimal.h"
 
@@ -48,8 +49,7 @@ UsingPicture::UsingPicture(std::string_view picture) {
   // "$", a "0", the point and the decimals, and the "%" of an overflow.
   const std::size_t widest = 2 + 19 + 6 + 1 + 1 + static_cast<std::size_t>(decimals_) + 1;
   centsRoom_ = prefix_.size() + std::max(width_, widest) + suffix_.size();
-  plainCents_ = prefix_.empty() && suffix_.empty() && !floatingDollar_ && decimals_ == 2 &&
-                width_ <= kPlainWidth;
+  plainCents_ = prefix_.empty() && suffix_.empty() && !floatingDollar_ && decimals_ == 2;
 }
 
 std::string UsingPicture::format(double value) const {
@@ -119,42 +119,51 @@ char* UsingPicture::formatCentsInto(std::int64_t cents, char* to) const {
       std::string_view(fraction.data(), static_cast<std::size_t>(kept)), to);
 }
 
-// The usual money picture ("###,###.##": no literal text, two decimals, a
-// field of a few positions) has a way of its own: the text built from the
-// right in a blank buffer, then the field's width of it copied, in words.
+// The usual money picture ("###,###.##": no literal text, two decimals) has
+// a way of its own: blanks over the field, then the text written into place
+// from its last digit leftwards, byte by byte (nothing read back).
 char* UsingPicture::plainCentsInto(std::int64_t cents, char* to) const {
   const bool negative = cents < 0;
   std::uint64_t units =
       negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  std::array<char, kPlainWidth + 8> text;
-  std::memset(text.data(), ' ', text.size());
-  char* const end = text.data() + text.size();
-  char* at = end - 3;
   const auto fraction = static_cast<unsigned>(units % 100);
-  at[0] = '.';
-  at[1] = static_cast<char>('0' + fraction / 10);
-  at[2] = static_cast<char>('0' + fraction % 10);
   units /= 100;
+  // Counted against the powers of ten, and written three at a time: no chain
+  // of divisions a digit long.
+  static constexpr std::array<std::uint64_t, 19> kPowers = [] {
+    std::array<std::uint64_t, 19> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) p = std::exchange(power, power * 10);
+    return powers;
+  }();
+  std::size_t digits = 0;
+  while (digits < kPowers.size() && units >= kPowers[digits]) ++digits;
   const std::size_t lead = negative ? 1 : 0;
-  if (units == 0 && hasIntegerDigit_ && lead + 3 < width_) *--at = '0';
-  for (int untilComma = 3; units > 0 && at > text.data() + 1; units /= 10) {
-    if (untilComma-- == 0) {
-      if (grouping_) *--at = ',';
-      untilComma = 2;
-    }
-    *--at = static_cast<char>('0' + units % 10);
+  const bool zero = digits == 0 && hasIntegerDigit_ && lead + 3 < width_;
+  const std::size_t size =
+      lead + (zero ? 1 : 0) + digits + (grouping_ && digits > 0 ? (digits - 1) / 3 : 0) + 3;
+  if (size > width_) return nullptr;  // an overflow
+  static constexpr char kBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  if (width_ >= 8) {
+    for (std::size_t at = 0; at + 8 < width_; at += 8) std::memcpy(to + at, kBlanks, 8);
+    std::memcpy(to + width_ - 8, kBlanks, 8);
+  } else {
+    for (std::size_t i = 0; i < width_; ++i) to[i] = ' ';
+  }
+  char* at = to + width_;
+  *--at = static_cast<char>('0' + fraction % 10);
+  *--at = static_cast<char>('0' + fraction / 10);
+  *--at = '.';
+  if (zero) *--at = '0';
+  for (std::size_t left = digits; left > 0; units /= 1000) {
+    const auto group = static_cast<unsigned>(units % 1000);
+    *--at = static_cast<char>('0' + group % 10);
+    if (left > 1) *--at = static_cast<char>('0' + group / 10 % 10);
+    if (left > 2) *--at = static_cast<char>('0' + group / 100);
+    left -= std::min<std::size_t>(left, 3);
+    if (left > 0 && grouping_) *--at = ',';
   }
   if (negative) *--at = '-';
-  if (units > 0 || end - at > static_cast<std::ptrdiff_t>(width_)) return nullptr;  // overflow
-  // The field's width from the end, as two words that may overlap.
-  const char* from = end - width_;
-  if (width_ >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + width_ - 8, end - 8, 8);
-    if (width_ > 16) std::memcpy(to + 8, from + 8, 8);
-  } else {
-    for (std::size_t i = 0; i < width_; ++i) to[i] = from[i];
-  }
   return to + width_;
 }
 

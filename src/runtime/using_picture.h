@@ -39,7 +39,6 @@ class UsingPicture {
   };
   Layout layout(bool negative, std::size_t integerDigits) const;
   // formatCentsInto of a plain money picture; nothing when it overflows.
-  static constexpr std::size_t kPlainWidth = 24;
   char* plainCentsInto(std::int64_t cents, char* to) const;
   // The rounded decimal digits of |value| = d1.d2d3... x 10^exponent.
   std::string digitsField(bool negative, std::string_view digits, int exponent) const;
