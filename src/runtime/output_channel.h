@@ -62,25 +62,23 @@ class OutputChannel {
 
 // Copies the text to `to` unless it has a control byte (below 32, which the
 // printer does not count towards its width): false then, with nothing
-// copied. Texts up to 32 bytes, the most a listing prints in one piece, go a
+// copied. Texts up to 64 bytes, more than a listing prints in one piece, go a
 // word at a time (the last word may overlap the one before).
 inline bool copyPrintable(char* to, const char* text, std::size_t size) {
   constexpr std::uint64_t kOnes = 0x0101010101010101U;
   const auto below32 = [](std::uint64_t w) { return (w - 32 * kOnes) & ~w & (128 * kOnes); };
-  const auto word = [text](std::size_t at) {
-    std::uint64_t w;
-    std::memcpy(&w, text + at, 8);
-    return w;
-  };
-  if (size >= 8 && size <= 32) {
-    const std::uint64_t first = word(0);
-    const std::uint64_t second = size > 16 ? word(8) : first;
-    const std::uint64_t third = size > 24 ? word(16) : first;
-    const std::uint64_t last = word(size - 8);
-    if ((below32(first) | below32(second) | below32(third) | below32(last)) != 0) return false;
-    std::memcpy(to, &first, 8);
-    if (size > 16) std::memcpy(to + 8, &second, 8);
-    if (size > 24) std::memcpy(to + 16, &third, 8);
+  if (size >= 8 && size <= 64) {
+    std::uint64_t words[8];
+    const std::size_t before = (size - 1) / 8;  // the words before the last one
+    std::uint64_t found = 0;
+    for (std::size_t i = 0; i < before; ++i) {
+      std::memcpy(&words[i], text + 8 * i, 8);
+      found |= below32(words[i]);
+    }
+    std::uint64_t last;
+    std::memcpy(&last, text + size - 8, 8);
+    if ((found | below32(last)) != 0) return false;
+    for (std::size_t i = 0; i < before; ++i) std::memcpy(to + 8 * i, &words[i], 8);
     std::memcpy(to + size - 8, &last, 8);
     return true;
   }

@@ -102,13 +102,13 @@ TEST_F(PrinterChannelTest, TheLineBreaksAfterWidthPrintableBytesAndControlBytesD
             "EABCD\r\nFG\r\n12345\r\n");
 }
 
-// Texts of every length up to past the longest a listing prints in one
-// piece, with one byte of each kind at each place: only bytes below 32 go
-// uncounted (CP437's upper half are characters).
+// Texts of every length up to past the longest checked a word at a time,
+// with one byte of each kind at each place: only bytes below 32 go uncounted
+// (CP437's upper half are characters).
 TEST_F(PrinterChannelTest, AControlByteAnywhereInATextIsNotCounted) {
   std::string expected;
   for (const unsigned char odd : {0, 27, 31, 32, 127, 179, 255}) {
-    for (std::size_t size = 1; size <= 40; ++size) {
+    for (std::size_t size = 1; size <= 70; ++size) {
       for (std::size_t at = 0; at < size; ++at) {
         std::string text(size, 'x');
         text[at] = static_cast<char>(odd);
