@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "bank/bank_test_file.h"
 #include "kit/jump.h"
@@ -82,6 +83,32 @@ TEST_F(BankDisplayTest, AtSixtyLinesPerPageAFormFeedFollowsEvery52Records) {
   EXPECT_EQ(bytes.substr(lineBeforeFeed, 3), "52 ");
   EXPECT_EQ(bytes.substr(feed, 3 + kHeading.size()), "\f\r\n" + kHeading);
   EXPECT_NE(bytes.find("\r\n\r\n53 ", feed), std::string::npos);
+}
+
+// The file is read a block of records at a time: a long listing prints each
+// selected record's own line, the one held back when its block ends too
+// (every third record here, so that a block's last selected one is not its
+// last record).
+TEST_F(BankDisplayTest, ALongListingPrintsEachRecordsOwnLineAcrossTheBlocks) {
+  openOutputChannels(m.app);
+  std::vector<BankRecord> records;
+  for (int i = 1; i <= 10000; ++i)
+    records.push_back(bankRecord("W", static_cast<std::int16_t>(i), -i, "O",
+                                 (i % 3 == 0 ? "TAKEN " : "LEFT ") + std::to_string(i)));
+  BankFile file = writeBankFile(path(), records);
+  m.console.key("Y").key(" ").key("N");
+  listBankRecords(m.app, file, BankSelection{'E', "TAKEN", {}});
+  std::istringstream printed(fileBytes(m.dataDir / "PRINTER.TXT"));
+  int expected = 3;
+  for (std::string line; std::getline(printed, line);) {
+    if (line.empty() || line[0] < '1' || line[0] > '9') continue;
+    ASSERT_EQ(std::stoi(line), expected) << line;
+    const std::string number = std::to_string(expected);
+    EXPECT_EQ(line.substr(15, number.size() + 2), " " + number + " ") << line;  // CK #
+    EXPECT_EQ(line.substr(41, number.size() + 6), "TAKEN " + number) << line;   // PAYEE
+    expected += 3;
+  }
+  EXPECT_EQ(expected, 10002);
 }
 
 TEST_F(BankDisplayTest, TheScreenHolds21RecordsThenWaitsAndShowsTheHeadingAgain) {
