@@ -142,13 +142,7 @@ void floor(benchmark::State& state, fs::path (Data::*file)() const, List list) {
     state.PauseTiming();
     fs::remove(d.printerPath());
     state.ResumeTiming();
-    if (streamed) {
-      bench::readStreamed((d.*file)());
-      bench::writeStreamed(d.printerPath(), bytes);
-    } else {
-      bench::readOnce((d.*file)());
-      bench::writeDurably(d.printerPath(), bytes);
-    }
+    bench::readAndWrite<streamed>((d.*file)(), d.printerPath(), bytes);
   }
 }
 

@@ -89,6 +89,20 @@ inline void writeStreamed(const std::filesystem::path& path, std::string_view by
   ::close(out);
 }
 
+// A report's floor: its input read and its printed bytes written and put on
+// the disk, streamed or (the older baseline) read whole and written at once.
+template <bool streamed>
+void readAndWrite(const std::filesystem::path& input, const std::filesystem::path& output,
+                  const std::string& bytes) {
+  if (streamed) {
+    readStreamed(input);
+    writeStreamed(output, bytes);
+  } else {
+    readOnce(input);
+    writeDurably(output, bytes);
+  }
+}
+
 // A line "Name:   1234 kB" of /proc/self/status, in KiB.
 inline long statusKiB(const std::string& name) {
   std::ifstream status("/proc/self/status");

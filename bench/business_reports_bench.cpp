@@ -164,13 +164,7 @@ void readJournalAndWrite(benchmark::State& state, void (*print)(const Data&)) {
     state.PauseTiming();
     fs::remove(d.printerPath());
     state.ResumeTiming();
-    if (streamed) {
-      bench::readStreamed(d.journalPath());
-      bench::writeStreamed(d.printerPath(), bytes);
-    } else {
-      bench::readOnce(d.journalPath());
-      bench::writeDurably(d.printerPath(), bytes);
-    }
+    bench::readAndWrite<streamed>(d.journalPath(), d.printerPath(), bytes);
   }
 }
 
