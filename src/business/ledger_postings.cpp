@@ -1,6 +1,7 @@
 #include "business/ledger_postings.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tallyup {
 
@@ -14,6 +15,16 @@ namespace {
 constexpr int kLowestCode = -32768;
 constexpr std::size_t kCodes = 65536;
 constexpr std::uint8_t kNotChosen = 255;
+
+// The text cut to the width; the stored texts are never shorter, and are
+// copied whole in one go, so that the table's look-up reads them at once.
+template <std::size_t Width>
+void copyText(std::string_view text, std::array<char, Width>& to) {
+  if (text.size() >= Width)
+    std::memcpy(to.data(), text.data(), Width);
+  else
+    std::copy_n(text.begin(), text.size(), to.begin());
+}
 }  // namespace
 
 GeneralLedger::GeneralLedger(std::vector<int> accounts, const FileCalls& calls,
@@ -54,9 +65,8 @@ void GeneralLedger::add(const LedgerEntry& numbers, std::string_view payee,
       numbers.creditCode == numbers.debitCode ? accounts_.size() : slot(numbers.creditCode);
   if (debit == accounts_.size() && credit == accounts_.size()) return;
   LedgerEntry entry = numbers;
-  std::copy_n(payee.begin(), std::min(payee.size(), entry.payee.size()), entry.payee.begin());
-  std::copy_n(remarks.begin(), std::min(remarks.size(), entry.remarks.size()),
-              entry.remarks.begin());
+  copyText(payee, entry.payee);
+  copyText(remarks, entry.remarks);
   const LedgerEntryCodec::Texts texts = codec_.texts(entry);
   if (debit < accounts_.size()) {
     postings_[debit].totals.debit += entry.amount;

@@ -4,10 +4,12 @@
 // name the same few payees over and over, so the table stays small; once it
 // is full a new text is carried as it is, and the table's memory never
 // grows with the journal.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace tallyup {
@@ -42,20 +44,18 @@ class LedgerTextTable {
  private:
   static constexpr std::uint16_t kEmpty = 0xffff;
 
-  // The text's bytes taken eight at a time; the high bits of the last
-  // product, which every byte reaches, make the place in the table.
+  // The text's bytes taken eight at a time, each word by a constant of its
+  // own so that the products need not wait on one another; the high bits of
+  // their sum, which every byte reaches, make the place in the table.
   static std::size_t hash(const Text& text) {
+    constexpr std::uint64_t kOdd[] = {0x9e3779b97f4a7c15u, 0xc2b2ae3d27d4eb4fu,
+                                      0x165667b19e3779f9u};
+    static_assert(Width <= 8 * std::size(kOdd));
     std::uint64_t h = 0;
-    const auto mix = [&h](std::uint64_t word) { h = (h ^ (h >> 31) ^ word) * 0x9e3779b97f4a7c15u; };
-    for (std::size_t at = 0; at + 8 <= Width; at += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, text.data() + at, 8);
-      mix(word);
-    }
-    if constexpr (Width % 8 != 0) {  // the last eight bytes, some of them again
-      std::uint64_t word = 0;
-      std::memcpy(&word, text.data() + Width - 8, 8);
-      mix(word);
+    for (std::size_t at = 0, k = 0; at < Width; at += 8, ++k) {
+      std::uint64_t word = 0;  // the last eight bytes, some of them again
+      std::memcpy(&word, text.data() + std::min(at, Width - 8), 8);
+      h += word * kOdd[k];
     }
     return static_cast<std::size_t>(h >> 40);
   }
