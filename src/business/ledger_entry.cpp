@@ -32,14 +32,14 @@ std::int32_t unzigzag(std::uint32_t z) {
 // A text's number in its table plus 1, or 0 and the text itself: its bytes
 // up to the run of blanks or zero bytes that ends it, and which of the two.
 template <std::size_t Width>
-std::uint8_t* putText(std::uint8_t* to, std::uint32_t number, const std::array<char, Width>& text) {
+std::uint8_t* putText(std::uint8_t* to, std::uint32_t number, const char* text) {
   if (number != LedgerTextTable<Width>::kNone) return putVarint(to, number + 1);
   *to++ = 0;
   const char pad = text[Width - 1] == '\0' ? '\0' : ' ';
   std::size_t kept = Width;
   while (kept > 0 && text[kept - 1] == pad) --kept;
   to = putVarint(to, static_cast<std::uint32_t>(kept << 1 | (pad == '\0')));
-  return std::copy_n(reinterpret_cast<const std::uint8_t*>(text.data()), kept, to);
+  return std::copy_n(reinterpret_cast<const std::uint8_t*>(text), kept, to);
 }
 
 template <std::size_t Width>
@@ -61,12 +61,12 @@ const std::uint8_t* getText(const std::uint8_t* from, const LedgerTextTable<Widt
 
 }  // namespace
 
-LedgerEntryCodec::Texts LedgerEntryCodec::texts(const LedgerEntry& entry) {
-  return {payees_.number(entry.payee), remarks_.number(entry.remarks)};
+LedgerEntryCodec::Texts LedgerEntryCodec::texts(const char* payee, const char* remarks) {
+  return {payee, remarks, payees_.number(payee), remarks_.number(remarks)};
 }
 
 // The other account's code and whether the entry is a debit share a number.
-std::uint8_t* LedgerEntryCodec::encode(const LedgerEntry& entry, Texts texts, int account,
+std::uint8_t* LedgerEntryCodec::encode(const LedgerEntry& entry, const Texts& texts, int account,
                                        std::int32_t& previous, std::uint8_t* to) const {
   const bool debit = entry.debitCode == account;
   const std::int16_t other = debit ? entry.creditCode : entry.debitCode;
@@ -78,8 +78,8 @@ std::uint8_t* LedgerEntryCodec::encode(const LedgerEntry& entry, Texts texts, in
   *to++ = entry.date[1];
   to = putVarint(to, zigzag(entry.amount));
   to = putVarint(to, std::uint32_t{static_cast<std::uint16_t>(other)} << 1 | debit);
-  to = putText(to, texts.payee, entry.payee);
-  return putText(to, texts.remarks, entry.remarks);
+  to = putText<20>(to, texts.payeeNumber, texts.payee);
+  return putText<19>(to, texts.remarksNumber, texts.remarks);
 }
 
 const std::uint8_t* LedgerEntryCodec::decode(const std::uint8_t* from, int account,

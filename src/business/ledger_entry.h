@@ -28,18 +28,22 @@ class LedgerEntryCodec {
   // The most bytes an entry takes.
   static constexpr std::size_t kMaxBytes = 64;
 
-  // An entry's texts as numbers in the tables (kNone: written out).
+  // A record's payee (20 bytes) and remarks (19), and their numbers in the
+  // tables (kNone: written out).
   struct Texts {
-    std::uint32_t payee;
-    std::uint32_t remarks;
+    const char* payee;
+    const char* remarks;
+    std::uint32_t payeeNumber;
+    std::uint32_t remarksNumber;
   };
-  Texts texts(const LedgerEntry& entry);
+  Texts texts(const char* payee, const char* remarks);
 
-  // The entry as a posting of the account (its debit or its credit code),
-  // written at `to`, after the account's posting of record `previous`
-  // (0 before the first), which becomes the entry's: the end of its bytes.
-  std::uint8_t* encode(const LedgerEntry& entry, Texts texts, int account, std::int32_t& previous,
-                       std::uint8_t* to) const;
+  // The entry's numbers and the texts as a posting of the account (its debit
+  // or its credit code), written at `to`, after the account's posting of
+  // record `previous` (0 before the first), which becomes the entry's: the
+  // end of its bytes.
+  std::uint8_t* encode(const LedgerEntry& entry, const Texts& texts, int account,
+                       std::int32_t& previous, std::uint8_t* to) const;
   // The entry written at `from` the same way, into `entry`: the end of its bytes.
   const std::uint8_t* decode(const std::uint8_t* from, int account, std::int32_t& previous,
                              LedgerEntry& entry) const;

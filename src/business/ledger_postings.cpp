@@ -16,14 +16,14 @@ constexpr int kLowestCode = -32768;
 constexpr std::size_t kCodes = 65536;
 constexpr std::uint8_t kNotChosen = 255;
 
-// The text cut to the width; the stored texts are never shorter, and are
-// copied whole in one go, so that the table's look-up reads them at once.
+// The first Width bytes of the text where it is; a shorter one with zero
+// bytes after it in `room`. The stored texts are never shorter, and are read
+// where they lie: a copy just made could not be read back at once.
 template <std::size_t Width>
-void copyText(std::string_view text, std::array<char, Width>& to) {
-  if (text.size() >= Width)
-    std::memcpy(to.data(), text.data(), Width);
-  else
-    std::copy_n(text.begin(), text.size(), to.begin());
+const char* textBytes(std::string_view text, std::array<char, Width>& room) {
+  if (text.size() >= Width) return text.data();
+  std::fill(std::copy_n(text.begin(), text.size(), room.begin()), room.end(), '\0');
+  return room.data();
 }
 }  // namespace
 
@@ -49,25 +49,33 @@ std::size_t GeneralLedger::slot(int account) const {
 }
 
 void GeneralLedger::add(int number, const JournalRecord& record) {
-  add({number, record.date, record.amount, record.debitCode, record.creditCode, {}, {}},
-      record.payee, record.remarks);
+  next_.number = number;
+  next_.date = record.date;
+  next_.amount = record.amount;
+  next_.debitCode = record.debitCode;
+  next_.creditCode = record.creditCode;
+  add(record.payee, record.remarks);
 }
 
+// Field by field into the entry kept for it: one made whole and then copied
+// would be read back before its pieces are stored.
 void GeneralLedger::add(int number, const JournalRecordView& record) {
-  add({number, record.date(), record.amount(), record.debitCode(), record.creditCode(), {}, {}},
-      record.payee(), record.remarks());
+  next_.number = number;
+  next_.date = record.date();
+  next_.amount = record.amount();
+  next_.debitCode = record.debitCode();
+  next_.creditCode = record.creditCode();
+  add(record.payee(), record.remarks());
 }
 
-void GeneralLedger::add(const LedgerEntry& numbers, std::string_view payee,
-                        std::string_view remarks) {
-  const std::size_t debit = slot(numbers.debitCode);
+void GeneralLedger::add(std::string_view payee, std::string_view remarks) {
+  LedgerEntry& entry = next_;
+  const std::size_t debit = slot(entry.debitCode);
   const std::size_t credit =
-      numbers.creditCode == numbers.debitCode ? accounts_.size() : slot(numbers.creditCode);
+      entry.creditCode == entry.debitCode ? accounts_.size() : slot(entry.creditCode);
   if (debit == accounts_.size() && credit == accounts_.size()) return;
-  LedgerEntry entry = numbers;
-  copyText(payee, entry.payee);
-  copyText(remarks, entry.remarks);
-  const LedgerEntryCodec::Texts texts = codec_.texts(entry);
+  const LedgerEntryCodec::Texts texts =
+      codec_.texts(textBytes(payee, entry.payee), textBytes(remarks, entry.remarks));
   if (debit < accounts_.size()) {
     postings_[debit].totals.debit += entry.amount;
     keep(debit, entry, texts);
@@ -78,7 +86,8 @@ void GeneralLedger::add(const LedgerEntry& numbers, std::string_view payee,
   }
 }
 
-void GeneralLedger::keep(std::size_t k, const LedgerEntry& entry, LedgerEntryCodec::Texts texts) {
+void GeneralLedger::keep(std::size_t k, const LedgerEntry& entry,
+                         const LedgerEntryCodec::Texts& texts) {
   Postings& postings = postings_[k];
   if (postings.open.empty()) postings.open.resize(kBlockBytes);
   if (postings.used + LedgerEntryCodec::kMaxBytes > kBlockBytes) {

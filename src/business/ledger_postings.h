@@ -87,9 +87,10 @@ class GeneralLedger {
 
   // Where an account's postings are kept; accounts_.size() for one not chosen.
   std::size_t slot(int account) const;
-  // The record's entry kept for its accounts, when one of them is chosen.
-  void add(const LedgerEntry& entry, std::string_view payee, std::string_view remarks);
-  void keep(std::size_t k, const LedgerEntry& entry, LedgerEntryCodec::Texts texts);
+  // The record's entry (the numbers in next_) and its texts kept for its
+  // accounts, when one of them is chosen.
+  void add(std::string_view payee, std::string_view remarks);
+  void keep(std::size_t k, const LedgerEntry& entry, const LedgerEntryCodec::Texts& texts);
 
   std::vector<int> accounts_;
   // The slot of every 16-bit code, so that a record is placed without a search.
@@ -97,6 +98,7 @@ class GeneralLedger {
   std::vector<Postings> postings_;  // per account
   LedgerEntryCodec codec_;
   LedgerBlocks blocks_;
+  LedgerEntry next_;  // the numbers of the record being added
   mutable std::vector<std::uint8_t> readBack_;
   mutable std::array<LedgerEntry, 2> visited_;
   mutable std::size_t which_ = 0;

@@ -25,18 +25,18 @@ class LedgerTextTable {
 
   LedgerTextTable() : where_(2 * kCapacity, kEmpty) { texts_.reserve(kCapacity); }
 
-  // The text's number, the text taken in when there is room; kNone when the
-  // table is full and the text is not in it.
-  std::uint32_t number(const Text& text) {
+  // The number of the text of Width bytes at `text`, the text taken in when
+  // there is room; kNone when the table is full and the text is not in it.
+  std::uint32_t number(const char* text) {
     for (std::size_t at = hash(text) & (where_.size() - 1);; at = (at + 1) & (where_.size() - 1)) {
       const std::uint16_t k = where_[at];
       if (k == kEmpty) {
         if (texts_.size() == kCapacity) return kNone;
         where_[at] = static_cast<std::uint16_t>(texts_.size());
-        texts_.push_back(text);
+        std::memcpy(texts_.emplace_back().data(), text, Width);
         return where_[at];
       }
-      if (std::memcmp(texts_[k].data(), text.data(), Width) == 0) return k;
+      if (std::memcmp(texts_[k].data(), text, Width) == 0) return k;
     }
   }
   const Text& text(std::uint32_t number) const { return texts_[number]; }
@@ -47,14 +47,14 @@ class LedgerTextTable {
   // The text's bytes taken eight at a time, each word by a constant of its
   // own so that the products need not wait on one another; the high bits of
   // their sum, which every byte reaches, make the place in the table.
-  static std::size_t hash(const Text& text) {
+  static std::size_t hash(const char* text) {
     constexpr std::uint64_t kOdd[] = {0x9e3779b97f4a7c15u, 0xc2b2ae3d27d4eb4fu,
                                       0x165667b19e3779f9u};
     static_assert(Width <= 8 * std::size(kOdd));
     std::uint64_t h = 0;
     for (std::size_t at = 0, k = 0; at < Width; at += 8, ++k) {
       std::uint64_t word = 0;  // the last eight bytes, some of them again
-      std::memcpy(&word, text.data() + std::min(at, Width - 8), 8);
+      std::memcpy(&word, text + std::min(at, Width - 8), 8);
       h += word * kOdd[k];
     }
     return static_cast<std::size_t>(h >> 40);

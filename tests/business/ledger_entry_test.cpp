@@ -38,7 +38,7 @@ std::vector<LedgerEntry> roundTrip(LedgerEntryCodec& codec, int account,
   std::int32_t previous = 0;
   for (const LedgerEntry& e : entries) {
     std::uint8_t* const start = end;
-    end = codec.encode(e, codec.texts(e), account, previous, end);
+    end = codec.encode(e, codec.texts(e.payee.data(), e.remarks.data()), account, previous, end);
     EXPECT_LE(static_cast<std::size_t>(end - start), LedgerEntryCodec::kMaxBytes) << shown(e);
   }
   std::vector<LedgerEntry> back;
@@ -67,8 +67,10 @@ TEST(LedgerEntryCodec, EveryFieldComesBackAsItWas) {
   // Their texts in the tables, and written out where the tables are full.
   for (const bool full : {false, true}) {
     LedgerEntryCodec codec;
-    for (int n = 0; full && n < 8192; ++n)
-      codec.texts(entry(n, 0, 5, 5, "Other " + std::to_string(n), std::to_string(n)));
+    for (int n = 0; full && n < 8192; ++n) {
+      const LedgerEntry other = entry(n, 0, 5, 5, "Other " + std::to_string(n), std::to_string(n));
+      codec.texts(other.payee.data(), other.remarks.data());
+    }
     const std::vector<LedgerEntry> back = roundTrip(codec, 5, entries);
     for (std::size_t k = 0; k < entries.size() && k < back.size(); ++k)
       EXPECT_EQ(shown(back[k]), shown(entries[k])) << full;
