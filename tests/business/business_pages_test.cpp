@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 #include "business/business_files.h"
 #include "business/business_test_fixture.h"
@@ -145,6 +148,37 @@ TEST_F(LedgerPages, PostingsWhoseTotalsAreBothZeroStayInViewUntilAKey) {
   m.console.key(" ").key(" ").key(" ");  // Receivables, Service Fees, Advertising
   runGeneralLedger(m.app, business);
   EXPECT_TRUE(m.console.scriptDone());
+}
+
+TEST_F(LedgerPages, PostingsThatCannotBeReadBackEndTheAccountWithoutTotalsAndSaySo) {
+  // A scratch file that takes its writes and gives nothing back; the first
+  // block of postings stays in memory, the others go to the file.
+  FileCalls calls;
+  calls.open = [](const char* path, int flags, mode_t mode) {
+    return ::open(path, (flags & ~O_ACCMODE) | O_WRONLY, mode);
+  };
+  GeneralLedger ledger({1}, calls, 8192);
+  for (int n = 1; n <= 3000; ++n) ledger.add(n, journalRecord(1, 11, 25000 + n));
+  openOutputChannels(m.app);
+  m.console.check([](const VideoBuffer& v) {
+    EXPECT_NE(v.rowText(22).find("Not every posting of this account could be read back."),
+              std::string::npos);
+  });
+  m.console.key(" ").key(" ");
+  ListingPager pager(m.app, kPrinterChannel, nullptr);
+  EXPECT_TRUE(ledgerForAccount(m.app, ledger, 1, pager));
+  EXPECT_TRUE(m.console.scriptDone());
+
+  // The postings of the first block, in order, and nothing after them.
+  std::vector<int> printed;
+  for (const std::string& line : printedLines()) {
+    EXPECT_EQ(line.find("TOTALS"), std::string::npos);
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+      printed.push_back(std::stoi(line));
+  }
+  ASSERT_GT(printed.size(), 100u);
+  EXPECT_LT(printed.size(), 3000u);
+  for (std::size_t k = 0; k < printed.size(); ++k) EXPECT_EQ(printed[k], static_cast<int>(k) + 1);
 }
 
 const std::string kJournalHeading =
