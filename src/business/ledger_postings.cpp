@@ -1,6 +1,7 @@
 #include "business/ledger_postings.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tallyup {
 
@@ -14,13 +15,25 @@ namespace {
 constexpr int kLowestCode = -32768;
 constexpr std::size_t kCodes = 65536;
 constexpr std::uint8_t kNotChosen = 255;
+
+// The text cut to the width; the stored texts are never shorter, and are
+// copied whole in one go, so that the table's look-up reads them at once.
+template <std::size_t Width>
+void copyText(std::string_view text, std::array<char, Width>& to) {
+  if (text.size() >= Width)
+    std::memcpy(to.data(), text.data(), Width);
+  else
+    std::copy_n(text.begin(), text.size(), to.begin());
+}
 }  // namespace
 
-GeneralLedger::GeneralLedger(std::vector<int> accounts, const FileCalls& calls)
-    : accounts_(std::move(accounts)), slotOfCode_(kCodes, kNotChosen), calls_(&calls) {
+GeneralLedger::GeneralLedger(std::vector<int> accounts, const FileCalls& calls,
+                             std::size_t memoryBudget)
+    : accounts_(std::move(accounts)),
+      slotOfCode_(kCodes, kNotChosen),
+      blocks_(calls, memoryBudget) {
   if (accounts_.size() >= kNotChosen) accounts_.resize(kNotChosen - 1);
   postings_.resize(accounts_.size());
-  for (Postings& postings : postings_) postings.kept.reserve(kBlock);
   for (std::size_t k = accounts_.size(); k-- > 0;) {
     const long code = long{accounts_[k]} - kLowestCode;
     if (code >= 0 && static_cast<std::size_t>(code) < kCodes)
@@ -52,42 +65,34 @@ void GeneralLedger::add(const LedgerEntry& numbers, std::string_view payee,
       numbers.creditCode == numbers.debitCode ? accounts_.size() : slot(numbers.creditCode);
   if (debit == accounts_.size() && credit == accounts_.size()) return;
   LedgerEntry entry = numbers;
-  std::copy_n(payee.begin(), std::min(payee.size(), entry.payee.size()), entry.payee.begin());
-  std::copy_n(remarks.begin(), std::min(remarks.size(), entry.remarks.size()),
-              entry.remarks.begin());
+  copyText(payee, entry.payee);
+  copyText(remarks, entry.remarks);
+  const LedgerEntryCodec::Texts texts = codec_.texts(entry);
   if (debit < accounts_.size()) {
     postings_[debit].totals.debit += entry.amount;
-    keep(postings_[debit], entry);
+    keep(debit, entry, texts);
   }
   if (credit < accounts_.size()) {
     postings_[credit].totals.credit += entry.amount;
-    keep(postings_[credit], entry);
+    keep(credit, entry, texts);
   }
 }
 
-void GeneralLedger::keep(Postings& postings, const LedgerEntry& entry) {
-  postings.kept.push_back(entry);
-  if (postings.kept.size() < kBlock || !writing_) return;
-  if (!scratch_) scratch_ = ScratchFile::create(*calls_);
-  const std::optional<std::int64_t> at =
-      scratch_ ? scratch_->append(postings.kept.data(), kBlock * sizeof(LedgerEntry))
-               : std::nullopt;
-  if (!at) {
-    writing_ = false;  // from here on everything stays in memory
-    return;
+void GeneralLedger::keep(std::size_t k, const LedgerEntry& entry, LedgerEntryCodec::Texts texts) {
+  Postings& postings = postings_[k];
+  if (postings.open.empty()) postings.open.resize(kBlockBytes);
+  if (postings.used + LedgerEntryCodec::kMaxBytes > kBlockBytes) {
+    postings.blocks.push_back(blocks_.put(postings.open.data(), postings.used));
+    postings.used = 0;
   }
-  postings.written.push_back(*at);
-  postings.kept.clear();
-}
-
-bool GeneralLedger::readBlock(std::int64_t offset, std::vector<LedgerEntry>& block) const {
-  block.resize(kBlock);
-  return scratch_->read(offset, block.data(), kBlock * sizeof(LedgerEntry));
+  std::uint8_t* at = postings.open.data() + postings.used;
+  postings.used = static_cast<std::size_t>(
+      codec_.encode(entry, texts, accounts_[k], postings.last, at) - postings.open.data());
 }
 
 bool GeneralLedger::hasPostings(int account) const {
   const std::size_t k = slot(account);
-  return k < accounts_.size() && (!postings_[k].written.empty() || !postings_[k].kept.empty());
+  return k < accounts_.size() && (!postings_[k].blocks.empty() || postings_[k].used > 0);
 }
 
 LedgerTotals GeneralLedger::totals(int account) const {

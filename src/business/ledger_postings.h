@@ -5,14 +5,13 @@
 // memory that does not grow with the journal.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "business/journal_record.h"
+#include "business/ledger_blocks.h"
+#include "business/ledger_entry.h"
 #include "runtime/file_calls.h"
-#include "runtime/scratch_file.h"
 
 namespace tallyup {
 
@@ -20,18 +19,6 @@ enum class LedgerSide { None, Debit, Credit };
 
 // A record whose debit and credit codes are both the account is a debit.
 LedgerSide ledgerSide(const JournalRecord& record, int account);
-
-// What a ledger line shows of a record.
-struct LedgerEntry {
-  std::int32_t number = 0;  // record number
-  PackedDate date{};
-  std::int32_t amount = 0;  // cents
-  std::int16_t debitCode = 0;
-  std::int16_t creditCode = 0;
-  std::array<char, 20> payee{};
-  std::array<char, 19> remarks{};  // the first 19 characters
-};
-static_assert(std::is_trivially_copyable_v<LedgerEntry>, "written to the scratch file as bytes");
 
 struct LedgerTotals {
   std::int64_t debit = 0;  // cents
@@ -43,11 +30,16 @@ struct LedgerTotals {
 
 class GeneralLedger {
  public:
+  // Postings kept in memory before any go to the scratch file.
+  static constexpr std::size_t kMemoryBudget = std::size_t{2} << 20;
+
   // The accounts in the order their sections are printed (at most 255). An
-  // account's postings go to a scratch file made through calls a block at a
-  // time, so that the ledger's memory stays the same however long the
-  // journal; where the scratch file cannot be written they stay in memory.
-  explicit GeneralLedger(std::vector<int> accounts, const FileCalls& calls = systemFileCalls());
+  // account's postings go a block at a time to memory up to the budget and
+  // then to a scratch file made through the calls, so that the ledger's
+  // memory stays the same however long the journal; where the scratch file
+  // cannot be written they stay in memory.
+  explicit GeneralLedger(std::vector<int> accounts, const FileCalls& calls = systemFileCalls(),
+                         std::size_t memoryBudget = kMemoryBudget);
 
   // Record number n of the journal, in file order.
   void add(int number, const JournalRecord& record);
@@ -62,43 +54,52 @@ class GeneralLedger {
     const std::size_t k = slot(account);
     if (k == accounts_.size()) return true;
     const Postings& postings = postings_[k];
-    std::size_t which = 0;
-    for (const std::int64_t offset : postings.written) {
-      // Two buffers taken in turn, so that the entry visited before stays.
-      std::vector<LedgerEntry>& block = readBack_[which ^= 1];
-      if (!readBlock(offset, block)) return false;
-      for (const LedgerEntry& entry : block) visit(entry);
+    std::int32_t number = 0;
+    const auto visitBlock = [&](const std::uint8_t* at, std::size_t size) {
+      for (const std::uint8_t* end = at + size; at < end;) {
+        // Two entries taken in turn, so that the one visited before stays.
+        LedgerEntry& entry = visited_[which_ ^= 1];
+        at = codec_.decode(at, accounts_[k], number, entry);
+        visit(entry);
+      }
+    };
+    for (const LedgerBlocks::Place& place : postings.blocks) {
+      const std::uint8_t* bytes = blocks_.bytes(place, readBack_);
+      if (bytes == nullptr) return false;
+      visitBlock(bytes, place.size);
     }
-    for (const LedgerEntry& entry : postings.kept) visit(entry);
+    visitBlock(postings.open.data(), postings.used);
     return true;
   }
   bool hasPostings(int account) const;
   LedgerTotals totals(int account) const;
 
  private:
-  static constexpr std::size_t kBlock = 256;  // entries written at a time
+  static constexpr std::size_t kBlockBytes = 8192;
 
   struct Postings {
-    std::vector<std::int64_t> written;  // where each block is in the scratch file
-    std::vector<LedgerEntry> kept;      // those after them
-    LedgerTotals totals;                // summed as records come
+    std::vector<LedgerBlocks::Place> blocks;  // put away, in file order
+    std::vector<std::uint8_t> open;           // the block being filled
+    std::size_t used = 0;                     // of open
+    std::int32_t last = 0;                    // the record number of the last posting
+    LedgerTotals totals;                      // summed as records come
   };
 
   // Where an account's postings are kept; accounts_.size() for one not chosen.
   std::size_t slot(int account) const;
   // The record's entry kept for its accounts, when one of them is chosen.
   void add(const LedgerEntry& entry, std::string_view payee, std::string_view remarks);
-  void keep(Postings& postings, const LedgerEntry& entry);
-  bool readBlock(std::int64_t offset, std::vector<LedgerEntry>& block) const;
+  void keep(std::size_t k, const LedgerEntry& entry, LedgerEntryCodec::Texts texts);
 
   std::vector<int> accounts_;
   // The slot of every 16-bit code, so that a record is placed without a search.
   std::vector<std::uint8_t> slotOfCode_;
   std::vector<Postings> postings_;  // per account
-  const FileCalls* calls_;
-  std::optional<ScratchFile> scratch_;
-  bool writing_ = true;  // until the scratch file fails
-  mutable std::array<std::vector<LedgerEntry>, 2> readBack_;
+  LedgerEntryCodec codec_;
+  LedgerBlocks blocks_;
+  mutable std::vector<std::uint8_t> readBack_;
+  mutable std::array<LedgerEntry, 2> visited_;
+  mutable std::size_t which_ = 0;
 };
 
 }  // namespace tallyup

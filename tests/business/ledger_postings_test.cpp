@@ -138,6 +138,35 @@ TEST(GeneralLedger, ALongJournalComesBackWholeAndInOrderWhetherTheScratchFileTak
   }
 }
 
+TEST(GeneralLedger, PostingsPastTheMemoryBudgetGoToTheScratchFileOrStayWhenItFails) {
+  const struct {
+    std::size_t budget;
+    int writes;  // that the scratch file takes
+  } cases[] = {
+      {GeneralLedger::kMemoryBudget, 1 << 30},  // a short journal needs no file
+      {0, 1 << 30},
+      {0, 0},
+      {0, 1},
+      {20000, 1 << 30},
+      {20000, 2},
+  };
+  for (const auto& c : cases) {
+    testing::WritesThatStop stop{c.writes};
+    const FileCalls calls = stop.calls();
+    GeneralLedger ledger({1, 2, 3}, calls, c.budget);
+    const std::vector<int> account2 = longJournal(ledger);
+    const bool scratchTried = stop.left < c.writes;
+    EXPECT_EQ(scratchTried, c.budget < GeneralLedger::kMemoryBudget) << c.budget << " " << c.writes;
+    std::vector<int> back;
+    EXPECT_TRUE(ledger.forEachPosting(2, [&](const LedgerEntry& e) {
+      EXPECT_EQ(std::string(e.remarks.data()), std::to_string(e.number));
+      back.push_back(e.number);
+    }));
+    EXPECT_EQ(back, account2) << c.budget << " " << c.writes;
+    EXPECT_EQ(numbers(ledger, 3).size(), 1500u) << c.budget << " " << c.writes;
+  }
+}
+
 TEST(GeneralLedger, TheEntryVisitedBeforeStaysAsItWasAcrossBlocks) {
   GeneralLedger ledger({1, 2, 3});
   longJournal(ledger);
