@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +143,44 @@ double addedPeakMiBInChild(Work work) {
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? added : -1;
 }
+
+// The CPU of the timed parts split into the program's own (user) and the
+// system's (system): a report's system part is what its floor costs too, so
+// the user part says how much of the rest is our formatting. Started after
+// each ResumeTiming and stopped before the next PauseTiming.
+class CpuSplit {
+ public:
+  void start() { before_ = now(); }
+  void stop() {
+    const Times after = now();
+    user_ += after.user - before_.user;
+    system_ += after.system - before_.system;
+  }
+  // Milliseconds an iteration, as the counters user_ms and system_ms.
+  void report(benchmark::State& state) const {
+    const double n =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["user_ms"] = user_ * 1e3 / n;
+    state.counters["system_ms"] = system_ * 1e3 / n;
+  }
+
+ private:
+  struct Times {
+    double user = 0;  // seconds
+    double system = 0;
+  };
+  static Times now() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    const auto seconds = [](const timeval& t) {
+      return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
+    };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+  }
+  Times before_;
+  double user_ = 0;
+  double system_ = 0;
+};
 
 // Names the benchmarks of the same program (and the same arguments) this one
 // is compared with, its streamed floor first: at the end of the run the

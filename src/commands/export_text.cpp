@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "runtime/cp437.h"
+#include "runtime/decimal_digits.h"
 
 namespace tallyup {
 
@@ -12,30 +13,14 @@ bool isBlank(char ch) {
   return ch == '\0' || static_cast<unsigned char>(ch) <= 32 || ch == 127;
 }
 
-// The digits of a number, at least width of them, at the end of out: two at
-// a time, as the export writes millions.
+// The digits of a number, at least width of them (zeros before), at the end
+// of out.
 void appendDigits(std::string& out, std::uint64_t number, int width) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   char digits[24];
-  char* start = digits + sizeof digits;
-  while (number >= 100) {
-    const std::size_t pair = static_cast<std::size_t>(number % 100) * 2;
-    number /= 100;
-    *--start = kPairs[pair + 1];
-    *--start = kPairs[pair];
-  }
-  if (number >= 10) {
-    const std::size_t pair = static_cast<std::size_t>(number) * 2;
-    *--start = kPairs[pair + 1];
-    *--start = kPairs[pair];
-  } else {
-    *--start = static_cast<char>('0' + number);
-  }
-  while (digits + sizeof digits - start < width) *--start = '0';
-  out.append(start, digits + sizeof digits);
+  char* const end = digits + sizeof digits;
+  char* start = digitsBefore(number, end);
+  while (end - start < width) *--start = '0';
+  out.append(start, end);
 }
 }  // namespace
 

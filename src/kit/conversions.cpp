@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/decimal_digits.h"
 #include "runtime/number_text.h"
 #include "runtime/rounding.h"
 
@@ -66,16 +67,13 @@ std::string centsText(std::int32_t cents) {
 }
 
 char* centsTextInto(std::int32_t cents, char* to) {
-  auto magnitude = static_cast<std::uint32_t>(std::llabs(static_cast<std::int64_t>(cents)));
+  const auto magnitude = static_cast<std::uint32_t>(std::llabs(static_cast<std::int64_t>(cents)));
   if (cents < 0) *to++ = '-';
-  // The digits from the last one leftwards, at least three: 5 is 0.05.
-  std::array<char, 12> digits{};
-  char* at = digits.data() + digits.size();
-  for (int i = 0; i < 3 || magnitude > 0; ++i, magnitude /= 10) {
-    if (i == 2) *--at = '.';
-    *--at = static_cast<char>('0' + magnitude % 10);
-  }
-  return std::copy(at, digits.data() + digits.size(), to);
+  // A 0 before the point below a dollar: 5 is 0.05.
+  to = digitsInto(magnitude / 100, to);
+  *to++ = '.';
+  twoDigitsAt(magnitude % 100, to);
+  return to + 2;
 }
 
 std::string centsTextWithin(std::int32_t cents, std::size_t width) {

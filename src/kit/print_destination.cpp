@@ -32,14 +32,11 @@ ListingPager::Heading ListingPager::titleLine(std::string titles) {
   };
 }
 
-// Where details are tried: a screen of its own, or a printer channel that
-// never writes its bytes (room for a few details is all it needs).
+// Where details are tried on the screen.
 struct ListingPager::Scratch {
   VideoBuffer video;
   TextScreen screen{video};
-  ScreenChannel screenChannel{screen};
-  PrinterChannel printer{1 << 14};
-  ~Scratch() { printer.discard(); }
+  ScreenChannel channel{screen};
 };
 
 ListingPager::ListingPager(App& app, int destination, Heading heading, int screenPageLines)
@@ -53,13 +50,8 @@ ListingPager::~ListingPager() = default;
 
 OutputChannel& ListingPager::scratchChannel() {
   if (!scratch_) scratch_ = std::make_unique<Scratch>();
-  if (!toPrinter()) {
-    scratch_->screen.locate(1, 1);
-    return scratch_->screenChannel;
-  }
-  scratch_->printer.discard();
-  scratch_->printer.setWidth(out_.width());
-  return scratch_->printer;
+  scratch_->screen.locate(1, 1);
+  return scratch_->channel;
 }
 
 void breakPage(App& app, int destination) {

@@ -39,9 +39,10 @@ void breakPage(App& app, int destination);
 // the form feed on the printer once linesPerPage - 6 lines are counted. A
 // page breaks only when a detail is to follow (so that a listing never ends
 // on an empty page), and the lines a detail takes are counted as printed,
-// wrapped lines included. Near a page's end a detail is first tried on a
-// scratch channel: one that would not fit goes to the next page whole, and
-// the last one takes the report's closing lines (its total) along.
+// wrapped lines included. Near a page's end a detail that would not fit goes
+// to the next page whole (on paper it is printed and taken back, on the
+// screen first tried on a screen of its own), and the last one takes the
+// report's closing lines (its total) along.
 class ListingPager {
  public:
   using Heading = std::function<void(OutputChannel&)>;
@@ -65,7 +66,7 @@ class ListingPager {
   void startSection(Heading heading);
 
   // One record's lines, printed through print(out()). print may be called
-  // more than once (the tries write to a scratch channel).
+  // more than once (a try, or lines taken back).
   template <typename Print>
   void detail(Print&& print) {
     place(
@@ -90,7 +91,21 @@ class ListingPager {
 
   template <typename Print, typename Closing>
   void place(const Print& print, const Closing& closing, bool last) {
-    if (detailsOnPage_ > 0 && !fits(print, closing, last)) newPage();
+    if (detailsOnPage_ > 0 && !roomIsSure(last)) {
+      if (toPrinter()) {
+        if (placedIfItFits(print, closing)) return;
+        newPage();
+      } else if (!fits(print, closing)) {
+        newPage();
+      }
+    }
+    placed(print, closing);
+  }
+  bool roomIsSure(bool last) const {
+    return !last && headed_ && pageLines_ - counter_ >= kSureRoom;
+  }
+  template <typename Print, typename Closing>
+  void placed(const Print& print, const Closing& closing) {
     if (!headed_) {
       counted(heading_);
       headed_ = true;
@@ -100,13 +115,32 @@ class ListingPager {
     ++detailsOnPage_;
     started_ = true;
   }
+  // On the screen a detail is tried on a screen of its own first.
   template <typename Print, typename Closing>
-  bool fits(const Print& print, const Closing& closing, bool last) {
+  bool fits(const Print& print, const Closing& closing) {
     if (counter_ >= pageLines_) return false;
-    if (!last && headed_ && pageLines_ - counter_ >= kSureRoom) return true;
     int needed = linesOf(print) + linesOf(closing);
     if (!headed_) needed += linesOf(heading_);
     return counter_ + needed <= pageLines_;
+  }
+  // On paper it is printed, and taken back when it passes the page's end.
+  template <typename Print, typename Closing>
+  bool placedIfItFits(const Print& print, const Closing& closing) {
+    if (counter_ >= pageLines_) return false;
+    auto& printer = static_cast<PrinterChannel&>(out_);
+    const PrinterChannel::Mark mark = printer.hold();
+    const int counter = counter_;
+    const bool headed = headed_;
+    placed(print, closing);
+    if (counter_ <= pageLines_) {
+      printer.release();
+      return true;
+    }
+    printer.takeBack(mark);
+    counter_ = counter;
+    headed_ = headed;
+    --detailsOnPage_;
+    return false;
   }
   template <typename Print>
   void counted(const Print& print) {
@@ -114,7 +148,7 @@ class ListingPager {
   }
   template <typename Print>
   int linesOf(const Print& print) {
-    return linesPrinted(scratchChannel(), print);
+    return linesPrintedOn(scratchChannel(), print);
   }
   // print(out), on the printer through its cursor where print takes one (a
   // listing's lines written for any channel): straight into the buffer, with
@@ -142,7 +176,7 @@ class ListingPager {
     print(out);
     return static_cast<int>(out.lines() - before);
   }
-  // A channel like the destination, at the start of a line.
+  // A screen channel at the start of a line, for the tries.
   OutputChannel& scratchChannel();
   void newPage();
 

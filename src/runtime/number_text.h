@@ -1,12 +1,12 @@
 #pragma once
 // Number text as the original's language runtime wrote and read it: STR$ of a
 // single or double, numbers as PRINT writes them, PRINT USING pictures, VAL.
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "runtime/decimal_digits.h"
 #include "runtime/using_picture.h"
 
 namespace tallyup {
@@ -27,7 +27,7 @@ char* printedNumberInto(float x, char* to);
 inline char* printedNumberInto(std::int32_t n, char* to) {
   if (n <= -10000000 || n >= 10000000) return printedNumberInto(static_cast<float>(n), to);
   *to++ = n < 0 ? '-' : ' ';
-  to = std::to_chars(to, to + 7, n < 0 ? -n : n).ptr;
+  to = digitsInto(static_cast<std::uint32_t>(n < 0 ? -n : n), to);
   *to++ = ' ';
   return to;
 }

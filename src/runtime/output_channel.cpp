@@ -55,12 +55,6 @@ void PrinterChannel::setWidth(int width) {
   if (width >= 1) width_ = width;
 }
 
-void PrinterChannel::discard() {
-  std::fill_n(buffer_.begin(), used_, ' ');
-  used_ = 0;
-  printed_ = 0;
-}
-
 void PrinterChannel::printBreaking(std::string_view text) {
   std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -78,8 +72,27 @@ void PrinterChannel::printBreaking(std::string_view text) {
 
 // Kept out of line, away from the quick ways that call room().
 [[gnu::noinline]] void PrinterChannel::makeRoom(std::size_t n) {
+  if (held_) {
+    buffer_.resize(std::max(2 * buffer_.size(), used_ + n), ' ');
+    return;
+  }
   spill();
   if (n > buffer_.size()) buffer_.resize(n, ' ');
+}
+
+PrinterChannel::Mark PrinterChannel::hold() {
+  if (buffer_.size() - used_ < kHoldRoom) makeRoom(kHoldRoom);
+  held_ = true;
+  return {used_, printed_, lines_};
+}
+
+void PrinterChannel::takeBack(const Mark& mark) {
+  std::fill(buffer_.begin() + static_cast<std::ptrdiff_t>(mark.used),
+            buffer_.begin() + static_cast<std::ptrdiff_t>(used_), ' ');
+  used_ = mark.used;
+  printed_ = mark.printed;
+  lines_ = mark.lines;
+  held_ = false;
 }
 
 void PrinterChannel::newLineAppended() {

@@ -2,7 +2,6 @@
 // What PRINT # wrote to: the screen (channel 4) and the printer (channel 5).
 // A channel keeps its current column and breaks lines after its width.
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -144,9 +143,20 @@ class PrinterChannel final : public OutputChannel {
   long lines() const override { return lines_; }
   // Widths below 1 are ignored.
   void setWidth(int width);
-  // Forgets what is pending, as if it had never been printed: a channel that
-  // only tries how many lines some output takes.
-  void discard();
+
+  // Where the report is now, so that what follows can be taken back (a
+  // listing's detail that passes the page's end goes to the next page).
+  // From hold() to release() or takeBack() nothing is written out: the
+  // buffer grows instead, by a few lines at most.
+  struct Mark {
+    std::size_t used;
+    int printed;
+    long lines;
+  };
+  Mark hold();
+  void release() { held_ = false; }
+  // Forgets what was printed since the mark, and releases.
+  void takeBack(const Mark& mark);
 
   // Writes what is pending and makes it durable. False when any part of the
   // report since the last flush could not be written (problem() says why);
@@ -160,6 +170,9 @@ class PrinterChannel final : public OutputChannel {
   // Large enough that a listing costs few system calls, small enough that a
   // long one does not sit in memory.
   static constexpr std::size_t kBufferSize = 1 << 20;
+  // The room a hold starts with, more than a listing's detail takes: the
+  // buffer hardly ever grows.
+  static constexpr std::size_t kHoldRoom = 1 << 14;
 
   // The bytes as they are. A listing appends a great many short pieces, so
   // they are copied here rather than through a string's append.
@@ -204,6 +217,7 @@ class PrinterChannel final : public OutputChannel {
   off_t end_ = 0;          // where the next bytes go
   bool created_ = false;   // the report made the file
   bool device_ = false;    // a printer device or a pipe: written in order, never taken back
+  bool held_ = false;      // between hold() and release()
   int printed_ = 0;        // printable bytes on the current line
   int width_ = 80;
   long lines_ = 0;
@@ -339,7 +353,11 @@ void printCents(Channel& out, const UsingPicture& picture, std::int64_t cents) {
 template <typename Channel>
 void printDigits(Channel& out, long long n) {
   constexpr std::size_t kDigits = 20;
-  out.printFormatted(kDigits, [n](char* to) { return std::to_chars(to, to + kDigits, n).ptr; });
+  out.printFormatted(kDigits, [n](char* to) {
+    if (n < 0) *to++ = '-';
+    return digitsInto(
+        n < 0 ? 0 - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n), to);
+  });
 }
 // A number as PRINT writes it (OutputChannel::printNumber); a whole number
 // as it prints once it is a single.

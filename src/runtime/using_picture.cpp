@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
+#include "runtime/decimal_digits.h"
 #include "runtime/exact_decimal.h"
 
 namespace tallyup {
@@ -120,50 +119,46 @@ char* UsingPicture::formatCentsInto(std::int64_t cents, char* to) const {
 }
 
 // The usual money picture ("###,###.##": no literal text, two decimals) has
-// a way of its own: blanks over the field, then the text written into place
-// from its last digit leftwards, byte by byte (nothing read back).
+// a way of its own: the text made leftwards in a small buffer, its digits
+// two at a time, then put at the field's end with blanks before it.
 char* UsingPicture::plainCentsInto(std::int64_t cents, char* to) const {
   const bool negative = cents < 0;
   std::uint64_t units =
       negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  const auto fraction = static_cast<unsigned>(units % 100);
+  // 19 integer digits, 6 commas, the sign and ".nn", after blanks; copied
+  // out a word at a time (the last word may overlap the one before).
+  constexpr std::size_t kText = 32;
+  char text[kText];
+  std::memset(text, ' ', kText);
+  char* const end = text + kText;
+  char* at = end - 3;
+  twoDigitsAt(static_cast<unsigned>(units % 100), at + 1);
+  *at = '.';
   units /= 100;
-  // Counted against the powers of ten, and written three at a time: no chain
-  // of divisions a digit long.
-  static constexpr std::array<std::uint64_t, 19> kPowers = [] {
-    std::array<std::uint64_t, 19> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& p : powers) p = std::exchange(power, power * 10);
-    return powers;
-  }();
-  std::size_t digits = 0;
-  while (digits < kPowers.size() && units >= kPowers[digits]) ++digits;
-  const std::size_t lead = negative ? 1 : 0;
-  const bool zero = digits == 0 && hasIntegerDigit_ && lead + 3 < width_;
-  const std::size_t size =
-      lead + (zero ? 1 : 0) + digits + (grouping_ && digits > 0 ? (digits - 1) / 3 : 0) + 3;
-  if (size > width_) return nullptr;  // an overflow
-  static constexpr char kBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-  if (width_ >= 8) {
-    for (std::size_t at = 0; at + 8 < width_; at += 8) std::memcpy(to + at, kBlanks, 8);
-    std::memcpy(to + width_ - 8, kBlanks, 8);
+  if (units == 0) {
+    // "0.50", where the field has room for the 0 beside the sign.
+    if (hasIntegerDigit_ && (negative ? 1U : 0U) + 3 < width_) *--at = '0';
   } else {
-    for (std::size_t i = 0; i < width_; ++i) to[i] = ' ';
-  }
-  char* at = to + width_;
-  *--at = static_cast<char>('0' + fraction % 10);
-  *--at = static_cast<char>('0' + fraction / 10);
-  *--at = '.';
-  if (zero) *--at = '0';
-  for (std::size_t left = digits; left > 0; units /= 1000) {
-    const auto group = static_cast<unsigned>(units % 1000);
-    *--at = static_cast<char>('0' + group % 10);
-    if (left > 1) *--at = static_cast<char>('0' + group / 10 % 10);
-    if (left > 2) *--at = static_cast<char>('0' + group / 100);
-    left -= std::min<std::size_t>(left, 3);
-    if (left > 0 && grouping_) *--at = ',';
+    for (; units >= 1000; units /= 1000) {
+      const auto group = static_cast<unsigned>(units % 1000);
+      at -= 3;
+      at[0] = static_cast<char>('0' + group / 100);
+      twoDigitsAt(group % 100, at + 1);
+      if (grouping_) *--at = ',';
+    }
+    at = digitsBefore(units, at);
   }
   if (negative) *--at = '-';
+  if (static_cast<std::size_t>(end - at) > width_) return nullptr;  // an overflow
+  if (width_ < 8 || width_ > kText) {
+    std::fill_n(to, width_ > kText ? width_ - kText : 0, ' ');
+    const std::size_t shown = std::min(width_, kText);
+    std::memcpy(to + width_ - shown, end - shown, shown);
+    return to + width_;
+  }
+  const char* const from = end - width_;
+  for (std::size_t i = 0; i + 8 < width_; i += 8) std::memcpy(to + i, from + i, 8);
+  std::memcpy(to + width_ - 8, from + width_ - 8, 8);
   return to + width_;
 }
 

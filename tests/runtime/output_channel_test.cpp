@@ -160,6 +160,35 @@ TEST_F(PrinterChannelTest, ASmallBufferWritesTheSameBytes) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes());
 }
 
+// What is printed after a hold and taken back leaves the report as it was at
+// the hold: its bytes, column and line count. Held output is not written out
+// even when it passes the buffer's size; released, it is kept.
+TEST_F(PrinterChannelTest, WhatIsTakenBackIsAsIfNeverPrinted) {
+  const std::string path2 = (dir_ / "SMALL.TXT").string();
+  PrinterChannel small(64);
+  small.open(path2);
+  small.print("KEPT");
+  const PrinterChannel::Mark mark = small.hold();
+  for (int i = 0; i < 30; ++i) {
+    small.print("TAKEN BACK, A LINE LONGER THAN THE WHOLE BUFFER OF SIXTY-FOUR BYTES");
+    small.newLine();
+  }
+  EXPECT_EQ(fs::file_size(path2), 4U);  // what came before the hold, and nothing after it
+  small.takeBack(mark);
+  EXPECT_EQ(small.column(), 5);
+  EXPECT_EQ(small.lines(), 0);
+  small.tab(8);
+  small.print("X");
+  small.newLine();
+  small.hold();
+  small.print("RELEASED");
+  small.release();
+  small.newLine();
+  ASSERT_TRUE(small.flush());
+  std::ifstream in(path2, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "KEPT   X\r\nRELEASED\r\n");
+}
+
 TEST_F(PrinterChannelTest, ReportsAreAppendedToWhatTheFileHeld) {
   { std::ofstream(path(), std::ios::binary) << "OLD\r\n"; }
   printer.print("FIRST");

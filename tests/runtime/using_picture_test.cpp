@@ -44,6 +44,10 @@ TEST(UsingPicture, CentsWrittenIntoABufferAreTheTextAndNoMore) {
       {-49, "####", "  -0"},
       {123456, "Total ### units", "Total %1235 units"},
       {-250, "##.###", "-2.500"},
+      {-123456, "######.##", " -1234.56"},
+      {50, "###.##", "  0.50"},
+      {-123456789012, "##################################.##",
+       "                       -1234567890.12"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.picture) + " " + c.text);
