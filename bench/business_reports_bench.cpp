@@ -144,12 +144,16 @@ void BM_BalanceSheet(benchmark::State& state) {
 void toPrinter(benchmark::State& state, void (*print)(const Data&), const char* floor,
                const char* baseline) {
   const Data& d = data(state);
+  bench::CpuSplit split;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove(d.printerPath());
     state.ResumeTiming();
+    split.start();
     print(d);
+    split.stop();
   }
+  split.report(state);
   state.counters["bytes"] = static_cast<double>(fs::file_size(d.printerPath()));
   bench::compareWith(state, {floor, baseline});
 }
@@ -160,12 +164,16 @@ template <bool streamed>
 void readJournalAndWrite(benchmark::State& state, void (*print)(const Data&)) {
   const Data& d = data(state);
   const std::string& bytes = printedBytes(d, print);
+  bench::CpuSplit split;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove(d.printerPath());
     state.ResumeTiming();
+    split.start();
     bench::readAndWrite<streamed>(d.journalPath(), d.printerPath(), bytes);
+    split.stop();
   }
+  split.report(state);
 }
 
 void BM_GeneralLedgerOfAllAccounts(benchmark::State& state) {
