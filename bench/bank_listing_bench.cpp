@@ -108,17 +108,9 @@ void listTax(App& app, const Data&) {
 
 void listingToPrinter(benchmark::State& state, List list, const char* floor, const char* baseline) {
   const Data& d = data(state);
-  bench::CpuSplit split;
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove(d.printerPath());
-    PrintingProgram program(d);
-    state.ResumeTiming();
-    split.start();
-    list(program.app, d);
-    split.stop();
-  }
-  split.report(state);
+  bench::timePrintedRuns(
+      state, d.printerPath(), [&d] { return PrintingProgram(d); },
+      [&](PrintingProgram& program) { list(program.app, d); });
   state.counters["bytes"] = static_cast<double>(fs::file_size(d.printerPath()));
   bench::compareWith(state, {floor, baseline});
 }
@@ -142,16 +134,9 @@ template <bool streamed>
 void floor(benchmark::State& state, fs::path (Data::*file)() const, List list) {
   const Data& d = data(state);
   const std::string& bytes = listingBytes(d, list);
-  bench::CpuSplit split;
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove(d.printerPath());
-    state.ResumeTiming();
-    split.start();
+  bench::timePrintedRuns(state, d.printerPath(), [&] {
     bench::readAndWrite<streamed>((d.*file)(), d.printerPath(), bytes);
-    split.stop();
-  }
-  split.report(state);
+  });
 }
 
 void BM_BankListingToPrinter(benchmark::State& state) {

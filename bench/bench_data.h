@@ -146,8 +146,7 @@ double addedPeakMiBInChild(Work work) {
 
 // The CPU of the timed parts split into the program's own (user) and the
 // system's (system): a report's system part is what its floor costs too, so
-// the user part says how much of the rest is our formatting. Started after
-// each ResumeTiming and stopped before the next PauseTiming.
+// the user part says how much of the rest is our formatting.
 class CpuSplit {
  public:
   void start() { before_ = now(); }
@@ -181,6 +180,30 @@ class CpuSplit {
   double user_ = 0;
   double system_ = 0;
 };
+
+// A report's run, or its floor's, timed afresh each iteration: the printer
+// file removed and what setUp() makes (a program on its console) made
+// outside the timing, then work(made) timed, its user and system CPU apart.
+template <typename SetUp, typename Work>
+void timePrintedRuns(benchmark::State& state, const std::filesystem::path& printer, SetUp setUp,
+                     Work work) {
+  CpuSplit split;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(printer);
+    auto made = setUp();
+    state.ResumeTiming();
+    split.start();
+    work(made);
+    split.stop();
+  }
+  split.report(state);
+}
+template <typename Work>
+void timePrintedRuns(benchmark::State& state, const std::filesystem::path& printer, Work work) {
+  timePrintedRuns(
+      state, printer, [] { return 0; }, [&work](int) { work(); });
+}
 
 // Names the benchmarks of the same program (and the same arguments) this one
 // is compared with, its streamed floor first: at the end of the run the

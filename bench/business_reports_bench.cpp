@@ -144,16 +144,7 @@ void BM_BalanceSheet(benchmark::State& state) {
 void toPrinter(benchmark::State& state, void (*print)(const Data&), const char* floor,
                const char* baseline) {
   const Data& d = data(state);
-  bench::CpuSplit split;
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove(d.printerPath());
-    state.ResumeTiming();
-    split.start();
-    print(d);
-    split.stop();
-  }
-  split.report(state);
+  bench::timePrintedRuns(state, d.printerPath(), [&] { print(d); });
   state.counters["bytes"] = static_cast<double>(fs::file_size(d.printerPath()));
   bench::compareWith(state, {floor, baseline});
 }
@@ -164,16 +155,9 @@ template <bool streamed>
 void readJournalAndWrite(benchmark::State& state, void (*print)(const Data&)) {
   const Data& d = data(state);
   const std::string& bytes = printedBytes(d, print);
-  bench::CpuSplit split;
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove(d.printerPath());
-    state.ResumeTiming();
-    split.start();
+  bench::timePrintedRuns(state, d.printerPath(), [&] {
     bench::readAndWrite<streamed>(d.journalPath(), d.printerPath(), bytes);
-    split.stop();
-  }
-  split.report(state);
+  });
 }
 
 void BM_GeneralLedgerOfAllAccounts(benchmark::State& state) {
